@@ -1,0 +1,38 @@
+#pragma once
+// Everything that asks the person in front of the screen goes through this interface: a
+// message with OK, a question with Yes and No, running a window modally, the print dialog and
+// ending the program. The program uses Qt's dialogs (DialogosQt); tests and the script runner
+// install a double that records messages and answers from a queue.
+
+#include <QString>
+
+class Janela;
+class QPrinter;
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+
+    virtual void mensagem(const QString& texto) = 0;
+    // True for Yes, false for No.
+    virtual bool pergunta(const QString& texto) = 0;
+    // Blocks until the window, already shown, is closed (Janela::Fechar).
+    virtual void executarModal(Janela& janela) = 0;
+    // Lets the user choose the printer (or a PDF file); false when he cancels.
+    virtual bool dialogoImpressao(QPrinter& impressora) = 0;
+    // Ends the program without the main window's closing save.
+    virtual void encerrarPrograma() = 0;
+
+    static Dialogos& atual();
+    // Installs the dialogs used from now on (not owned); nullptr returns to DialogosQt.
+    static void definir(Dialogos* dialogos);
+};
+
+class DialogosQt : public Dialogos {
+public:
+    void mensagem(const QString& texto) override;
+    bool pergunta(const QString& texto) override;
+    void executarModal(Janela& janela) override;
+    bool dialogoImpressao(QPrinter& impressora) override;
+    void encerrarPrograma() override;
+};

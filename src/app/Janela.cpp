@@ -1,0 +1,80 @@
+#include "Janela.h"
+
+#include "Dialogos.h"
+#include "Erros.h"
+#include "StringGrid.h"
+#include "UGlobal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+QList<Janela*> g_pilha;
+} // namespace
+
+Janela::Janela(const QString& classe, QWidget* pai) : QDialog(pai) {
+    setObjectName(classe.startsWith(u'T') ? classe.mid(1) : classe);
+}
+
+const QList<Janela*>& Janela::pilhaModal() {
+    return g_pilha;
+}
+
+void Janela::MostrarModal() {
+    if (m_aberta) return;
+    m_aberta = true;
+    g_pilha.append(this);
+    setWindowModality(Qt::ApplicationModal);
+    Despachar([this] { FormShow(); });
+    show();
+    raise();
+    activateWindow();
+    Despachar([this] { FormActivate(); });
+    Dialogos::atual().executarModal(*this);
+    if (m_aberta) Fechar(); // the loop ended some other way (the program is ending)
+    g_pilha.removeAll(this);
+    if (!g_pilha.isEmpty()) {
+        Janela* anterior = g_pilha.last();
+        Despachar([anterior] { anterior->FormActivate(); });
+    }
+}
+
+void Janela::Mostrar() {
+    if (m_aberta) return;
+    m_aberta = true;
+    Despachar([this] { FormShow(); });
+    show();
+    Despachar([this] { FormActivate(); });
+}
+
+void Janela::Fechar() {
+    if (!m_aberta) return;
+    Despachar([this] { FormClose(); });
+    m_aberta = false;
+    hide();
+    emit fechada();
+}
+
+void Janela::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    Fechar();
+}
+
+void AtualizarGrades() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (StringGrid* g : w->findChildren<StringGrid*>()) g->atualizarVisao();
+    SGResSv().atualizarVisao();
+}
+
+void Despachar(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ErroVelmora& erro) {
+        Dialogos::atual().mensagem(erro.mensagem());
+    } catch (const std::exception& erro) {
+        Dialogos::atual().mensagem(QString::fromUtf8(erro.what()));
+    }
+    // A handler inside a modal window runs nested in the handler that opened it, so the grids
+    // are refreshed after every handler, not only the outermost.
+    AtualizarGrades();
+}

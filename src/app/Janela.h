@@ -1,0 +1,61 @@
+#pragma once
+// Base of every window of the program. A window is created once, at start-up, and shown
+// modally when needed. Its life-cycle handlers are called by the modal runner here, not
+// guessed from Qt's focus events, so they run the same on screen, offscreen and in scripts:
+//   FormCreate   once, right after the window is built (Janelas calls it)
+//   FormShow     when the window is about to be shown
+//   FormActivate when it has been shown, and again each time a window it opened closes
+//   FormClose    when it closes (its "Sair" button, the close button, or Fechar())
+//
+// Every handler runs through Despachar: an ErroVelmora (or any other exception) ends the
+// handler, its text is shown, the program goes on, and the grids are refreshed once.
+
+#include <QDialog>
+#include <functional>
+
+class Janela : public QDialog {
+    Q_OBJECT
+public:
+    // classe: the class name, "TFGEscalar"; the objectName is the same without the T.
+    explicit Janela(const QString& classe, QWidget* pai = nullptr);
+
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual void FormClose() {}
+
+    // Shows the window modally and returns when it has been closed.
+    void MostrarModal();
+    // Shows the window without blocking (the main window).
+    void Mostrar();
+    // Closes the window as its close button does: FormClose, then hidden.
+    void Fechar();
+    bool aberta() const { return m_aberta; }
+
+    // The open modal windows, innermost last.
+    static const QList<Janela*>& pilhaModal();
+
+signals:
+    void fechada();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void reject() override {} // Esc does not close a window of this program
+
+private:
+    bool m_aberta = false;
+};
+
+// Runs a handler: catches the program's errors, shows them, and refreshes the grids of every
+// window once afterwards.
+void Despachar(const std::function<void()>& handler);
+
+// Refreshes every StringGrid of every window (after a handler changed cells).
+void AtualizarGrades();
+
+// Connects a Qt signal to a handler of a window through Despachar.
+template <class Emissor, class Sinal, class Handler>
+void Ligar(Emissor* emissor, Sinal sinal, QObject* contexto, Handler handler) {
+    QObject::connect(emissor, sinal, contexto,
+                     [handler](auto&&...) { Despachar([&] { handler(); }); });
+}

@@ -1,0 +1,59 @@
+#include "UManual.h"
+
+#include "ArquivoTexto.h"
+#include "UGlobal.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+TFManual::TFManual() : Janela(QStringLiteral("TFManual")) {
+    setWindowTitle(QStringLiteral("FManual"));
+    resize(661, 472);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Manual"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont negrito = Label1->font();
+    negrito.setBold(true);
+    negrito.setPointSize(negrito.pointSize() + 4);
+    Label1->setFont(negrito);
+    layout->addWidget(Label1);
+    LBManual = new QListWidget(this);
+    LBManual->setObjectName(QStringLiteral("LBManual"));
+    LBManual->setMinimumSize(601, 377);
+    LBManual->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    layout->addWidget(LBManual);
+}
+
+QStringList LinhasDoManual(const QByteArray& bytes) {
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        texto = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        texto = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        texto = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    } else {
+        texto = Texto1252::decodificar(bytes);
+    }
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+void TFManual::FormActivate() {
+    LBManual->hide();
+    LBManual->clear();
+    LBManual->addItems(LinhasDoManual(LerArquivoBruto(QStringLiteral("Manual.Txt"))));
+    for (int i = 0; i < LBManual->count(); ++i) {
+        if (LBManual->item(i)->text().left(3) == CodManual) {
+            LBManual->setCurrentRow(i);
+            LBManual->scrollToItem(LBManual->item(i), QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+    LBManual->show();
+}

@@ -1,0 +1,298 @@
+#include "UPrincipal.h"
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "Erros.h"
+#include "Janelas.h"
+#include "UGlobal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* BotaoManual(const QString& nome, QWidget* pai) {
+    auto* botao = new QPushButton(QStringLiteral("Manual"), pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+// A page with its "Manual" button in the upper right corner above the content.
+QVBoxLayout* LayoutComManual(QWidget* pagina, QPushButton* manual) {
+    auto* vertical = new QVBoxLayout(pagina);
+    auto* topo = new QHBoxLayout;
+    topo->addStretch();
+    topo->addWidget(manual);
+    vertical->addLayout(topo);
+    return vertical;
+}
+
+} // namespace
+
+QStringList TextoMemoInicio() {
+    const QString brancos(60, u' ');
+    return {
+        QString(),
+        QString(),
+        QString(),
+        brancos,
+        QString(59, u' ') + QStringLiteral("Observações importantes:"),
+        QStringLiteral(" "),
+        QStringLiteral("  1. na elaroração deste programa, não foram consideradas as  'Leis "
+                       "Trabalhistas'. Apenas  procurou-se "),
+        QStringLiteral("automatizar os trabalhos repetitivos de escalação. Se, na construção das "
+                       "escalas o responsável  não "),
+        QStringLiteral("seguir as normas  legais,  o programa  apenas  confeccionará rápida   e "
+                       "automaticamente uma escala "),
+        QStringLiteral("que estará \"errada\";"),
+        QString(),
+        QStringLiteral("  2. para ter acesso ao Manual do Sistema on-line, basta clicar no botão "
+                       "[ Manual ] que normalmente"),
+        QStringLiteral("se encontra na parte superior direita da tela que atualmente estiver no "
+                       "vídeo de seu computador."),
+        QString(),
+        QString(),
+        brancos,
+    };
+}
+
+TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
+    setWindowTitle(QStringLiteral("Sistema Velmora"));
+    setWindowModality(Qt::NonModal);
+    resize(774, 549);
+    auto* layout = new QVBoxLayout(this);
+    PgCtrl = new QTabWidget(this);
+    PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
+    layout->addWidget(PgCtrl);
+
+    TSInicio = new QWidget;
+    TSInicio->setObjectName(QStringLiteral("TSInicio"));
+    Button2 = BotaoManual(QStringLiteral("Button2"), TSInicio);
+    auto* inicio = LayoutComManual(TSInicio, Button2);
+    Label1 = new QLabel(QStringLiteral("Versão Beta 4/2013"), TSInicio);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont fonte(QStringLiteral("URW Chancery L"), 28);
+    fonte.setItalic(true);
+    fonte.setStyleHint(QFont::Cursive);
+    Label1->setFont(fonte);
+    Label1->setStyleSheet(QStringLiteral("color: blue;"));
+    Label1->setAlignment(Qt::AlignCenter);
+    inicio->addWidget(Label1);
+    Memo1 = new QPlainTextEdit(TSInicio);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setStyleSheet(QStringLiteral("color: teal;"));
+    Memo1->setPlainText(TextoMemoInicio().join(u'\n'));
+    inicio->addWidget(Memo1);
+
+    TSEscalar = new QWidget;
+    TSEscalar->setObjectName(QStringLiteral("TSEscalar"));
+
+    TSConsultar = new QWidget;
+    TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
+    Button1 = BotaoManual(QStringLiteral("Button1"), TSConsultar);
+    auto* consultar = LayoutComManual(TSConsultar, Button1);
+    RGConsultar =
+        new GrupoOpcoes(QStringLiteral("RGConsultar"), QStringLiteral("Consultas:"),
+                        {QStringLiteral("1. Integrantes que não estão na Grade Sequencial"),
+                         QStringLiteral("2. Cadastro de Pessoal")},
+                        TSConsultar);
+    consultar->addWidget(RGConsultar);
+    consultar->addStretch();
+
+    TSManutencao = new QWidget;
+    TSManutencao->setObjectName(QStringLiteral("TSManutencao"));
+    Button3 = BotaoManual(QStringLiteral("Button3"), TSManutencao);
+    auto* manutencao = LayoutComManual(TSManutencao, Button3);
+    RGOpcoes = new GrupoOpcoes(
+        QStringLiteral("RGOpcoes"), QStringLiteral("Opções:"),
+        {QStringLiteral("1. Cadastrar (criar) um novo Serviço;"),
+         QStringLiteral("2. Alterar ou Excluir Serviço existente;"),
+         QStringLiteral("3. Cadastro de  Pessoal:   Iinclur, Alterar e Excluir;"),
+         QStringLiteral("4. Alterar a sequência em que cada integrante tira determinado Serviço;"),
+         QStringLiteral("5. Transferir um integrante de um serviço para outro;"),
+         QStringLiteral("6. Editar quantidades VIRTUAIS de Serviço; "),
+         QStringLiteral("7. Cópia de Segurança"),
+         QStringLiteral("8. Limpar todos os arquivos (cuidado).")},
+        TSManutencao);
+    RGOpcoes->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
+    manutencao->addWidget(RGOpcoes);
+    manutencao->addStretch();
+
+    PgCtrl->addTab(TSInicio, QStringLiteral("Início"));
+    PgCtrl->addTab(TSEscalar, QStringLiteral("Escalar"));
+    PgCtrl->addTab(TSConsultar, QStringLiteral("Consultar"));
+    PgCtrl->addTab(TSManutencao, QStringLiteral("Manutenção"));
+
+    connect(PgCtrl, &QTabWidget::currentChanged, this,
+            [this](int i) { Despachar([&] { PaginaMudou(i); }); });
+    Ligar(RGConsultar, &GrupoOpcoes::clicado, this, [this] { RGConsultarClick(); });
+    Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
+    Ligar(RGOpcoes, &GrupoOpcoes::saiu, this, [this] { RGOpcoesExit(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void TFPrincipal::PaginaMudou(int indice) {
+    switch (indice) {
+    case 1:
+        TSEscalarShow();
+        break;
+    case 2:
+        TSConsultarShow();
+        break;
+    case 3:
+        TSManutencaoShow();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFPrincipal::FormCreate() {
+    DataBase = Conversao::StrToDate(QStringLiteral("01/01/11"));
+    // A folder without any data file is a first start: create the empty data set there.
+    bool algumArquivo = false;
+    for (const QString& nome : ArquivosDeDados())
+        algumArquivo = algumArquivo || QFile::exists(nome);
+    if (!algumArquivo) {
+        LimparTodosArquivos();
+        Dialogos::atual().mensagem(
+            QStringLiteral("Nenhum arquivo de dados foi encontrado. Um conjunto de arquivos "
+                           "vazios foi criado em %1")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+    CarregarDados();
+}
+
+void TFPrincipal::CarregarDados() {
+    // A table is written back on closing only when its load went through; a failure stops
+    // the sequence, so the tables after it keep their reset content and are not written.
+    CargaInicial.pessoal = CargaInicial.servicos = CargaInicial.quantPes = false;
+    LerArqDiversos();
+    {
+        QSignalBlocker bloqueio(PgCtrl);
+        PgCtrl->setCurrentWidget(TSInicio);
+    }
+    LimparPessoal();
+    LimparServicos();
+    LimparQuantPes();
+    LerPessoal();
+    CargaInicial.pessoal = true;
+    LerServicos();
+    CargaInicial.servicos = true;
+    LerArqQuantPes();
+    CargaInicial.quantPes = true;
+}
+
+void TFPrincipal::FormClose() {
+    if (CargaInicial.servicos) GravarServicos();
+    if (CargaInicial.quantPes) GravarArqQuantPes();
+    if (CargaInicial.pessoal) GravarPessoal();
+}
+
+void TFPrincipal::TSEscalarShow() {
+    MostrarSeExistir(janelas().porNome(QStringLiteral("FGEscalar")));
+}
+
+void TFPrincipal::TSConsultarShow() {
+    RGOpcoes->setItemIndex(-1);
+}
+
+void TFPrincipal::TSManutencaoShow() {
+    RGOpcoes->setItemIndex(-1);
+}
+
+void TFPrincipal::RGConsultarClick() {
+    switch (RGConsultar->itemIndex()) {
+    case 0:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FForaGrdSeq")));
+        break;
+    case 1:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadPesCol")));
+        break;
+    default:
+        break;
+    }
+    RGConsultar->setItemIndex(-1);
+}
+
+void TFPrincipal::RGOpcoesClick() {
+    ModoTransferencia = false;
+    switch (RGOpcoes->itemIndex()) {
+    case 0:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadServ")));
+        break;
+    case 1:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FDadosServ")));
+        break;
+    case 2:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadPesInd")));
+        break;
+    case 3:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FPosNaSeqCol")));
+        break;
+    case 4:
+        AbrirTransferencia();
+        break;
+    case 5:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FQuantVirtuais")));
+        break;
+    case 6:
+        MostrarSeExistir(janelas().porNome(QStringLiteral("FTransDados")));
+        break;
+    case 7:
+        if (!Dialogos::atual().pergunta(QStringLiteral("Todos os arquivos serão apagados \n"
+                                                       "Deseja Prosseguir?")))
+            return; // the option stays selected after No
+        LimparTodosArquivos();
+        break;
+    default:
+        break;
+    }
+    RGOpcoes->setItemIndex(-1);
+}
+
+void TFPrincipal::AbrirTransferencia() {
+    ModoTransferencia = true;
+    GravadoNoNovoServ = false;
+    ModoAlteracao = true;
+    AlteracaoGravada = true;
+    Janela* pessoal = janelas().porNome(QStringLiteral("FCadPesInd"));
+    if (!pessoal) return;
+    for (const char* nome : {"Label6", "Label7", "CBNovoServico", "BPesquisar"})
+        if (auto* w = pessoal->findChild<QWidget*>(QLatin1String(nome))) w->setVisible(true);
+    if (auto* lista = pessoal->findChild<QWidget*>(QStringLiteral("CBServicos")))
+        lista->setEnabled(false);
+    pessoal->MostrarModal();
+}
+
+void TFPrincipal::RGOpcoesExit() {
+    RGOpcoes->setItemIndex(-1);
+}
+
+void TFPrincipal::Button1Click() {
+    CodManual = QStringLiteral("014");
+    AbrirManual();
+}
+
+void TFPrincipal::Button2Click() {
+    CodManual = QStringLiteral("001");
+    AbrirManual();
+}
+
+void TFPrincipal::Button3Click() {
+    CodManual = QStringLiteral("015");
+    AbrirManual();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The main window: four tab pages leading to everything else, the start-up load, and the
+// closing save of the services, the posts table and the register.
+
+#include "Janela.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class GrupoOpcoes;
+
+class TFPrincipal : public Janela {
+    Q_OBJECT
+public:
+    TFPrincipal();
+
+    void FormCreate() override;
+    void FormClose() override;
+
+    void TSEscalarShow();
+    void TSConsultarShow();
+    void TSManutencaoShow();
+    void RGConsultarClick();
+    void RGOpcoesClick();
+    void RGOpcoesExit();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    QTabWidget* PgCtrl;
+    QWidget* TSInicio;
+    QWidget* TSEscalar;
+    QWidget* TSConsultar;
+    QWidget* TSManutencao;
+    QLabel* Label1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    GrupoOpcoes* RGConsultar;
+    GrupoOpcoes* RGOpcoes;
+
+private:
+    void PaginaMudou(int indice);
+    void CarregarDados();
+    void AbrirTransferencia();
+};
+
+// The text of the welcome memo, 16 lines.
+QStringList TextoMemoInicio();

@@ -1,0 +1,31 @@
+// Velmora: duty rosters for the staff of a small organisation.
+// The data folder is the working folder: `velmora [PASTA]` works in PASTA.
+
+#include "Dialogos.h"
+#include "Janelas.h"
+#include "Mensagens.h"
+#include "UPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() > 1 && !QDir::setCurrent(argumentos[1])) {
+        Dialogos::atual().mensagem(
+            QStringLiteral("Pasta de dados não encontrada: %1").arg(argumentos[1]));
+        return 1;
+    }
+    DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    janelas().criar();
+    TFPrincipal* principal = janelas().FPrincipal;
+    QObject::connect(principal, &Janela::fechada, &app, &QApplication::quit);
+    principal->Mostrar();
+    const int resultado = QApplication::exec();
+    janelas().destruir();
+    return resultado;
+}

@@ -1,0 +1,144 @@
+#include "ArquivoTexto.h"
+
+#include "Conversao.h"
+#include "Erros.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace Texto1252 {
+
+// Bytes 0x80..0x9F of Windows-1252; 0 marks the five bytes that have no character.
+static const char16_t kFaixa80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+static char16_t CaractereDoByte(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) {
+        const char16_t c = kFaixa80[b - 0x80];
+        return c ? c : char16_t(b); // undefined bytes pass through as their control code
+    }
+    return char16_t(b);
+}
+
+static int ByteDoCaractere(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i)
+        if (kFaixa80[i] == c) return 0x80 + i;
+    if (c >= 0x80 && c <= 0x9F && kFaixa80[c - 0x80] == 0) return c; // round trip of the gaps
+    return -1;
+}
+
+QString decodificar(const QByteArray& bytes) {
+    QString texto;
+    texto.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        texto[i] = QChar(CaractereDoByte(static_cast<unsigned char>(bytes[i])));
+    return texto;
+}
+
+QByteArray codificar(const QString& texto) {
+    QByteArray bytes;
+    bytes.resize(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const int b = ByteDoCaractere(texto[i].unicode());
+        bytes[i] = char(b < 0 ? '?' : b);
+    }
+    return bytes;
+}
+
+bool representavel(const QString& texto) {
+    for (const QChar c : texto)
+        if (ByteDoCaractere(c.unicode()) < 0) return false;
+    return true;
+}
+
+} // namespace Texto1252
+
+QByteArray LerArquivoBruto(const QString& nomeArquivo) {
+    QFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw ErroVelmora(QStringLiteral("File not found"));
+    return arquivo.readAll();
+}
+
+void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
+    QSaveFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
+        !arquivo.commit())
+        throw ErroVelmora(QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
+}
+
+LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) {
+    carregar(LerArquivoBruto(nomeArquivo));
+}
+
+LeitorLinhas LeitorLinhas::deBytes(const QByteArray& bytes) {
+    LeitorLinhas leitor;
+    leitor.carregar(bytes);
+    return leitor;
+}
+
+void LeitorLinhas::carregar(const QByteArray& bytes) {
+    // A line ends at CR LF, at a lone CR or at a lone LF, as text files from any editor do.
+    const QString texto = Texto1252::decodificar(bytes);
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c == u'\r' || c == u'\n') {
+            m_linhas.append(texto.mid(inicio, i - inicio));
+            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
+            inicio = i + 1;
+        }
+    }
+    if (inicio < n) m_linhas.append(texto.mid(inicio));
+}
+
+bool LeitorLinhas::fim() const {
+    return m_atual >= m_linhas.size();
+}
+
+QString LeitorLinhas::linha() {
+    if (fim()) return QString();
+    QString resto = m_linhas[m_atual].mid(m_coluna);
+    ++m_atual;
+    m_coluna = 0;
+    return resto;
+}
+
+QString LeitorLinhas::linhaAte(int n) {
+    return linha().left(n);
+}
+
+int LeitorLinhas::inteiro() {
+    // Skip blanks and whole lines until a character that starts the number.
+    while (!fim()) {
+        const QString& atual = m_linhas[m_atual];
+        while (m_coluna < atual.size() && atual[m_coluna] <= u' ') ++m_coluna;
+        if (m_coluna < atual.size()) break;
+        ++m_atual;
+        m_coluna = 0;
+    }
+    if (fim()) return 0;
+    const QString& atual = m_linhas[m_atual];
+    int fimNumero = m_coluna;
+    while (fimNumero < atual.size() && atual[fimNumero] > u' ') ++fimNumero;
+    const QString token = atual.mid(m_coluna, fimNumero - m_coluna);
+    ++m_atual; // the rest of the line is skipped
+    m_coluna = 0;
+    return Conversao::StrToInt(token);
+}
+
+void EscritorLinhas::linha(const QString& texto) {
+    m_bytes.append(Texto1252::codificar(texto));
+    m_bytes.append("\r\n");
+}
+
+void EscritorLinhas::inteiro(qint64 valor) {
+    linha(QString::number(valor));
+}
+
+void EscritorLinhas::gravar(const QString& nomeArquivo) const {
+    GravarArquivoBruto(nomeArquivo, m_bytes);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The data files are single-byte Windows-1252 text with CR LF line ends. This unit is the one
+// place where bytes become text and back: a reader that hands out lines and integer fields
+// with the reading rules of the data files, and a writer that saves atomically.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace Texto1252 {
+QString decodificar(const QByteArray& bytes);
+QByteArray codificar(const QString& texto);
+// True when every character of the text has a place in Windows-1252, so that saving it loses
+// nothing. Input fields refuse text for which this is false.
+bool representavel(const QString& texto);
+} // namespace Texto1252
+
+// Reads a data file from the program's working folder. A missing or unreadable file throws
+// "File not found". Reading past the end gives empty lines and 0 for integer fields.
+class LeitorLinhas {
+public:
+    explicit LeitorLinhas(const QString& nomeArquivo);
+    static LeitorLinhas deBytes(const QByteArray& bytes); // for tests and fuzzing
+
+    // The rest of the current line, whole; moves to the next line.
+    QString linha();
+    // The current line cut to its first n characters (the rest of the line is skipped).
+    QString linhaAte(int n);
+    // An integer field: blanks and line ends before it are skipped, the number ends at the
+    // first blank or line end, and the rest of its line is skipped. 0 at the end of the file.
+    int inteiro();
+    bool fim() const;
+
+private:
+    LeitorLinhas() = default;
+    void carregar(const QByteArray& bytes);
+    QStringList m_linhas;
+    int m_atual = 0;
+    int m_coluna = 0; // position inside the current line (integer reads)
+};
+
+// Collects lines and writes them over a file in one go through QSaveFile, so a failure leaves
+// the old file whole.
+class EscritorLinhas {
+public:
+    void linha(const QString& texto);
+    void inteiro(qint64 valor);
+    void gravar(const QString& nomeArquivo) const;
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Reads a whole file as bytes; throws "File not found" when it cannot be opened.
+QByteArray LerArquivoBruto(const QString& nomeArquivo);
+// Writes bytes atomically; throws when the file cannot be created.
+void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);

@@ -1,0 +1,234 @@
+#include "Arquivos.h"
+
+#include "ArquivoTexto.h"
+#include "Conversao.h"
+#include "UGlobal.h"
+
+namespace {
+
+const QString kServicos = QStringLiteral("Servicos.Txt");
+const QString kPessoal = QStringLiteral("Pessoal.Txt");
+const QString kQuantPes = QStringLiteral("ArqQuantPes.Txt");
+const QString kDescricao = QStringLiteral("ArqDescricao.Txt");
+const QString kDiversos = QStringLiteral("ArqDiversos.Txt");
+
+// Upper case of the letters a to z only; accented letters stay as they are.
+QString MaiusculasAZ(QString texto) {
+    for (QChar& c : texto)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+    return texto;
+}
+
+// Counters and descriptions read their numbers as text lines; an empty line counts as 0.
+int NumeroDeLinha(LeitorLinhas& leitor) {
+    const QString linha = leitor.linha();
+    return linha.isEmpty() ? 0 : Conversao::StrToInt(linha);
+}
+
+} // namespace
+
+QString NomeArqResSv(int n) {
+    return QStringLiteral("ArqResSv%1.Txt").arg(n);
+}
+QString NomeArqResSeq(int n) {
+    return QStringLiteral("ArqResSeq%1.Txt").arg(n);
+}
+
+void LerServicos() {
+    LeitorLinhas leitor(kServicos);
+    for (int s = 1; s <= MaxServ; ++s) {
+        TipoServ& sv = VetServ[s];
+        sv.Cod = leitor.linha();
+        sv.NomeServ = leitor.linha();
+        sv.Turnos = leitor.inteiro();
+        sv.Folga = leitor.inteiro();
+        sv.FolgaTur1 = leitor.inteiro();
+        sv.FolgaTur2 = leitor.inteiro();
+        sv.FolgaTur3 = leitor.inteiro();
+        sv.Seq = leitor.linha();
+        sv.Tipo = leitor.linha();
+        sv.Padrao = leitor.linha();
+    }
+    DefinirSemServico();
+}
+
+void GravarServicos() {
+    EscritorLinhas escritor;
+    for (int s = 1; s <= SemServico; ++s) {
+        const TipoServ& sv = VetServ[s];
+        escritor.linha(sv.Cod);
+        escritor.linha(sv.NomeServ);
+        escritor.inteiro(sv.Turnos);
+        escritor.inteiro(sv.Folga);
+        escritor.inteiro(sv.FolgaTur1);
+        escritor.inteiro(sv.FolgaTur2);
+        escritor.inteiro(sv.FolgaTur3);
+        escritor.linha(sv.Seq);
+        escritor.linha(sv.Tipo);
+        escritor.linha(sv.Padrao);
+    }
+    escritor.gravar(kServicos);
+}
+
+void LerPessoal() {
+    LimparPessoal();
+    LeitorLinhas leitor(kPessoal);
+    for (int i = 1; i <= MaxPes; ++i) {
+        TipoPes& p = VetPes[i];
+        p.Numero = leitor.linha();
+        p.Nome = leitor.linha();
+        p.Servico = leitor.linha();
+        for (int k = 1; k <= 4; ++k) {
+            p.Afast[k].De = leitor.inteiro();
+            p.Afast[k].Ate = leitor.inteiro();
+            p.Afast[k].Motivo = leitor.linhaAte(MaxMotivo);
+        }
+    }
+}
+
+void GravarPessoal() {
+    EscritorLinhas escritor;
+    for (int i = 1; i <= MaxPes; ++i) {
+        const TipoPes& p = VetPes[i];
+        escritor.linha(p.Numero);
+        escritor.linha(p.Nome);
+        escritor.linha(p.Servico);
+        for (int k = 1; k <= 4; ++k) {
+            escritor.inteiro(p.Afast[k].De);
+            escritor.inteiro(p.Afast[k].Ate);
+            escritor.linha(p.Afast[k].Motivo.left(MaxMotivo));
+        }
+    }
+    escritor.gravar(kPessoal);
+}
+
+void LerArqQuantPes() {
+    LeitorLinhas leitor(kQuantPes);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 4; ++r)
+            for (int s = 1; s <= MaxServ; ++s) VetQuantPes[c][r][s] = leitor.linha();
+}
+
+void GravarArqQuantPes() {
+    EscritorLinhas escritor;
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 4; ++r)
+            for (int s = 1; s <= MaxServ; ++s) escritor.linha(VetQuantPes[c][r][s]);
+    escritor.gravar(kQuantPes);
+}
+
+void LerArqDescricao() {
+    LeitorLinhas leitor(kDescricao);
+    for (int e = 0; e <= MaxDescricao; ++e) {
+        const QString primeira = leitor.linha();
+        if (primeira.isEmpty()) break; // the end of the file; later entries keep their values
+        TipoDescricao& d = VetDescricao[e];
+        d.NumServ = Conversao::StrToInt(primeira);
+        d.Codigo = MaiusculasAZ(leitor.linha());
+        d.Descricao = MaiusculasAZ(leitor.linha());
+    }
+}
+
+void GravarArqDescricao() {
+    EscritorLinhas escritor;
+    for (const TipoDescricao& d : VetDescricao) {
+        escritor.inteiro(d.NumServ);
+        escritor.linha(MaiusculasAZ(d.Codigo));
+        escritor.linha(MaiusculasAZ(d.Descricao));
+    }
+    escritor.gravar(kDescricao);
+}
+
+void LerArqDiversos() {
+    LeitorLinhas leitor(kDiversos);
+    for (int n = 0; n <= MaxServ; ++n) {
+        const QString linha = leitor.linha();
+        VetDataSeq[n] = linha.isEmpty() ? QStringLiteral("01/01/12") : linha;
+    }
+}
+
+void GravarArqDiversos() {
+    EscritorLinhas escritor;
+    for (const QString& data : VetDataSeq) escritor.linha(data);
+    escritor.gravar(kDiversos);
+}
+
+void LerArqResSv(int n) {
+    if (n < 1 || n > MaxServ) return; // "Sem serviço" has no counters of its own
+    LimparResSv();
+    LeitorLinhas leitor(NomeArqResSv(n));
+    UltTurnoResSv = NumeroDeLinha(leitor);
+    for (int i = 1; i <= MaxPes; ++i) {
+        TipoResSv& r = VetResSv[i];
+        r.Numero = NumeroDeLinha(leitor);
+        r.ProxTur = NumeroDeLinha(leitor);
+        r.USvG = NumeroDeLinha(leitor);
+        r.TurAnt = NumeroDeLinha(leitor);
+        r.Total = NumeroDeLinha(leitor);
+        r.Tot1 = NumeroDeLinha(leitor);
+        r.Tot2 = NumeroDeLinha(leitor);
+        r.Tot3 = NumeroDeLinha(leitor);
+        r.USv1 = NumeroDeLinha(leitor);
+        r.USv2 = NumeroDeLinha(leitor);
+        r.USv3 = NumeroDeLinha(leitor);
+    }
+}
+
+void GravarArqResSv(int n) {
+    EscritorLinhas escritor;
+    escritor.inteiro(UltTurnoResSv);
+    for (int i = 1; i <= MaxPes; ++i) {
+        const TipoResSv& r = VetResSv[i];
+        for (int v : {r.Numero, r.ProxTur, r.USvG, r.TurAnt, r.Total, r.Tot1, r.Tot2, r.Tot3,
+                      r.USv1, r.USv2, r.USv3})
+            escritor.inteiro(v);
+    }
+    escritor.gravar(NomeArqResSv(n));
+}
+
+void LerArqResSeq(int n) {
+    LimparResSeq();
+    LeitorLinhas leitor(NomeArqResSeq(n));
+    for (int r = 0; r <= MaxResSeq && !leitor.fim(); ++r)
+        for (int c = 0; c <= 20; ++c) VetResSeq[r][c] = leitor.linha();
+}
+
+void GravarArqResSeq(int n) {
+    EscritorLinhas escritor;
+    for (const TipoResSeq& linha : VetResSeq) {
+        if (linha[0].isEmpty()) continue;
+        for (const QString& celula : linha) escritor.linha(MaiusculasAZ(celula));
+    }
+    escritor.gravar(NomeArqResSeq(n));
+}
+
+void CriarArqVazio(const QString& nome) {
+    GravarArquivoBruto(nome, QByteArray());
+}
+
+void LimparTodosArquivos() {
+    LimparDescricao();
+    GravarArqDescricao();
+    LimparDataSeq();
+    GravarArqDiversos();
+    LimparQuantPes();
+    GravarArqQuantPes();
+    LimparResSeq();
+    LimparResSv();
+    for (int n = 1; n <= MaxServ; ++n) GravarArqResSeq(n);
+    for (int n = 1; n <= SemServico; ++n) GravarArqResSv(n);
+    LimparPessoal();
+    GravarPessoal();
+    LimparServicos();
+    GravarServicos();
+    // Every table now matches its file, so closing may write them back.
+    CargaInicial = EstadoCarga{};
+}
+
+QStringList ArquivosDeDados() {
+    QStringList nomes{kDescricao, kDiversos, kQuantPes};
+    for (int n = 1; n <= MaxServ; ++n) nomes << NomeArqResSeq(n);
+    for (int n = 1; n <= SemServico; ++n) nomes << NomeArqResSv(n);
+    nomes << kPessoal << kServicos;
+    return nomes;
+}

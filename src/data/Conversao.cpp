@@ -1,0 +1,86 @@
+#include "Conversao.h"
+
+#include "Erros.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace Conversao {
+
+bool TentarStrToInt(const QString& texto, int& valor) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return false;
+    int i = 0;
+    bool negativo = false;
+    if (t[0] == u'-' || t[0] == u'+') {
+        negativo = t[0] == u'-';
+        i = 1;
+    }
+    if (i >= t.size()) return false;
+    qint64 acumulado = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c < u'0' || c > u'9') return false;
+        acumulado = acumulado * 10 + (c.unicode() - u'0');
+        if (acumulado > qint64(std::numeric_limits<int>::max()) + 1) return false;
+    }
+    if (negativo) acumulado = -acumulado;
+    if (acumulado > std::numeric_limits<int>::max() || acumulado < std::numeric_limits<int>::min())
+        return false;
+    valor = int(acumulado);
+    return true;
+}
+
+int StrToInt(const QString& texto) {
+    int valor = 0;
+    if (!TentarStrToInt(texto, valor))
+        throw ErroVelmora(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    return valor;
+}
+
+QString IntToStr(qint64 valor) {
+    return QString::number(valor);
+}
+
+static bool LerData(const QString& texto, QDate& data) {
+    static const QRegularExpression formato(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})\\s*$"));
+    const auto m = formato.match(texto);
+    if (!m.hasMatch()) return false;
+    const int dia = m.captured(1).toInt();
+    const int mes = m.captured(2).toInt();
+    int ano = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) ano += ano < 50 ? 2000 : 1900;
+    data = QDate(ano, mes, dia);
+    return data.isValid();
+}
+
+QDate StrToDate(const QString& texto) {
+    QDate data;
+    if (!LerData(texto, data))
+        throw ErroVelmora(QStringLiteral("'%1' is not a valid date").arg(texto));
+    return data;
+}
+
+bool EhData(const QString& texto) {
+    QDate data;
+    return LerData(texto, data);
+}
+
+QString DateToStr(const QDate& data) {
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+int Div(int a, int b) {
+    if (b == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (b == -1) return int(-qint64(a)); // avoids the INT_MIN / -1 trap
+    return a / b;
+}
+
+int Mod(int a, int b) {
+    if (b == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (b == -1) return 0;
+    return a % b;
+}
+
+} // namespace Conversao

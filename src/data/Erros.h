@@ -1,0 +1,17 @@
+#pragma once
+// The one error type of the program. File and conversion helpers throw it; routines never
+// catch it; the event dispatcher of the windows shows its text and the program goes on.
+
+#include <QString>
+#include <exception>
+
+class ErroVelmora : public std::exception {
+public:
+    explicit ErroVelmora(QString mensagem);
+    const QString& mensagem() const { return m_mensagem; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_mensagem;
+    QByteArray m_utf8;
+};

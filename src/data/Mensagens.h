@@ -1,0 +1,9 @@
+#pragma once
+// The data layer has no windows, but a few shared routines show a message (ValidarData).
+// The program routes these to its message box; tests record them.
+
+#include <QString>
+#include <functional>
+
+void Mensagem(const QString& texto);
+void DefinirMostradorDeMensagens(std::function<void(const QString&)> mostrador);

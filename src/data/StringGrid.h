@@ -1,0 +1,74 @@
+#pragma once
+// A grid of text cells addressed (col, row) from 0, the working table of every window and
+// routine. It has a visible size (colCount x rowCount) with fixed rows and columns, but a cell
+// outside that size can still be written and read back, like the grids the program's routines
+// were written for (the counters grid is used up to row 201). Reading a cell never written
+// gives the empty text.
+//
+// It is also the Qt model that shows the grid. Writing a cell notifies no view: a handler may
+// write thousands of cells, so the window refreshes its grids once, after the handler
+// (atualizarVisao).
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QVector>
+
+class StringGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    StringGrid(const QString& nome, int colunas, int linhas, QObject* pai = nullptr);
+
+    QString cell(int col, int row) const {
+        if (col < 0 || row < 0 || col >= m_capCols || row >= m_capRows) return QString();
+        return m_celulas[qsizetype(row) * m_capCols + col];
+    }
+    void setCell(int col, int row, const QString& texto);
+
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+    void setColCount(int n);
+    void setRowCount(int n);
+    int fixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedCols(int n) { m_fixedCols = n; }
+    void setFixedRows(int n) { m_fixedRows = n; }
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int largura);
+    int defaultColWidth() const { return m_larguraPadrao; }
+    void setDefaultColWidth(int largura);
+
+    bool editavel() const { return m_editavel; }
+    void setEditavel(bool sim) { m_editavel = sim; }
+
+    // Empties every cell, also those outside the visible size.
+    void limparTudo();
+
+    // Tells the views that cells, sizes or widths changed.
+    void atualizarVisao();
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& pai) const override;
+    int columnCount(const QModelIndex& pai) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+signals:
+    // A cell changed through the view (typing), not through setCell.
+    void celulaEditada(int col, int row, const QString& texto);
+    void largurasMudaram();
+
+private:
+    void garantirCapacidade(int cols, int rows);
+
+    QVector<QString> m_celulas;
+    QVector<int> m_larguras;
+    int m_capCols = 0, m_capRows = 0;
+    int m_colCount = 0, m_rowCount = 0;
+    int m_fixedCols = 0, m_fixedRows = 0;
+    int m_larguraPadrao = 64;
+    bool m_editavel = false;
+    // Sizes the view knows, so that atualizarVisao resets the model only when they changed.
+    int m_colsVisao = 0, m_linhasVisao = 0;
+};

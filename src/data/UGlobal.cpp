@@ -1,0 +1,119 @@
+#include "UGlobal.h"
+
+#include "Conversao.h"
+#include "Erros.h"
+
+#include <cmath>
+
+std::array<TipoPes, MaxPes + 1> VetPes;
+std::array<TipoPes, MaxPes + 1> VetPesCopia;
+std::array<TipoServ, SemServico + 1> VetServ;
+std::array<std::array<std::array<QString, MaxServ + 1>, 4>, 8> VetQuantPes;
+std::array<TipoResSeq, MaxResSeq + 1> VetResSeq;
+std::array<TipoDescricao, MaxDescricao + 1> VetDescricao;
+std::array<TipoResSv, MaxPes + 1> VetResSv;
+int UltTurnoResSv = 0;
+std::array<QString, MaxServ + 1> VetDataSeq;
+
+int ServAtual = 0;
+int TurnosServAtual = 1;
+int FolgaServAtual = 0;
+QDate DataBase(2011, 1, 1);
+QString CodManual;
+QString NumPesSeq;
+QString NomePesSeq;
+
+bool ModoInclusao = false;
+bool ModoExclusao = false;
+bool ModoAlteracao = false;
+bool InclusaoGravada = false;
+bool AlteracaoGravada = false;
+bool ModoTransferencia = false;
+bool GravadoNoNovoServ = false;
+bool NovoServEscolhido = false;
+int NovoServ = 0;
+
+EstadoCarga CargaInicial;
+
+StringGrid& SGResSv() {
+    static StringGrid* grade = [] {
+        auto* g = new StringGrid(QStringLiteral("SGResSv"), 11, MaxPes + 2);
+        g->setFixedRows(1);
+        return g;
+    }();
+    return *grade;
+}
+
+void LimparPessoal() {
+    for (int i = 1; i <= MaxPes; ++i) {
+        TipoPes& p = VetPes[i];
+        p.Numero = QStringLiteral("0");
+        p.Nome.clear();
+        p.Servico.clear();
+        for (TipoAfast& a : p.Afast) a = TipoAfast{};
+    }
+}
+
+void LimparServicos() {
+    for (int s = 1; s <= SemServico; ++s) {
+        VetServ[s] = TipoServ{};
+        VetServ[s].Cod = QStringLiteral("0");
+    }
+}
+
+void DefinirSemServico() {
+    TipoServ& s = VetServ[SemServico];
+    s = TipoServ{};
+    s.Cod = QStringLiteral("11");
+    s.NomeServ = QStringLiteral("Sem serviço");
+    s.Seq = QStringLiteral("0");
+}
+
+void LimparQuantPes() {
+    for (auto& coluna : VetQuantPes)
+        for (auto& linha : coluna)
+            for (QString& celula : linha) celula = QStringLiteral("0");
+}
+
+void LimparResSeq() {
+    for (TipoResSeq& linha : VetResSeq)
+        for (QString& celula : linha) celula.clear();
+}
+
+void LimparDescricao() {
+    for (TipoDescricao& d : VetDescricao) d = TipoDescricao{};
+}
+
+void LimparResSv() {
+    UltTurnoResSv = 0;
+    for (TipoResSv& r : VetResSv) r = TipoResSv{};
+}
+
+void LimparDataSeq() {
+    for (int n = 1; n <= MaxServ; ++n) VetDataSeq[n] = QStringLiteral("01/01/2012");
+}
+
+void SalvarCopiaPes() {
+    VetPesCopia = VetPes;
+}
+
+void RestaurarCopiaPes() {
+    VetPes = VetPesCopia;
+}
+
+double NumTurno(int turno, const QDate& data) {
+    return double(TurnosServAtual) * double(DataBase.daysTo(data)) + double(turno - 1);
+}
+
+double DataDoTurno(int turno, double slot) {
+    if (TurnosServAtual == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    return (slot - double(turno - 1)) / double(TurnosServAtual);
+}
+
+QDate DataDoTurnoComoData(int turno, double slot) {
+    return DataBase.addDays(qint64(std::floor(DataDoTurno(turno, slot))));
+}
+
+int NumTurnoInt(int turno, const QDate& data) {
+    return int(std::lround(NumTurno(turno, data)));
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The global tables of the program, their records and reset routines, the current service,
+// the reference date and the turn-slot arithmetic. They belong to no window: every window
+// reads and writes them directly. Tables are indexed as the program counts them (members
+// 1..200, services 1..11, sequence rows 0..200); index 0 of the 1-based tables is unused.
+
+#include "StringGrid.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+constexpr int MaxPes = 200;       // members in the register
+constexpr int MaxServ = 10;       // services the user can create
+constexpr int SemServico = 11;    // slot of the fixed entry "Sem serviço"
+constexpr int MaxResSeq = 200;    // member rows of a sequence table
+constexpr int MaxDescricao = 200; // code descriptions (entries 0..200)
+constexpr int MaxMotivo = 15;     // characters kept of a leave reason
+
+struct TipoServ {
+    QString Cod;
+    QString NomeServ;
+    int Turnos = 1;
+    int Folga = 0;
+    int FolgaTur1 = 0;
+    int FolgaTur2 = 0;
+    int FolgaTur3 = 0;
+    QString Seq;
+    QString Tipo;
+    QString Padrao;
+};
+
+struct TipoAfast {
+    int De = 0;
+    int Ate = 0;
+    QString Motivo; // at most MaxMotivo characters
+};
+
+struct TipoPes {
+    QString Numero;
+    QString Nome;
+    QString Servico;
+    std::array<TipoAfast, 5> Afast; // 1..3 one turn, 4 all turns; 0 unused
+};
+
+struct TipoResSv {
+    int Numero = 0;
+    int Total = 0;
+    int Tot1 = 0;
+    int Tot2 = 0;
+    int Tot3 = 0;
+    int USv1 = 0;
+    int USv2 = 0;
+    int USv3 = 0;
+    int TurAnt = 0;
+    int ProxTur = 0;
+    int USvG = 0;
+};
+
+using TipoResSeq = std::array<QString, 21>;
+
+struct TipoDescricao {
+    int NumServ = 0;
+    QString Codigo;
+    QString Descricao;
+};
+
+// --- Global tables -------------------------------------------------------------------------
+extern std::array<TipoPes, MaxPes + 1> VetPes;       // 1..200
+extern std::array<TipoPes, MaxPes + 1> VetPesCopia;  // snapshot of VetPes
+extern std::array<TipoServ, SemServico + 1> VetServ; // 1..11
+// VetQuantPes[c][r][s]: cell (c, r) of the posts grid of service s (1..10).
+extern std::array<std::array<std::array<QString, MaxServ + 1>, 4>, 8> VetQuantPes;
+extern std::array<TipoResSeq, MaxResSeq + 1> VetResSeq;          // 0..200
+extern std::array<TipoDescricao, MaxDescricao + 1> VetDescricao; // 0..200
+extern std::array<TipoResSv, MaxPes + 1> VetResSv;               // 1..200
+extern int UltTurnoResSv;
+extern std::array<QString, MaxServ + 1> VetDataSeq; // 0..10
+
+// --- Current service and shared variables ---------------------------------------------------
+extern int ServAtual;
+extern int TurnosServAtual;
+extern int FolgaServAtual;
+extern QDate DataBase;
+extern QString CodManual;
+extern QString NumPesSeq;
+extern QString NomePesSeq;
+
+// Flags of the personnel window that the main window and the position window share.
+extern bool ModoInclusao;
+extern bool ModoExclusao;
+extern bool ModoAlteracao;
+extern bool InclusaoGravada;
+extern bool AlteracaoGravada;
+extern bool ModoTransferencia;
+extern bool GravadoNoNovoServ;
+extern bool NovoServEscolhido;
+extern int NovoServ;
+
+// The counters working grid of the schedule window: 11 columns, header row 0, records in rows
+// 1..200, row 201 scratch for the sort. It lives here because MenorTotal, IncluirResSv and the
+// personnel window read it too.
+StringGrid& SGResSv();
+
+// Which tables the start-up load filled completely; the main window writes back only those
+// on closing, so a file that failed to load is never overwritten with reset content.
+struct EstadoCarga {
+    bool pessoal = true;
+    bool servicos = true;
+    bool quantPes = true;
+};
+extern EstadoCarga CargaInicial;
+
+// --- Reset routines -------------------------------------------------------------------------
+void LimparPessoal();
+void LimparServicos();
+void LimparQuantPes();
+void LimparResSeq();
+void LimparDescricao();
+void LimparResSv();
+void LimparDataSeq();
+void SalvarCopiaPes();
+void RestaurarCopiaPes();
+
+// Sets slot 11 to the fixed entry "Sem serviço".
+void DefinirSemServico();
+
+// --- Turn-slots ------------------------------------------------------------------------------
+// Turn-slot of a turn on a date, counted from turn 1 of DataBase, for TurnosServAtual.
+double NumTurno(int turno, const QDate& data);
+// Date (days after DataBase, as a real number) of a turn-slot of a turn; the whole-day part
+// is the date.
+double DataDoTurno(int turno, double slot);
+// The date part of DataDoTurno as a calendar date.
+QDate DataDoTurnoComoData(int turno, double slot);
+// NumTurno as stored in the files (converted to an integer).
+int NumTurnoInt(int turno, const QDate& data);

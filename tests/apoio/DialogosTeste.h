@@ -1,0 +1,39 @@
+#pragma once
+// The Dialogos of the tests: records every message and question, answers questions from a
+// queue, runs a queued action when a window is shown modally, and prints to a PDF file.
+
+#include "Dialogos.h"
+
+#include <QMap>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+class DialogosTeste : public Dialogos {
+public:
+    DialogosTeste(); // installs itself as the program's Dialogos
+    ~DialogosTeste() override;
+
+    QStringList mensagens;
+    QStringList perguntas;
+    QQueue<bool> respostas;     // answers to the next questions; empty: the test fails
+    QStringList janelasAbertas; // objectNames of the windows shown modally, in order
+    bool encerrado = false;
+    bool cancelarImpressao = false;
+    QString arquivoPdf; // where the next print goes
+    QStringList erros;  // questions asked with no answer queued
+
+    // What to do the next time a window is shown modally (then it is closed, if still open).
+    void aoAbrir(const QString& janela, std::function<void(Janela&)> acao);
+    // Custom modal loop for the script runner: when set, replaces aoAbrir.
+    std::function<void(Janela&)> lacoModal;
+
+    void mensagem(const QString& texto) override;
+    bool pergunta(const QString& texto) override;
+    void executarModal(Janela& janela) override;
+    bool dialogoImpressao(QPrinter& impressora) override;
+    void encerrarPrograma() override;
+
+private:
+    QMap<QString, QQueue<std::function<void(Janela&)>>> m_acoes;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A temporary data folder made the working folder for the life of the object: empty, or a
+// copy of a committed fixture (tests/fixtures/NAME) or of the demo folder.
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+class PastaDeDados {
+public:
+    PastaDeDados();                               // empty folder
+    explicit PastaDeDados(const QString& origem); // copy of a folder
+    ~PastaDeDados();
+
+    QString caminho(const QString& arquivo = QString()) const;
+    QByteArray ler(const QString& arquivo) const;
+    void escrever(const QString& arquivo, const QByteArray& bytes) const;
+
+    static QString fixture(const QString& nome) {
+        return QStringLiteral(VELMORA_FIXTURES "/") + nome;
+    }
+    static QString demo() { return QStringLiteral(VELMORA_DEMO); }
+    static void copiarPasta(const QString& origem, const QString& destino);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_anterior;
+};

@@ -1,0 +1,191 @@
+// The main window offscreen: start-up load, clear-all, the closing save, the manual buttons.
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "DialogosTeste.h"
+#include "Janelas.h"
+#include "PastaDeDados.h"
+#include "UGlobal.h"
+#include "UManual.h"
+#include "UPrincipal.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+class TstPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { janelas().destruir(); }
+
+    void inicioNosDadosExemplo() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        QVERIFY(dialogos.mensagens.isEmpty());
+        auto* p = janelas().FPrincipal;
+        QCOMPARE(p->windowTitle(), QStringLiteral("Sistema Velmora"));
+        QCOMPARE(p->PgCtrl->currentWidget(), p->TSInicio);
+        QCOMPARE(p->Memo1->toPlainText().split(u'\n').size(), 16);
+        QCOMPARE(VetServ[SemServico].NomeServ, QStringLiteral("Sem serviço"));
+        QComboBox lista;
+        PreencherListaServicos(lista);
+        QCOMPARE(lista.count(), 11);
+        QCOMPARE(lista.itemText(10), QStringLiteral("Sem serviço"));
+    }
+
+    void fecharGravaOsTresArquivosIguais() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const QStringList nomes{"Servicos.Txt", "ArqQuantPes.Txt", "Pessoal.Txt"};
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : nomes) antes[n] = pasta.ler(n);
+        for (const QString& n : nomes) QFile::remove(pasta.caminho(n) + ".x"); // no leftovers
+        janelas().criar();
+        janelas().FPrincipal->Mostrar();
+        // Make the files older so their rewriting shows in the modification order.
+        for (const QString& n : nomes) QFile(pasta.caminho(n)).remove();
+        janelas().FPrincipal->Fechar();
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QList<QDateTime> momentos;
+        for (const QString& n : nomes) {
+            QCOMPARE(pasta.ler(n), antes[n]);
+            momentos << QFileInfo(pasta.caminho(n)).lastModified();
+        }
+        QVERIFY(momentos[0] <= momentos[1] && momentos[1] <= momentos[2]);
+    }
+
+    void cargaQueFalhouNaoEGravadaDeVolta() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        // A bad number in Pessoal.Txt stops the load there: the register and everything after
+        // it keep their reset content and must not be written over their files.
+        QByteArray pessoal = pasta.ler("Pessoal.Txt");
+        const int i = pessoal.indexOf("\r\n0\r\n");
+        pessoal.replace(i, 5, "\r\nxx\r\n");
+        pasta.escrever("Pessoal.Txt", pessoal);
+        const QByteArray servicos = pasta.ler("Servicos.Txt");
+        const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
+        janelas().criar();
+        QCOMPARE(dialogos.mensagens, QStringList{"'xx' is not a valid integer value"});
+        janelas().FPrincipal->Mostrar();
+        janelas().FPrincipal->Fechar();
+        QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
+        QCOMPARE(pasta.ler("Servicos.Txt"), servicos);
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), postos);
+    }
+
+    void primeiroInicioCriaOsArquivos() {
+        PastaDeDados pasta;
+        DialogosTeste dialogos;
+        janelas().criar();
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY(dialogos.mensagens[0].contains(QDir::toNativeSeparators(QDir::currentPath())));
+        for (const QString& nome : ArquivosDeDados())
+            QVERIFY2(QFile::exists(nome), qPrintable(nome));
+        QCOMPARE(VetServ[SemServico].NomeServ, QStringLiteral("Sem serviço"));
+    }
+
+    void limparTodos_data() {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("nao") << false;
+        QTest::newRow("sim") << true;
+    }
+    void limparTodos() {
+        QFETCH(bool, resposta);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : ArquivosDeDados()) antes[n] = pasta.ler(n);
+        janelas().criar();
+        auto* p = janelas().FPrincipal;
+        p->PgCtrl->setCurrentWidget(p->TSManutencao);
+        dialogos.respostas.enqueue(resposta);
+        p->RGOpcoes->clicarItem(7);
+        QCOMPARE(dialogos.perguntas,
+                 QStringList{"Todos os arquivos serão apagados \nDeseja Prosseguir?"});
+        QCOMPARE(p->RGOpcoes->itemIndex(), resposta ? -1 : 7);
+        if (!resposta) {
+            for (const QString& n : ArquivosDeDados()) QCOMPARE(pasta.ler(n), antes[n]);
+        } else {
+            const QByteArray livre = "0\r\n\r\n1\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n";
+            QCOMPARE(pasta.ler("Servicos.Txt"), livre.repeated(11));
+            QCOMPARE(pasta.ler("ArqQuantPes.Txt"), QByteArray("0\r\n").repeated(320));
+            QCOMPARE(pasta.ler("ArqDescricao.Txt"), QByteArray("0\r\n\r\n\r\n").repeated(201));
+            QCOMPARE(pasta.ler("ArqResSv1.Txt"), QByteArray("0\r\n").repeated(2201));
+            QCOMPARE(pasta.ler("ArqResSv11.Txt"), QByteArray("0\r\n").repeated(2201));
+            QCOMPARE(pasta.ler("ArqDiversos.Txt"),
+                     "01/01/12\r\n" + QByteArray("01/01/2012\r\n").repeated(10));
+            QCOMPARE(pasta.ler("ArqResSeq4.Txt"), QByteArray());
+        }
+    }
+
+    void manualAbreNaSecao_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("Início") << "Button2"
+                                << "001";
+        QTest::newRow("Consultar") << "Button1"
+                                   << "014";
+        QTest::newRow("Manutenção") << "Button3"
+                                    << "015";
+    }
+    void manualAbreNaSecao() {
+        QFETCH(QString, botao);
+        QFETCH(QString, codigo);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        QString selecionada;
+        dialogos.aoAbrir("FManual", [&](Janela& j) {
+            auto* lista = j.findChild<QListWidget*>("LBManual");
+            selecionada = lista->currentItem() ? lista->currentItem()->text() : QString();
+            j.Fechar();
+        });
+        janelas().FPrincipal->findChild<QPushButton*>(botao)->click();
+        QCOMPARE(dialogos.janelasAbertas, QStringList{"FManual"});
+        QCOMPARE(selecionada.left(3), codigo);
+        QCOMPARE(CodManual, codigo);
+    }
+
+    void manualSemArquivo() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        QFile::remove("Manual.Txt");
+        DialogosTeste dialogos;
+        janelas().criar();
+        CodManual = "005";
+        bool visivel = true;
+        int itens = -1;
+        dialogos.aoAbrir("FManual", [&](Janela& j) {
+            auto* lista = j.findChild<QListWidget*>("LBManual");
+            visivel = lista->isVisible();
+            itens = lista->count();
+            j.Fechar();
+        });
+        AbrirManual();
+        QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
+        QVERIFY(!visivel);
+        QCOMPARE(itens, 0);
+    }
+
+    void manualComMarcaDeOrdem_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString texto = QStringLiteral("Introdução\n0051 linha\n005 seção\n");
+        QTest::newRow("1252") << QByteArray(
+            "Introdu\xe7\xe3o\r\n0051 linha\r\n005 se\xe7\xe3o\r\n");
+        QTest::newRow("utf8") << QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+        QTest::newRow("utf16") << utf16;
+    }
+    void manualComMarcaDeOrdem() {
+        QFETCH(QByteArray, bytes);
+        const QStringList linhas = LinhasDoManual(bytes);
+        QCOMPARE(linhas, (QStringList{"Introdução", "0051 linha", "005 seção"}));
+    }
+};
+
+QTEST_MAIN(TstPrincipal)
+#include "tst_principal.moc"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those that are missing.
+set -euo pipefail
+pacotes=(qt6-base-dev cmake g++ ninja-build fonts-liberation2 "$@")
+faltando=()
+for p in "${pacotes[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")
+done
+[ ${#faltando[@]} -eq 0 ] && exit 0
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+$sudo_cmd apt-get update
+$sudo_cmd apt-get install -y --no-install-recommends "${faltando[@]}"
