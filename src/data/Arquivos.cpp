@@ -2,6 +2,7 @@
 
 #include "ArquivoTexto.h"
 #include "Conversao.h"
+#include "Rotinas.h"
 #include "UGlobal.h"
 
 namespace {
@@ -11,13 +12,6 @@ const QString kPessoal = QStringLiteral("Pessoal.Txt");
 const QString kQuantPes = QStringLiteral("ArqQuantPes.Txt");
 const QString kDescricao = QStringLiteral("ArqDescricao.Txt");
 const QString kDiversos = QStringLiteral("ArqDiversos.Txt");
-
-// Upper case of the letters a to z only; accented letters stay as they are.
-QString MaiusculasAZ(QString texto) {
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-    return texto;
-}
 
 // Counters and descriptions read their numbers as text lines; an empty line counts as 0.
 int NumeroDeLinha(LeitorLinhas& leitor) {

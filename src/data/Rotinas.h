@@ -45,4 +45,6 @@ QString NomeDoIntegrante(const QString& numero);
 void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
 QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday
 int FolgaDoTipo(int indiceTipo);
+// The letters a to z in upper case; every other character, accented letters included, as it is.
+QString MaiusculasAZ(QString texto);
 QString PadraoDoTipo(int indiceTipo);
