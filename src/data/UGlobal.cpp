@@ -32,6 +32,7 @@ bool ModoTransferencia = false;
 bool GravadoNoNovoServ = false;
 bool NovoServEscolhido = false;
 int NovoServ = 0;
+bool VoltaDoManual = false;
 
 EstadoCarga CargaInicial;
 

@@ -97,6 +97,12 @@ extern bool GravadoNoNovoServ;
 extern bool NovoServEscolhido;
 extern int NovoServ;
 
+// Set by a window that opens the manual, so that its activation on the manual's return keeps
+// the window as it was instead of preparing it afresh; the activation clears it. The modal
+// runner activates the window again before the opening handler regains control, so the flag
+// is set before the manual opens.
+extern bool VoltaDoManual;
+
 // The counters working grid of the schedule window: 11 columns, header row 0, records in rows
 // 1..200, row 201 scratch for the sort. It lives here because MenorTotal, IncluirResSv and the
 // personnel window read it too.
