@@ -1,0 +1,739 @@
+#include "Executor.h"
+
+#include "ArquivoTexto.h"
+#include "Controles.h"
+#include "DialogosTeste.h"
+#include "Janela.h"
+#include "Janelas.h"
+#include "PastaDeDados.h"
+#include "Relogio.h"
+#include "UGlobal.h"
+#include "UPrincipal.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QValidator>
+#include <QtTest>
+#include <cstdio>
+#include <cstdlib>
+
+// The Dialogos of a script: records like the tests' double, prints what the program shows,
+// runs the next lines of the script inside a modal window, and fails the run on a question
+// that no `responder` line answered.
+class DialogosRoteiro : public DialogosTeste {
+public:
+    explicit DialogosRoteiro(Executor& executor) : m_executor(executor) {
+        lacoModal = [this](Janela& janela) { m_executor.lacoModal(janela); };
+    }
+
+    void mensagem(const QString& texto) override {
+        DialogosTeste::mensagem(texto);
+        m_executor.mensagemMostrada(texto);
+    }
+    bool pergunta(const QString& texto) override {
+        if (respostas.isEmpty()) {
+            perguntas.append(texto);
+            m_executor.perguntaSemResposta(texto);
+        }
+        const bool resposta = DialogosTeste::pergunta(texto);
+        m_executor.perguntaFeita(texto, resposta);
+        return resposta;
+    }
+    void encerrarPrograma() override {
+        DialogosTeste::encerrarPrograma();
+        m_executor.programaEncerrado();
+    }
+
+private:
+    Executor& m_executor;
+};
+
+namespace {
+
+QString SimNao(bool valor) {
+    return valor ? QStringLiteral("sim") : QStringLiteral("nao");
+}
+
+QString Tipo(const QObject* objeto) {
+    return QString::fromLatin1(objeto->metaObject()->className());
+}
+
+int NumeroDaLinha(const QByteArray& bytes, qsizetype posicao) {
+    return int(bytes.left(posicao).count('\n')) + 1;
+}
+
+// The line of a data file around a byte position, as text (the files are Windows-1252).
+QString LinhaEm(const QByteArray& bytes, qsizetype posicao) {
+    if (posicao >= bytes.size()) return QStringLiteral("(fim do arquivo)");
+    const qsizetype inicio = posicao == 0 ? 0 : bytes.lastIndexOf('\n', posicao - 1) + 1;
+    qsizetype fim = bytes.indexOf('\n', posicao);
+    if (fim < 0) fim = bytes.size();
+    QByteArray linha = bytes.mid(inicio, fim - inicio);
+    if (linha.endsWith('\r')) linha.chop(1);
+    return Citar(Texto1252::decodificar(linha));
+}
+
+} // namespace
+
+Executor::Executor(const Configuracao& config, const QList<Linha>& linhas)
+    : m_config(config), m_linhas(linhas) {}
+
+Executor::~Executor() = default;
+
+QString Executor::CaminhoFixture(const Configuracao& config, const QString& nome) {
+    const QString demo = QStringLiteral("dados-exemplo");
+    if (nome == demo) return config.demo;
+    if (nome.startsWith(demo + u'/')) return config.demo + nome.mid(demo.size());
+    return QDir(config.fixtures).filePath(nome);
+}
+
+// ---- printing and failing ------------------------------------------------------------------
+
+void Executor::imprimir(const QString& texto) const {
+    const QByteArray bytes = texto.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void Executor::evento(const QString& texto) const {
+    imprimir(QString(6 + 2 * m_profundidade, u' ') + QStringLiteral("-> ") + texto);
+}
+
+QString Executor::descreverLinha(int indice) const {
+    const QString arquivo = QFileInfo(m_config.roteiro).fileName();
+    if (indice < 0) return QStringLiteral("%1 (antes da primeira linha)").arg(arquivo);
+    const Linha& l = m_linhas[indice];
+    return QStringLiteral("%1:%2: %3").arg(arquivo).arg(l.numero).arg(l.texto);
+}
+
+void Executor::falhar(const QStringList& detalhes) {
+    falharNaLinha(m_atual, detalhes);
+}
+
+void Executor::falharNaLinha(int indice, const QStringList& detalhes) {
+    imprimir(
+        QStringLiteral("FALHOU na linha %1")
+            .arg(indice >= 0 ? QString::number(m_linhas[indice].numero) : QStringLiteral("0")));
+    imprimir(QStringLiteral("  ") + descreverLinha(indice));
+    for (const QString& d : detalhes) imprimir(QStringLiteral("  ") + d);
+    encerrarComFalha();
+}
+
+void Executor::encerrarComFalha() {
+    if (m_pastaTemporaria) {
+        if (m_config.manterPasta)
+            imprimir(QStringLiteral("pasta de dados mantida em %1").arg(m_pastaTemporaria->path()));
+        else
+            m_pastaTemporaria->remove();
+    }
+    if (m_pastaImpressao) m_pastaImpressao->remove();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Nothing of the program may run after a failure (a handler inside a modal window would
+    // go on with the window closed under it), so the process ends here.
+    std::_Exit(1);
+}
+
+// ---- the run ---------------------------------------------------------------------------------
+
+void Executor::prepararPasta() {
+    const bool temPasta = !m_linhas.isEmpty() && m_linhas[0].comando == QLatin1String("pasta");
+    if (temPasta) {
+        m_atual = 0;
+        const QString origem = CaminhoFixture(m_config, m_linhas[0].args[0]);
+        if (!QFileInfo(origem).isDir())
+            falhar({QStringLiteral("a pasta %1 não existe").arg(origem)});
+        m_pastaTemporaria = std::make_unique<QTemporaryDir>(
+            QDir::temp().filePath(QStringLiteral("velmora-roteiro-XXXXXX")));
+        if (!m_pastaTemporaria->isValid())
+            falhar({QStringLiteral("não foi possível criar uma pasta temporária")});
+        PastaDeDados::copiarPasta(origem, m_pastaTemporaria->path());
+        QDir::setCurrent(m_pastaTemporaria->path());
+        if (!m_config.pasta.isEmpty())
+            imprimir(QStringLiteral("(a pasta %1 da linha de comando não é usada: o roteiro traz a "
+                                    "sua, na linha %2)")
+                         .arg(m_config.pasta)
+                         .arg(m_linhas[0].numero));
+        imprimir(QStringLiteral("pasta de dados: cópia de %1 em %2")
+                     .arg(QDir::cleanPath(origem), m_pastaTemporaria->path()));
+        m_proxima = 1;
+        imprimir(QStringLiteral("%1  %2").arg(m_linhas[0].numero, 4).arg(m_linhas[0].texto));
+        return;
+    }
+    // Without a pasta line the script works in place on the folder given.
+    const QString pasta = QDir(m_config.inicial).filePath(m_config.pasta);
+    if (!QDir::setCurrent(pasta))
+        falhar({QStringLiteral("a pasta de dados %1 não existe").arg(pasta)});
+    imprimir(QStringLiteral("pasta de dados: %1 (no lugar)").arg(QDir::currentPath()));
+}
+
+int Executor::executar() {
+    m_dialogos = std::make_unique<DialogosRoteiro>(*this);
+    m_pastaImpressao = std::make_unique<QTemporaryDir>(
+        QDir::temp().filePath(QStringLiteral("velmora-roteiro-pdf-XXXXXX")));
+    m_dialogos->arquivoPdf = m_pastaImpressao->filePath(QStringLiteral("impressao.pdf"));
+    imprimir(QStringLiteral("roteiro: %1").arg(m_config.roteiro));
+    prepararPasta();
+    while (m_proxima < m_linhas.size()) executarProxima();
+    conferirFim();
+    if (m_iniciado && !m_terminado)
+        imprimir(
+            QStringLiteral("(o roteiro não fechou a janela principal: nada foi gravado no fim)"));
+    imprimir(QStringLiteral("OK: todas as linhas valeram"));
+    return 0;
+}
+
+void Executor::executarProxima() {
+    m_atual = m_proxima++;
+    const Linha& l = m_linhas[m_atual];
+    if (EhAcao(l.comando)) conferirEstrito();
+    imprimir(QStringLiteral("%1  %2%3")
+                 .arg(l.numero, 4)
+                 .arg(QString(2 * m_profundidade, u' '), l.texto));
+    executarLinha(l);
+}
+
+void Executor::lacoModal(Janela& janela) {
+    m_linhaAbertura << m_atual;
+    evento(QStringLiteral("abre a janela %1 (modal)").arg(janela.objectName()));
+    if (m_terminado) {
+        evento(QStringLiteral("o programa já terminou: a janela fecha"));
+        m_linhaAbertura.removeLast();
+        return;
+    }
+    ++m_profundidade;
+    while (janela.aberta() && !m_terminado) {
+        if (m_proxima >= m_linhas.size()) {
+            conferirEstrito();
+            falharNaLinha(m_linhaAbertura.last(),
+                          {QStringLiteral("o roteiro acabou com a janela %1 aberta (aberta por "
+                                          "esta linha); feche-a com: fechar %1")
+                               .arg(janela.objectName())});
+        }
+        executarProxima();
+    }
+    --m_profundidade;
+    m_linhaAbertura.removeLast();
+    if (!janela.aberta()) evento(QStringLiteral("a janela %1 fechou").arg(janela.objectName()));
+}
+
+void Executor::conferirEstrito() {
+    if (m_estritoDesde < 0) return;
+    for (int i = qMax(m_estritoDesde, m_mensagensConferidas); i < m_dialogos->mensagens.size();
+         ++i) {
+        QStringList detalhes{QStringLiteral("mensagem não conferida (estrito): %1")
+                                 .arg(Citar(m_dialogos->mensagens[i]))};
+        if (m_mensagensConferidas < i)
+            detalhes << QStringLiteral("(antes dela, sem conferir: %1)")
+                            .arg(Citar(m_dialogos->mensagens[m_mensagensConferidas]));
+        falharNaLinha(m_origemMensagens[i], detalhes);
+    }
+}
+
+void Executor::conferirFim() {
+    m_atual = int(m_linhas.size()) - 1;
+    conferirEstrito();
+    if (!m_linhasResposta.isEmpty())
+        falharNaLinha(m_linhasResposta.head(),
+                      {QStringLiteral("nenhuma pergunta usou esta resposta até o fim do roteiro")});
+}
+
+// ---- what the program does -------------------------------------------------------------------
+
+void Executor::mensagemMostrada(const QString& texto) {
+    m_origemMensagens << m_atual;
+    evento(QStringLiteral("mensagem %1").arg(Citar(texto)));
+}
+
+void Executor::perguntaFeita(const QString& texto, bool resposta) {
+    m_origemPerguntas << m_atual;
+    m_linhasResposta.dequeue();
+    evento(QStringLiteral("pergunta %1 -> %2").arg(Citar(texto), SimNao(resposta)));
+}
+
+void Executor::perguntaSemResposta(const QString& texto) {
+    evento(QStringLiteral("pergunta %1").arg(Citar(texto)));
+    falhar({QStringLiteral("pergunta sem resposta: %1").arg(Citar(texto)),
+            QStringLiteral("(ponha responder sim ou responder nao antes desta linha)")});
+}
+
+void Executor::programaEncerrado() {
+    m_terminado = true;
+    m_comoTerminou = QStringLiteral("o programa encerrou-se sozinho");
+    evento(QStringLiteral("o programa termina (sem a gravação de quando a janela principal "
+                          "fecha)"));
+}
+
+// ---- names -----------------------------------------------------------------------------------
+
+Janela* Executor::janelaDeCima() const {
+    const QList<Janela*>& pilha = Janela::pilhaModal();
+    return pilha.isEmpty() ? janelas().FPrincipal : pilha.last();
+}
+
+Executor::Alvo Executor::resolver(const QString& nome) {
+    if (!m_iniciado)
+        falhar({QStringLiteral("o programa não foi iniciado (falta a linha iniciar)")});
+    if (m_terminado) falhar({QStringLiteral("o programa já terminou (%1)").arg(m_comoTerminou)});
+    Alvo alvo;
+    alvo.nome = nome;
+    QString controle = nome;
+    const qsizetype ponto = nome.indexOf(u'.');
+    if (ponto < 0) {
+        if (Janela* janela = janelas().porNome(nome)) {
+            alvo.janela = janela;
+            alvo.widget = janela;
+            return alvo;
+        }
+        alvo.janela = janelas().FPrincipal;
+    } else {
+        const QString nomeJanela = nome.left(ponto);
+        controle = nome.mid(ponto + 1);
+        alvo.janela = janelas().porNome(nomeJanela);
+        if (!alvo.janela) falhar({QStringLiteral("não há janela %1 no programa").arg(nomeJanela)});
+    }
+    alvo.widget = alvo.janela->findChild<QWidget*>(controle);
+    if (auto* grade = qobject_cast<Grade*>(alvo.widget)) alvo.grade = grade->grade();
+    if (!alvo.widget) {
+        alvo.grade = alvo.janela->findChild<StringGrid*>(controle);
+        if (!alvo.grade && controle == QLatin1String("SGResSv")) alvo.grade = &SGResSv();
+    }
+    if (!alvo.widget && !alvo.grade)
+        falhar({QStringLiteral("a janela %1 não tem controle %2")
+                    .arg(alvo.janela->objectName(), controle)});
+    return alvo;
+}
+
+// A person can act only on a control he sees, that is enabled, in the window on top.
+void Executor::conferirAlcance(const Alvo& alvo, QWidget* controle) {
+    if (m_linhas[m_atual].forcar) return;
+    const QString dica = QStringLiteral("(uma pessoa não o alcançaria; forcar no começo da linha "
+                                        "age assim mesmo)");
+    if (!alvo.janela->aberta())
+        falhar(
+            {QStringLiteral("a janela %1 não está aberta").arg(alvo.janela->objectName()), dica});
+    Janela* cima = janelaDeCima();
+    if (alvo.janela != cima)
+        falhar({QStringLiteral("a janela %1 está sob a janela %2, aberta sobre ela")
+                    .arg(alvo.janela->objectName(), cima->objectName()),
+                dica});
+    QWidget* w = controle ? controle : alvo.widget;
+    if (!w) falhar({QStringLiteral("%1 é uma grade sem vista na janela").arg(alvo.nome)});
+    if (w != alvo.janela && !w->isVisibleTo(alvo.janela))
+        falhar({QStringLiteral("%1 não está visível").arg(w->objectName()), dica});
+    if (!w->isEnabled()) falhar({QStringLiteral("%1 está desativado").arg(w->objectName()), dica});
+}
+
+QString Executor::textoDe(const Alvo& alvo) {
+    QWidget* w = alvo.widget;
+    if (w == alvo.janela) return alvo.janela->windowTitle();
+    if (alvo.grade || qobject_cast<Grade*>(w))
+        falhar({QStringLiteral("%1 é uma grade: confere %1 COL LIN \"texto\"").arg(alvo.nome)});
+    if (auto* g = qobject_cast<GrupoOpcoes*>(w))
+        return g->itemIndex() >= 0 ? g->item(g->itemIndex()) : QString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* l = qobject_cast<QListWidget*>(w))
+        return l->currentItem() ? l->currentItem()->text() : QString();
+    if (auto* v = qobject_cast<QAbstractItemView*>(w)) return v->currentIndex().data().toString();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* m = qobject_cast<QTextEdit*>(w)) return m->toPlainText();
+    if (auto* t = qobject_cast<QTabWidget*>(w)) return t->tabText(t->currentIndex());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    falhar({QStringLiteral("%1 (%2) não tem texto para conferir").arg(alvo.nome, Tipo(w))});
+}
+
+QStringList Executor::linhasDe(const Alvo& alvo) {
+    QStringList linhas;
+    if (alvo.grade) {
+        for (int r = 0; r < alvo.grade->rowCount(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < alvo.grade->colCount(); ++c) celulas << alvo.grade->cell(c, r);
+            linhas << celulas.join(u'\t');
+        }
+        return linhas;
+    }
+    QWidget* w = alvo.widget;
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+        const QAbstractItemModel* m = v->model();
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                celulas << m->index(r, c, v->rootIndex()).data().toString();
+            linhas << celulas.join(u'\t');
+        }
+        return linhas;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) linhas << c->itemText(i);
+        return linhas;
+    }
+    if (auto* g = qobject_cast<GrupoOpcoes*>(w)) {
+        for (int i = 0; i < g->quantidade(); ++i) linhas << g->item(i);
+        return linhas;
+    }
+    return textoDe(alvo).split(u'\n');
+}
+
+QString Executor::celula(const Alvo& alvo, int col, int lin) {
+    if (alvo.grade) return alvo.grade->cell(col, lin);
+    if (auto* v = qobject_cast<QAbstractItemView*>(alvo.widget); v && v->model()) {
+        const QModelIndex i = v->model()->index(lin, col, v->rootIndex());
+        if (!i.isValid())
+            falhar({QStringLiteral("não há célula %1 %2 em %3").arg(col).arg(lin).arg(alvo.nome)});
+        return i.data().toString();
+    }
+    falhar({QStringLiteral("%1 (%2) não tem células").arg(alvo.nome, Tipo(alvo.widget))});
+}
+
+// ---- the commands ----------------------------------------------------------------------------
+
+void Executor::executarLinha(const Linha& l) {
+    const QString& c = l.comando;
+    const QStringList& a = l.args;
+    auto inteiro = [&](int i) { return a[i].toInt(); };
+    if (c == QLatin1String("pasta")) {
+        falhar({QStringLiteral("pasta só pode ser o primeiro comando")});
+    } else if (c == QLatin1String("hoje")) {
+        Relogio::definirHoje(QDate::fromString(a[0], QStringLiteral("d/M/yyyy")));
+    } else if (c == QLatin1String("iniciar")) {
+        iniciar();
+    } else if (c == QLatin1String("aba")) {
+        aba(resolver(a[0]));
+    } else if (c == QLatin1String("opcao")) {
+        opcao(resolver(a[0]), inteiro(1));
+    } else if (c == QLatin1String("escolher")) {
+        escolher(resolver(a[0]), inteiro(1));
+    } else if (c == QLatin1String("texto")) {
+        texto(resolver(a[0]), a[1]);
+    } else if (c == QLatin1String("clicar")) {
+        clicar(resolver(a[0]));
+    } else if (c == QLatin1String("celula")) {
+        digitarCelula(resolver(a[0]), inteiro(1), inteiro(2), a[3]);
+    } else if (c == QLatin1String("atual")) {
+        tornarAtual(resolver(a[0]), inteiro(1), inteiro(2));
+    } else if (c == QLatin1String("tecla")) {
+        tecla(resolver(a[0]), a[1]);
+    } else if (c == QLatin1String("duplo")) {
+        duplo(resolver(a[0]), a);
+    } else if (c == QLatin1String("fechar")) {
+        fechar(resolver(a[0]));
+    } else if (c == QLatin1String("sair")) {
+        sair();
+    } else if (c == QLatin1String("responder")) {
+        m_dialogos->respostas.enqueue(a[0] == QLatin1String("sim"));
+        m_linhasResposta.enqueue(m_atual);
+    } else if (c == QLatin1String("mensagem")) {
+        conferirMensagem(a[0]);
+    } else if (c == QLatin1String("pergunta")) {
+        conferirPergunta(a[0]);
+    } else if (c == QLatin1String("estrito")) {
+        m_estritoDesde = int(m_dialogos->mensagens.size());
+    } else if (c == QLatin1String("confere")) {
+        const Alvo alvo = resolver(a[0]);
+        const bool deCelula = a.size() == 4;
+        const QString visto = deCelula ? celula(alvo, inteiro(1), inteiro(2)) : textoDe(alvo);
+        if (visto != a.last())
+            falhar({QStringLiteral("esperado: %1").arg(Citar(a.last())),
+                    QStringLiteral("visto:    %1").arg(Citar(visto))});
+    } else if (c == QLatin1String("confere-visivel") || c == QLatin1String("confere-ativo")) {
+        const Alvo alvo = resolver(a[0]);
+        if (!alvo.widget) falhar({QStringLiteral("%1 é uma grade sem vista").arg(alvo.nome)});
+        bool valor;
+        if (c == QLatin1String("confere-ativo"))
+            valor = alvo.widget->isEnabled();
+        else if (alvo.widget == alvo.janela)
+            valor = alvo.janela->aberta();
+        else
+            valor = alvo.widget->isVisibleTo(alvo.janela);
+        if (SimNao(valor) != a[1])
+            falhar({QStringLiteral("esperado: %1").arg(a[1]),
+                    QStringLiteral("visto:    %1").arg(SimNao(valor))});
+    } else if (c == QLatin1String("confere-arquivo")) {
+        conferirArquivo(a[0], a[1]);
+    } else if (c == QLatin1String("despejar")) {
+        despejar(resolver(a[0]), a[1]);
+    }
+}
+
+void Executor::iniciar() {
+    if (m_iniciado) falhar({QStringLiteral("o programa já foi iniciado")});
+    m_iniciado = true;
+    janelas().criar();
+    QObject::connect(janelas().FPrincipal, &Janela::fechada, [this] {
+        if (m_terminado) return;
+        m_terminado = true;
+        m_comoTerminou = QStringLiteral("a janela principal fechou");
+        evento(QStringLiteral("a janela principal fechou: o programa terminou"));
+    });
+    janelas().FPrincipal->Mostrar();
+}
+
+void Executor::aba(const Alvo& alvo) {
+    QWidget* pagina = alvo.widget;
+    QTabWidget* abas = nullptr;
+    for (QWidget* p = pagina ? pagina->parentWidget() : nullptr; p && !abas; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p); t && t->indexOf(pagina) >= 0) abas = t;
+    if (!abas) falhar({QStringLiteral("%1 não é uma página de abas").arg(alvo.nome)});
+    conferirAlcance(alvo, abas);
+    const int indice = abas->indexOf(pagina);
+    if (!m_linhas[m_atual].forcar && (!abas->isTabEnabled(indice) || !abas->isTabVisible(indice)))
+        falhar({QStringLiteral("a aba %1 está oculta ou desativada").arg(pagina->objectName())});
+    if (abas->currentWidget() == pagina)
+        evento(QStringLiteral("(já era a página atual: nada acontece)"));
+    abas->setCurrentWidget(pagina);
+}
+
+void Executor::opcao(const Alvo& alvo, int indice) {
+    auto* grupo = qobject_cast<GrupoOpcoes*>(alvo.widget);
+    if (!grupo) falhar({QStringLiteral("%1 não é um grupo de opções").arg(alvo.nome)});
+    if (indice >= grupo->quantidade())
+        falhar({QStringLiteral("%1 tem %2 itens (0 a %3)")
+                    .arg(alvo.nome)
+                    .arg(grupo->quantidade())
+                    .arg(grupo->quantidade() - 1)});
+    conferirAlcance(alvo);
+    conferirAlcance(alvo, grupo->botao(indice));
+    grupo->clicarItem(indice);
+}
+
+void Executor::escolher(const Alvo& alvo, int indice) {
+    auto* lista = qobject_cast<QComboBox*>(alvo.widget);
+    if (!lista) falhar({QStringLiteral("%1 não é uma lista (combo)").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    // Opening the list runs its drop-down handler, which may fill it anew; the item is
+    // chosen among what the list then shows.
+    if (auto* caixa = qobject_cast<CaixaLista*>(lista)) emit caixa->aberta();
+    if (indice >= lista->count())
+        falhar({QStringLiteral("a lista aberta tem %1 itens (0 a %2)")
+                    .arg(lista->count())
+                    .arg(lista->count() - 1)});
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+void Executor::texto(const Alvo& alvo, const QString& texto) {
+    QWidget* w = alvo.widget;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        conferirAlcance(alvo);
+        memo->setPlainText(texto);
+        return;
+    }
+    auto* campo = qobject_cast<QLineEdit*>(w);
+    if (!campo) falhar({QStringLiteral("%1 não é um campo de texto").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    if (campo->isReadOnly() && !m_linhas[m_atual].forcar)
+        falhar({QStringLiteral("%1 é só de leitura").arg(alvo.nome)});
+    // Typed one character at a time: what the field refuses does not appear.
+    QString aceito, recusado;
+    for (const QChar ch : texto) {
+        QString candidato = aceito + ch;
+        int posicao = int(candidato.size());
+        if (!campo->validator() ||
+            campo->validator()->validate(candidato, posicao) != QValidator::Invalid)
+            aceito = candidato;
+        else
+            recusado += ch;
+    }
+    if (!recusado.isEmpty())
+        evento(QStringLiteral("o campo recusou %1 ao ser digitado").arg(Citar(recusado)));
+    if (auto* ct = qobject_cast<CampoTexto*>(campo)) {
+        ct->digitarTexto(aceito);
+    } else {
+        campo->setText(aceito);
+        emit campo->editingFinished();
+    }
+}
+
+void Executor::clicar(const Alvo& alvo) {
+    QWidget* w = alvo.widget;
+    if (!w || w == alvo.janela || qobject_cast<QAbstractItemView*>(w))
+        falhar({QStringLiteral("clicar é para botões e campos; numa grade: atual GRADE COL LIN")});
+    conferirAlcance(alvo);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->isEnabled())
+            b->click();
+        else
+            emit b->clicked(b->isChecked()); // forcar on a disabled button
+    } else if (auto* ct = qobject_cast<CampoTexto*>(w)) {
+        ct->clicar();
+    } else {
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+}
+
+void Executor::conferirCelulaNaGrade(const Alvo& alvo, int col, int lin, bool fixaPermitida) {
+    if (m_linhas[m_atual].forcar) return;
+    StringGrid* g = alvo.grade;
+    if (col >= g->colCount() || lin >= g->rowCount())
+        falhar({QStringLiteral("a célula %1 %2 está fora de %3, que mostra %4 colunas e %5 linhas")
+                    .arg(col)
+                    .arg(lin)
+                    .arg(alvo.nome)
+                    .arg(g->colCount())
+                    .arg(g->rowCount())});
+    if (!fixaPermitida && !(g->flags(g->index(lin, col)) & Qt::ItemIsEditable))
+        falhar({QStringLiteral("a célula %1 %2 de %3 não é editável (linha ou coluna fixa, ou "
+                               "grade só de leitura)")
+                    .arg(col)
+                    .arg(lin)
+                    .arg(alvo.nome)});
+}
+
+void Executor::digitarCelula(const Alvo& alvo, int col, int lin, const QString& texto) {
+    auto* grade = qobject_cast<Grade*>(alvo.widget);
+    if (!grade) falhar({QStringLiteral("%1 não é uma grade na janela").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    conferirCelulaNaGrade(alvo, col, lin, false);
+    grade->digitar(col, lin, texto);
+}
+
+void Executor::tornarAtual(const Alvo& alvo, int col, int lin) {
+    if (auto* grade = qobject_cast<Grade*>(alvo.widget)) {
+        conferirAlcance(alvo);
+        conferirCelulaNaGrade(alvo, col, lin, true);
+        grade->selecionar(col, lin);
+        return;
+    }
+    auto* vista = qobject_cast<QAbstractItemView*>(alvo.widget);
+    if (!vista) falhar({QStringLiteral("%1 não é uma grade nem uma lista").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    const QModelIndex i = vista->model()->index(lin, col, vista->rootIndex());
+    if (!i.isValid())
+        falhar({QStringLiteral("não há célula %1 %2 em %3").arg(col).arg(lin).arg(alvo.nome)});
+    vista->setCurrentIndex(i);
+    emit vista->clicked(i);
+}
+
+void Executor::tecla(const Alvo& alvo, const QString& nome) {
+    conferirAlcance(alvo);
+    const int codigo = CodigoDaTecla(nome);
+    if (auto* grade = qobject_cast<Grade*>(alvo.widget))
+        grade->pressionar(codigo);
+    else
+        QTest::keyClick(alvo.widget, Qt::Key(codigo));
+}
+
+void Executor::duplo(const Alvo& alvo, const QStringList& args) {
+    const bool temCelula = args.size() == 3;
+    const int col = temCelula ? args[1].toInt() : 0, lin = temCelula ? args[2].toInt() : 0;
+    if (auto* grade = qobject_cast<Grade*>(alvo.widget)) {
+        conferirAlcance(alvo);
+        if (!temCelula) {
+            grade->duplo(grade->col(), grade->row());
+            return;
+        }
+        conferirCelulaNaGrade(alvo, col, lin, true);
+        grade->duplo(col, lin);
+        return;
+    }
+    if (!alvo.widget) falhar({QStringLiteral("%1 é uma grade sem vista").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    if (auto* vista = qobject_cast<QAbstractItemView*>(alvo.widget); vista && temCelula) {
+        const QModelIndex i = vista->model()->index(lin, col, vista->rootIndex());
+        if (!i.isValid())
+            falhar({QStringLiteral("não há célula %1 %2 em %3").arg(col).arg(lin).arg(alvo.nome)});
+        vista->setCurrentIndex(i);
+        emit vista->doubleClicked(i);
+        return;
+    }
+    if (temCelula) falhar({QStringLiteral("%1 não tem células").arg(alvo.nome)});
+    QTest::mouseDClick(alvo.widget, Qt::LeftButton);
+}
+
+void Executor::fechar(const Alvo& alvo) {
+    if (alvo.widget != alvo.janela)
+        falhar({QStringLiteral("fechar pede o nome de uma janela, não de um controle")});
+    if (!alvo.janela->aberta())
+        falhar({QStringLiteral("a janela %1 não está aberta").arg(alvo.janela->objectName())});
+    conferirAlcance(alvo);
+    if (alvo.janela == janelas().FPrincipal) {
+        sair();
+        return;
+    }
+    alvo.janela->Fechar();
+}
+
+void Executor::sair() {
+    const Alvo principal = resolver(QStringLiteral("FPrincipal"));
+    conferirAlcance(principal);
+    principal.janela->Fechar();
+}
+
+void Executor::conferirMensagem(const QString& esperada) {
+    const QStringList& vistas = m_dialogos->mensagens;
+    if (m_mensagensConferidas >= vistas.size())
+        falhar({QStringLiteral("esperada: %1").arg(Citar(esperada)),
+                vistas.isEmpty() ? QStringLiteral("nenhuma mensagem foi mostrada")
+                                 : QStringLiteral("nenhuma mensagem nova (a última conferida: %1)")
+                                       .arg(Citar(vistas.last()))});
+    const QString vista = vistas[m_mensagensConferidas];
+    if (vista != esperada) {
+        QStringList detalhes{
+            QStringLiteral("esperada: %1").arg(Citar(esperada)),
+            QStringLiteral("vista:    %1 (mostrada em %2)")
+                .arg(Citar(vista), descreverLinha(m_origemMensagens[m_mensagensConferidas]))};
+        for (qsizetype i = m_mensagensConferidas + 1; i < vistas.size(); ++i)
+            detalhes << QStringLiteral("depois:   %1").arg(Citar(vistas[i]));
+        falhar(detalhes);
+    }
+    ++m_mensagensConferidas;
+}
+
+void Executor::conferirPergunta(const QString& esperada) {
+    const QStringList& feitas = m_dialogos->perguntas;
+    if (m_perguntasConferidas >= feitas.size())
+        falhar({QStringLiteral("esperada: %1").arg(Citar(esperada)),
+                QStringLiteral("nenhuma pergunta nova foi feita")});
+    const QString feita = feitas[m_perguntasConferidas];
+    if (feita != esperada)
+        falhar({QStringLiteral("esperada: %1").arg(Citar(esperada)),
+                QStringLiteral("feita:    %1 (em %2)")
+                    .arg(Citar(feita), descreverLinha(m_origemPerguntas[m_perguntasConferidas]))});
+    ++m_perguntasConferidas;
+}
+
+void Executor::conferirArquivo(const QString& nome, const QString& esperado) {
+    const QString caminhoEsperado = CaminhoFixture(m_config, esperado);
+    QFile esperadoF(caminhoEsperado), vistoF(nome);
+    if (!esperadoF.open(QIODevice::ReadOnly))
+        falhar({QStringLiteral("o arquivo esperado %1 não existe").arg(caminhoEsperado)});
+    if (!vistoF.open(QIODevice::ReadOnly))
+        falhar({QStringLiteral("o arquivo %1 não existe na pasta de dados").arg(nome)});
+    const QByteArray e = esperadoF.readAll(), v = vistoF.readAll();
+    if (e == v) return;
+    qsizetype p = 0;
+    while (p < e.size() && p < v.size() && e[p] == v[p]) ++p;
+    falhar({QStringLiteral("%1 (%2 bytes) difere de %3 (%4 bytes) a partir do byte %5, linha %6:")
+                .arg(nome)
+                .arg(v.size())
+                .arg(QDir::cleanPath(caminhoEsperado))
+                .arg(e.size())
+                .arg(p)
+                .arg(NumeroDaLinha(e, p)),
+            QStringLiteral("esperada: %1").arg(LinhaEm(e, p)),
+            QStringLiteral("vista:    %1").arg(LinhaEm(v, p))});
+}
+
+void Executor::despejar(const Alvo& alvo, const QString& arquivo) {
+    const QStringList linhas = linhasDe(alvo);
+    const QString caminho = QDir(m_config.inicial).filePath(arquivo);
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        falhar({QStringLiteral("não foi possível escrever %1").arg(caminho)});
+    for (const QString& l : linhas) f.write(l.toUtf8() + '\n');
+    evento(QStringLiteral("%1 linha(s) em %2").arg(linhas.size()).arg(QDir::cleanPath(caminho)));
+}

@@ -1,0 +1,86 @@
+// velmora-roteiro ROTEIRO [PASTA]: runs an acceptance script against the program's windows,
+// offscreen. Exit code 0 when every line held, 1 at the first line that did not, 2 when the
+// command line is wrong. tests/roteiros/README.md tells how to write a script.
+
+#include "Executor.h"
+#include "Janelas.h"
+#include "Leitura.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+void Escrever(const QString& texto) {
+    const QByteArray bytes = texto.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// The offscreen platform reports, on every window shown, what it cannot do on a screen; those
+// notices would bury the script's own output. Every other warning goes through.
+void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (texto.startsWith(QLatin1String("This plugin does not support")) ||
+        texto.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    const QByteArray linha = qFormatLogMessage(tipo, contexto, texto).toLocal8Bit() + '\n';
+    std::fwrite(linha.constData(), 1, size_t(linha.size()), stderr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(FiltrarAvisos);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() < 2 || argumentos.size() > 3) {
+        Escrever(QStringLiteral("uso: velmora-roteiro ROTEIRO [PASTA]"));
+        return 2;
+    }
+    Configuracao config;
+    config.roteiro = argumentos[1];
+    config.pasta = argumentos.value(2);
+    config.inicial = QDir::currentPath();
+    config.fixtures = QStringLiteral(VELMORA_FIXTURES);
+    config.demo = QStringLiteral(VELMORA_DEMO);
+    config.manterPasta = !qEnvironmentVariableIsEmpty("VELMORA_ROTEIRO_MANTER");
+
+    QFile arquivo(config.roteiro);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        Escrever(QStringLiteral("não foi possível ler o roteiro %1").arg(config.roteiro));
+        return 2;
+    }
+    const Leitura leitura = LerRoteiro(QString::fromUtf8(arquivo.readAll()));
+    if (leitura.linhaErro > 0) {
+        Escrever(QStringLiteral("FALHOU na linha %1").arg(leitura.linhaErro));
+        Escrever(QStringLiteral("  %1:%2: %3")
+                     .arg(QFileInfo(config.roteiro).fileName())
+                     .arg(leitura.linhaErro)
+                     .arg(leitura.textoErro));
+        Escrever(QStringLiteral("  ") + leitura.erro);
+        return 1;
+    }
+    const bool temPasta =
+        !leitura.linhas.isEmpty() && leitura.linhas[0].comando == QLatin1String("pasta");
+    if (!temPasta && config.pasta.isEmpty()) {
+        Escrever(QStringLiteral("o roteiro não tem a linha pasta: diga em que pasta de dados ele "
+                                "trabalha (velmora-roteiro ROTEIRO PASTA)"));
+        return 2;
+    }
+
+    int resultado;
+    {
+        Executor executor(config, leitura.linhas);
+        resultado = executor.executar();
+        janelas().destruir();
+    }
+    QDir::setCurrent(config.inicial);
+    return resultado;
+}
