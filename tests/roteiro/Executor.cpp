@@ -49,6 +49,11 @@ public:
         m_executor.perguntaFeita(texto, resposta);
         return resposta;
     }
+    bool dialogoImpressao(QPrinter& impressora) override {
+        const bool imprime = DialogosTeste::dialogoImpressao(impressora);
+        m_executor.impressao(imprime ? arquivoPdf : QString());
+        return imprime;
+    }
     void encerrarPrograma() override {
         DialogosTeste::encerrarPrograma();
         m_executor.programaEncerrado();
@@ -267,6 +272,11 @@ void Executor::perguntaSemResposta(const QString& texto) {
             QStringLiteral("(ponha responder sim ou responder nao antes desta linha)")});
 }
 
+void Executor::impressao(const QString& arquivo) {
+    evento(arquivo.isEmpty() ? QStringLiteral("diálogo de impressão: cancelado")
+                             : QStringLiteral("diálogo de impressão: imprime em %1").arg(arquivo));
+}
+
 void Executor::programaEncerrado() {
     m_terminado = true;
     m_comoTerminou = QStringLiteral("o programa encerrou-se sozinho");
@@ -472,7 +482,8 @@ void Executor::iniciar() {
     if (m_iniciado) falhar({QStringLiteral("o programa já foi iniciado")});
     m_iniciado = true;
     janelas().criar();
-    QObject::connect(janelas().FPrincipal, &Janela::fechada, [this] {
+    if (depoisDeCriar) depoisDeCriar();
+    QObject::connect(janelas().FPrincipal, &Janela::fechada, janelas().FPrincipal, [this] {
         if (m_terminado) return;
         m_terminado = true;
         m_comoTerminou = QStringLiteral("a janela principal fechou");

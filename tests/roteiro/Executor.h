@@ -15,6 +15,7 @@
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class DialogosRoteiro;
@@ -45,6 +46,11 @@ public:
     [[noreturn]] void perguntaSemResposta(const QString& texto);
     void lacoModal(Janela& janela);
     void programaEncerrado();
+    void impressao(const QString& arquivo); // empty: the print dialog was cancelled
+
+    // Runs right after the windows are created, before the main window shows (tests of the
+    // runner add controls there).
+    std::function<void()> depoisDeCriar;
 
     // The path of a fixture name: tests/fixtures/NAME, or the demo folder for "dados-exemplo".
     static QString CaminhoFixture(const Configuracao& config, const QString& nome);
