@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPushButton>
 
 namespace {
 QList<Janela*> g_pilha;
@@ -20,8 +21,18 @@ const QList<Janela*>& Janela::pilhaModal() {
     return g_pilha;
 }
 
+// Qt gives a dialog a default button that Enter clicks; the program's windows have none, so
+// Enter typed in a field never saves or deletes by accident.
+static void SemBotaoPadrao(QWidget* janela) {
+    for (QPushButton* botao : janela->findChildren<QPushButton*>()) {
+        botao->setAutoDefault(false);
+        botao->setDefault(false);
+    }
+}
+
 void Janela::MostrarModal() {
     if (m_aberta) return;
+    SemBotaoPadrao(this);
     m_aberta = true;
     g_pilha.append(this);
     setWindowModality(Qt::ApplicationModal);
@@ -41,6 +52,7 @@ void Janela::MostrarModal() {
 
 void Janela::Mostrar() {
     if (m_aberta) return;
+    SemBotaoPadrao(this);
     m_aberta = true;
     Despachar([this] { FormShow(); });
     show();

@@ -150,6 +150,16 @@ private slots:
         QCOMPARE(CodManual, codigo);
     }
 
+    void enterNaoClicaBotao() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        janelas().FPrincipal->Mostrar();
+        QTest::keyClick(janelas().FPrincipal, Qt::Key_Return);
+        QTest::keyClick(janelas().FPrincipal, Qt::Key_Enter);
+        QVERIFY(dialogos.janelasAbertas.isEmpty());
+    }
+
     void manualSemArquivo() {
         PastaDeDados pasta(PastaDeDados::demo());
         QFile::remove("Manual.Txt");
