@@ -1,0 +1,88 @@
+#include "ControlesServico.h"
+
+#include "Controles.h"
+#include "Janelas.h"
+#include "UGlobal.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int AlturaLinha = 20;
+} // namespace
+
+Grade* CriarGradeFixa(StringGrid* grade, QWidget* pai) {
+    auto* vista = new Grade(grade, pai);
+    vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista->verticalHeader()->setMinimumSectionSize(AlturaLinha);
+    vista->verticalHeader()->setDefaultSectionSize(AlturaLinha);
+    QObject::connect(grade, &StringGrid::modelReset, vista, [vista] { AjustarTamanho(vista); });
+    AjustarTamanho(vista);
+    return vista;
+}
+
+void AjustarTamanho(Grade* vista) {
+    const StringGrid& g = *vista->grade();
+    int largura = 0;
+    for (int c = 0; c < g.colCount(); ++c) largura += g.colWidth(c);
+    const int moldura = 2 * vista->frameWidth();
+    vista->setFixedSize(largura + moldura, g.rowCount() * AlturaLinha + moldura);
+}
+
+std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
+    // A turn-slot is 18 pixels wide: its label is drawn small and whole.
+    QFont pequena = seqTur->font();
+    pequena.setPixelSize(10);
+    seqTur->setFont(pequena);
+    seqTur->setTextElideMode(Qt::ElideNone);
+    std::array<CampoTexto*, 3> campos{};
+    for (int i = 0; i < 3; ++i) {
+        auto* campo = new CampoTexto(QStringLiteral("Edit%1").arg(i + 1), seqTur->viewport());
+        campo->setText(QStringLiteral("0"));
+        campo->setAlignment(Qt::AlignCenter);
+        campo->setStyleSheet(QStringLiteral("QLineEdit { background: #fff8c0; padding: 0; }"));
+        campo->setToolTip(QStringLiteral("Folga após o turno %1, em turnos").arg(i + 1));
+        campos[i] = campo;
+    }
+    return campos;
+}
+
+void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,
+                           const DesenhoSeqTur& desenho) {
+    const StringGrid& g = *seqTur->grade();
+    for (int i = 0; i < 3; ++i) {
+        const FaixaDeFolga& f = desenho.faixas[i];
+        int x = 0;
+        for (int c = 0; c < f.primeiraCelula; ++c) x += g.colWidth(c);
+        // A field over no cell has no width: it is not seen, as its rest is none.
+        campos[i]->setGeometry(x, 0, f.celulas * LarguraCelulaSeqTur, AlturaLinha);
+        campos[i]->raise();
+    }
+    if (desenho.camposVisiveis >= 1) {
+        campos[1]->setVisible(desenho.camposVisiveis >= 2);
+        campos[2]->setVisible(desenho.camposVisiveis >= 3);
+    }
+}
+
+QLabel* CriarRotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+QPushButton* CriarBotao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+void AbrirManualVoltando(const QString& codigo) {
+    CodManual = codigo;
+    VoltaDoManual = true;
+    AbrirManual();
+    // Cleared also when the manual could not be shown and nothing activated the window.
+    VoltaDoManual = false;
+}
