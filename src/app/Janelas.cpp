@@ -1,6 +1,7 @@
 #include "Janelas.h"
 
 #include "Janela.h"
+#include "UCadServ.h"
 #include "UManual.h"
 #include "UPrincipal.h"
 
@@ -19,6 +20,7 @@ template <class T> T* Janelas::criarJanela() {
 // The windows in the order of the main window's table; each new window joins here.
 void Janelas::criar() {
     FPrincipal = criarJanela<TFPrincipal>();
+    FCadServ = criarJanela<TFCadServ>();
     FManual = criarJanela<TFManual>();
 }
 

@@ -1,0 +1,352 @@
+#include "UCadServ.h"
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "ControlesServico.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "Relogio.h"
+#include "Rotinas.h"
+#include "TiposServico.h"
+#include "UGlobal.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using Conversao::StrToInt;
+
+namespace {
+
+const QString kCapacidadeAoAtivar =
+    QStringLiteral("       Já foi alcançada a capacidade máxima de  10  serviços");
+const QString kCapacidadeAoEscolher =
+    QStringLiteral("              Já foi alcançada a capacidade máxima de  10  serviços");
+
+} // namespace
+
+int PrimeiroServicoLivre() {
+    for (int s = 1; s <= MaxServ; ++s)
+        if (VetServ[s].NomeServ.isEmpty()) return s;
+    return 0;
+}
+
+TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
+    setWindowTitle(QStringLiteral("Cadastrar Serviços"));
+    setToolTip(QStringLiteral("Adaptar o quadro para atender suas necessidades"));
+    resize(760, 440);
+    auto* layout = new QVBoxLayout(this);
+
+    // Name, type and the window's own buttons.
+    auto* topo = new QGridLayout;
+    Label1 = CriarRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
+    ENomeServ = new CampoTexto(QStringLiteral("ENomeServ"), this);
+    ENomeServ->setMinimumWidth(260);
+    Label2 = CriarRotulo(QStringLiteral("Label2"), QStringLiteral("Tipo do Serviço"), this);
+    CBTipoServ = new CaixaLista(QStringLiteral("CBTipoServ"), this);
+    CBTipoServ->addItems(NomesDosTipos());
+    CBTipoServ->setCurrentIndex(-1);
+    CBTipoServ->setMinimumWidth(220);
+    Label3 = CriarRotulo(QStringLiteral("Label3"), QStringLiteral("Turnos"), this);
+    ETurnos = new CampoTexto(QStringLiteral("ETurnos"), this);
+    ETurnos->setMaximumWidth(40);
+    Label3->hide();
+    ETurnos->hide();
+    Button3 = CriarBotao(QStringLiteral("Button3"), QStringLiteral("Sair"), this);
+    Button4 = CriarBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
+    topo->addWidget(Label1, 0, 0);
+    topo->addWidget(ENomeServ, 1, 0);
+    topo->addWidget(Label2, 0, 1);
+    topo->addWidget(CBTipoServ, 1, 1);
+    topo->addWidget(Label3, 0, 2);
+    topo->addWidget(ETurnos, 1, 2);
+    topo->setColumnStretch(3, 1);
+    topo->addWidget(Button3, 1, 4);
+    topo->addWidget(Button4, 0, 4);
+    layout->addLayout(topo);
+
+    // Posts and rests, for the shift types.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* p1 = new QVBoxLayout(Panel1);
+    auto* p1topo = new QHBoxLayout;
+    Label4 =
+        CriarRotulo(QStringLiteral("Label4"), QStringLiteral("Postos por dia e turnos:"), Panel1);
+    Button6 = CriarBotao(QStringLiteral("Button6"), QStringLiteral("Manual"), Panel1);
+    p1topo->addWidget(Label4);
+    p1topo->addStretch();
+    p1topo->addWidget(Button6);
+    p1->addLayout(p1topo);
+    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
+    QuantPes->setFixedCols(1);
+    QuantPes->setFixedRows(1);
+    QuantPes->setEditavel(true);
+    QuantPes->setDefaultColWidth(44);
+    QuantPes->setColWidth(0, 80);
+    auto* postos = new QHBoxLayout;
+    SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
+    postos->addWidget(SGQuantPes, 0, Qt::AlignTop);
+    auto* repetir = new QVBoxLayout;
+    Button1 = CriarBotao(QStringLiteral("Button1"), QStringLiteral("Repetir para direita"), Panel1);
+    Button2 = CriarBotao(QStringLiteral("Button2"), QStringLiteral("Repetir para baixo"), Panel1);
+    repetir->addWidget(Button1);
+    repetir->addWidget(Button2);
+    repetir->addStretch();
+    postos->addLayout(repetir);
+    postos->addStretch();
+    p1->addLayout(postos);
+    Label5 = CriarRotulo(QStringLiteral("Label5"),
+                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
+    p1->addWidget(Label5);
+    SeqTur = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, this);
+    SeqTur->setFixedCols(1);
+    SeqTur->setDefaultColWidth(LarguraCelulaSeqTur);
+    SeqTur->setColWidth(0, 30);
+    SGSeqTur = CriarGradeFixa(SeqTur, Panel1);
+    SGSeqTur->setToolTip(QStringLiteral("Um ciclo de serviços: cada quadrinho é um turno; os "
+                                        "campos amarelos são as folgas entre os turnos"));
+    const auto campos = CriarCamposFolga(SGSeqTur);
+    Edit1 = campos[0];
+    Edit2 = campos[1];
+    Edit3 = campos[2];
+    p1->addWidget(SGSeqTur);
+    auto* p1baixo = new QHBoxLayout;
+    Button5 = CriarBotao(QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"), Panel1);
+    p1baixo->addWidget(Button5);
+    p1baixo->addStretch();
+    p1->addLayout(p1baixo);
+    layout->addWidget(Panel1);
+
+    // The standard pattern, for the sequenced types.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    auto* p2 = new QVBoxLayout(Panel2);
+    auto* p2topo = new QHBoxLayout;
+    Label6 =
+        CriarRotulo(QStringLiteral("Label6"), QStringLiteral("Sequência dos Serviços"), Panel2);
+    QFont negrito = Label6->font();
+    negrito.setBold(true);
+    Label6->setFont(negrito);
+    Button7 = CriarBotao(QStringLiteral("Button7"), QStringLiteral("Manual"), Panel2);
+    p2topo->addWidget(Label6);
+    p2topo->addStretch();
+    p2topo->addWidget(Button7);
+    p2->addLayout(p2topo);
+    Label7 = CriarRotulo(
+        QStringLiteral("Label7"),
+        QStringLiteral("-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
+        Panel2);
+    p2->addWidget(Label7);
+    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
+    Guia->setFixedCols(1);
+    Guia->setEditavel(true);
+    Guia->setDefaultColWidth(31);
+    Guia->setColWidth(0, 76);
+    SGGuia = CriarGradeFixa(Guia, Panel2);
+    SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
+    p2->addWidget(SGGuia);
+    Label8 = CriarRotulo(
+        QStringLiteral("Label8"),
+        QStringLiteral("2. As descrições e códigos utilizados devem constar do quadro verde."),
+        Panel2);
+    p2->addWidget(Label8);
+    Descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, this);
+    Descricao->setFixedRows(1);
+    Descricao->setColWidth(0, 60);
+    Descricao->setColWidth(1, 220);
+    SGDescricao = CriarGradeFixa(Descricao, Panel2);
+    SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
+    p2->addWidget(SGDescricao);
+    auto* p2baixo = new QHBoxLayout;
+    BGravar = CriarBotao(QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"), Panel2);
+    p2baixo->addWidget(BGravar);
+    p2baixo->addStretch();
+    p2->addLayout(p2baixo);
+    layout->addWidget(Panel2);
+    layout->addStretch();
+
+    // The panels keep the height of what they hold; the window's free space stays below them.
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    Panel1->hide();
+    Panel2->hide();
+    Label8->hide();
+    SGDescricao->hide();
+
+    Ligar(CBTipoServ, &CaixaLista::escolhido, this, [this] { CBTipoServSelect(); });
+    Ligar(BGravar, &QPushButton::clicked, this, [this] { BGravarClick(); });
+    Ligar(Button5, &QPushButton::clicked, this, [this] { BGravarClick(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    Ligar(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    Ligar(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+}
+
+bool TFCadServ::CapacidadeAlcancada(const QString& mensagem) {
+    if (PrimeiroServicoLivre() != 0) return false;
+    Dialogos::atual().mensagem(mensagem);
+    Fechar();
+    return true;
+}
+
+void TFCadServ::FormActivate() {
+    if (VoltaDoManual) { // back from the manual: everything stays as the user left it
+        VoltaDoManual = false;
+        return;
+    }
+    CapacidadeAlcancada(kCapacidadeAoAtivar); // the window closes; the rest stores nothing
+    LerArqDescricao();
+    DescricaoParaGrade(*Descricao, 0); // the template descriptions every new service receives
+    Guia->setCell(0, 0, QStringLiteral("Sequência"));
+    Descricao->setCell(0, 0, QStringLiteral("Código"));
+    Descricao->setCell(1, 0, QStringLiteral("Descrição"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label4, SGQuantPes, Button1, Button2, Panel1, Panel2,
+                                         SGGuia, SGDescricao, Label6, Label7, Label8})
+        w->hide();
+}
+
+void TFCadServ::CBTipoServSelect() {
+    const int indice = CBTipoServ->currentIndex();
+    CapacidadeAlcancada(kCapacidadeAoEscolher); // the window closes; the rest stores nothing
+    if (indice < 0 || indice >= QuantTiposServico) return;
+    const TipoDeServico& tipo = TiposDeServico()[indice];
+
+    SeqEscolhido = tipo.seq;
+    ETurnos->setText(QString::number(tipo.turnos));
+    PreencherModeloSeq(*Guia, indice);
+
+    const bool sequenciado = TipoSequenciado(indice);
+    if (!sequenciado) PrepararQuantPes(*QuantPes, tipo.turnos);
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(SGQuantPes),
+                       static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                       static_cast<QWidget*>(Panel1)})
+        w->setVisible(!sequenciado);
+    for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(SGGuia),
+                       static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label7)})
+        w->setVisible(sequenciado);
+    SGDescricao->hide();
+    Label8->hide();
+    if (sequenciado) return;
+
+    // The default rests of the type, and the picture of one cycle drawn with them.
+    Edit1->setText(QString::number(FolgaDoTipo(indice)));
+    Edit2->setText(Edit1->text());
+    Edit3->setText(Edit1->text());
+    for (int c = 1; c <= CelulasSeqTur; ++c) SeqTur->setCell(c, 0, QString());
+    Edit1->show();
+    Edit2->show();
+    Edit3->show();
+    const DesenhoSeqTur desenho =
+        DesenharSeqTur(*SeqTur, StrToInt(Edit1->text()), StrToInt(Edit2->text()),
+                       StrToInt(Edit3->text()), StrToInt(ETurnos->text()));
+    PosicionarCamposFolga(SGSeqTur, {Edit1, Edit2, Edit3}, desenho);
+}
+
+void TFCadServ::BGravarClick() {
+    // Everything is converted and checked before anything is stored.
+    const int a = StrToInt(Edit1->text());
+    const int b = StrToInt(Edit2->text());
+    const int c = StrToInt(Edit3->text());
+    const int t = StrToInt(ETurnos->text());
+    const int indice = CBTipoServ->currentIndex();
+    if (indice < 0 || indice >= QuantTiposServico) {
+        Dialogos::atual().mensagem(QStringLiteral("Escolha o tipo do serviço antes de gravar."));
+        return;
+    }
+    // The name is what marks the slot as used: a service without one would be overwritten by
+    // the next service created.
+    if (ENomeServ->text().trimmed().isEmpty()) {
+        Dialogos::atual().mensagem(QStringLiteral(
+            "O serviço precisa de um nome: digite-o em \"Nome do Serviço\" antes de gravar."));
+        return;
+    }
+    const bool sequenciado = SeqEscolhido != QStringLiteral("0");
+    if (!sequenciado) ConferirPostos(*QuantPes, t);
+    const int tamanho = TamanhoPadrao(*Guia);
+    // A pattern of no day can never be placed or rotated.
+    if (sequenciado && tamanho == 0) {
+        Dialogos::atual().mensagem(
+            QStringLiteral("A sequência padrão está vazia: preencha o quadro com os códigos do "
+                           "serviço, dia a dia (S1, S2... para serviço, F1, F2... para folga), "
+                           "antes de gravar."));
+        return;
+    }
+    const int n = PrimeiroServicoLivre();
+    if (n == 0) {
+        Dialogos::atual().mensagem(kCapacidadeAoAtivar);
+        return;
+    }
+
+    ServAtual = n;
+    TipoServ& s = VetServ[n];
+    s.Cod = QString::number(n);
+    s.NomeServ = ENomeServ->text();
+    s.Turnos = t;
+    s.Folga = FolgaDoTipo(indice);
+    s.FolgaTur1 = a;
+    s.FolgaTur2 = b;
+    s.FolgaTur3 = c;
+    s.Seq = SeqEscolhido;
+    s.Tipo = TiposDeServico()[indice].tipo;
+    // "8 x 16" has no label: it is written empty, not left as an earlier service had it.
+    s.Padrao = sequenciado ? QString::number(tamanho) : PadraoDoTipo(indice);
+    GravarServicos();
+
+    if (!sequenciado) {
+        GradeParaQuantPes(n, *QuantPes);
+        GravarArqQuantPes();
+        CriarArqVazio(NomeArqResSv(n)); // a service without counters yet
+    } else {
+        CriarArqVazio(NomeArqResSeq(n));
+        GradeParaResSeq(*Guia, 0, Conversao::DateToStr(Relogio::hoje()));
+        GravarArqResSeq(n); // today's date and the pattern: 21 lines, no member yet
+    }
+    GradeParaDescricao(*Descricao, n, true);
+    GravarArqDescricao();
+    LimparCadServ();
+}
+
+void TFCadServ::LimparCadServ() {
+    QuantPes->limparTudo();
+    Guia->limparTudo();
+    ENomeServ->clear();
+    ETurnos->clear();
+    CBTipoServ->setCurrentIndex(-1);
+}
+
+void TFCadServ::Button1Click() {
+    const int col = std::max(SGQuantPes->col(), 1);
+    const int row = std::clamp(SGQuantPes->row(), 1, std::max(QuantPes->rowCount() - 1, 1));
+    RepetirParaDireita(*QuantPes, col, row);
+}
+
+void TFCadServ::Button2Click() {
+    const int col = std::clamp(SGQuantPes->col(), 1, 7);
+    const int row = std::max(SGQuantPes->row(), 1);
+    RepetirParaBaixo(*QuantPes, col, row);
+}
+
+void TFCadServ::Button3Click() {
+    Fechar();
+}
+
+void TFCadServ::Button4Click() {
+    AbrirManualVoltando(QStringLiteral("010"));
+}
+
+void TFCadServ::Button6Click() {
+    AbrirManualVoltando(QStringLiteral("007"));
+}
+
+void TFCadServ::Button7Click() {
+    AbrirManualVoltando(QStringLiteral("008"));
+}

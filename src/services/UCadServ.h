@@ -1,0 +1,79 @@
+#pragma once
+// The service-creation window: the user names the service, chooses its type, completes the
+// posts and rests (shift service) or the standard pattern (sequenced service) and saves it
+// into the first free slot, with its own counters or sequence file and the template code
+// descriptions. The window stays open for the next service.
+
+#include "Janela.h"
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class CaixaLista;
+class CampoTexto;
+class Grade;
+class StringGrid;
+
+class TFCadServ : public Janela {
+    Q_OBJECT
+public:
+    TFCadServ();
+
+    void FormActivate() override;
+
+    void CBTipoServSelect();
+    void BGravarClick();
+    void Button1Click(); // "Repetir para direita"
+    void Button2Click(); // "Repetir para baixo"
+    void Button3Click(); // "Sair"
+    void Button4Click(); // "Manual", top of the window
+    void Button6Click(); // "Manual", posts panel
+    void Button7Click(); // "Manual", sequence panel
+
+    // Empties the window after a save.
+    void LimparCadServ();
+
+    QLabel* Label1; // "Nome do Serviço"
+    QLabel* Label2; // "Tipo do Serviço"
+    QLabel* Label3; // "Turnos" (hidden)
+    QLabel* Label4; // "Postos por dia e turnos:"
+    QLabel* Label5; // "Folgas entre os turnos - alterar s.f.c"
+    QLabel* Label6; // "Sequência dos Serviços"
+    QLabel* Label7; // instruction of the pattern
+    QLabel* Label8; // instruction of the descriptions (never shown)
+    CampoTexto* ENomeServ;
+    CaixaLista* CBTipoServ;
+    CampoTexto* ETurnos;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    StringGrid* QuantPes;
+    StringGrid* SeqTur;
+    StringGrid* Guia;
+    StringGrid* Descricao;
+    Grade* SGQuantPes;
+    Grade* SGSeqTur;
+    Grade* SGGuia;
+    Grade* SGDescricao;
+    CampoTexto* Edit1;
+    CampoTexto* Edit2;
+    CampoTexto* Edit3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* BGravar;
+
+    // The Seq code of the chosen type, kept until the next choice.
+    QString SeqEscolhido = QStringLiteral("0");
+
+private:
+    bool CapacidadeAlcancada(const QString& mensagem);
+};
+
+// The first free slot (empty name) among services 1 to 10; 0 when all are in use.
+int PrimeiroServicoLivre();
