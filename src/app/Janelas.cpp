@@ -2,6 +2,7 @@
 
 #include "Janela.h"
 #include "UCadServ.h"
+#include "UDadosServ.h"
 #include "UManual.h"
 #include "UPrincipal.h"
 
@@ -21,6 +22,7 @@ template <class T> T* Janelas::criarJanela() {
 void Janelas::criar() {
     FPrincipal = criarJanela<TFPrincipal>();
     FCadServ = criarJanela<TFCadServ>();
+    FDadosServ = criarJanela<TFDadosServ>();
     FManual = criarJanela<TFManual>();
 }
 

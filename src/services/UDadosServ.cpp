@@ -1,0 +1,418 @@
+#include "UDadosServ.h"
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "ControlesServico.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "Erros.h"
+#include "Relogio.h"
+#include "Rotinas.h"
+#include "TiposServico.h"
+#include "UGlobal.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using Conversao::StrToInt;
+
+namespace {
+
+const QString kSemEscolha = QStringLiteral("Deve ser selecionado um serviço");
+
+QWidget* W(QWidget* w) {
+    return w;
+}
+
+} // namespace
+
+TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
+    setWindowTitle(QStringLiteral("Dados de Serviço"));
+    resize(760, 440);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* topo = new QGridLayout;
+    Label1 = CriarRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
+    CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
+    CBServicos->setMinimumWidth(260);
+    BExcluir = CriarBotao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Serviço"), this);
+    BExcluir->setToolTip(QStringLiteral("Apagará as duas grades"));
+    BSair = CriarBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
+    Button3 = CriarBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
+    BLimparGrd = CriarBotao(QStringLiteral("BLimparGrd"), QStringLiteral("Limpar Grades"), this);
+    Button1 = CriarBotao(QStringLiteral("Button1"), QStringLiteral("Button1"), this);
+    BLimparGrd->hide();
+    Button1->hide();
+    topo->addWidget(Label1, 0, 0);
+    topo->addWidget(CBServicos, 1, 0);
+    topo->addWidget(BExcluir, 1, 1);
+    topo->setColumnStretch(2, 1);
+    topo->addWidget(Button3, 0, 3);
+    topo->addWidget(BSair, 1, 3);
+    layout->addLayout(topo);
+
+    Label2 = CriarRotulo(QStringLiteral("Label2"), QStringLiteral("Características "), this);
+    layout->addWidget(Label2);
+    Servicos = new StringGrid(QStringLiteral("SGServicos"), 10, 2, this);
+    Servicos->setFixedRows(1);
+    Servicos->setEditavel(true);
+    // Seq and the three rests are 2 pixels wide: the user edits name, turns, rest, type and
+    // pattern label.
+    const int larguras[10] = {32, 200, 50, 46, 2, 170, 60, 2, 2, 2};
+    for (int c = 0; c < 10; ++c) Servicos->setColWidth(c, larguras[c]);
+    SGServicos = CriarGradeFixa(Servicos, this);
+    layout->addWidget(SGServicos);
+
+    // Posts and rests of a shift service.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* p1 = new QVBoxLayout(Panel1);
+    auto* p1topo = new QHBoxLayout;
+    Label3 = CriarRotulo(QStringLiteral("Label3"), QStringLiteral("Quantidades de Postos"), Panel1);
+    Button4 = CriarBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), Panel1);
+    p1topo->addWidget(Label3);
+    p1topo->addStretch();
+    p1topo->addWidget(Button4);
+    p1->addLayout(p1topo);
+    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
+    QuantPes->setFixedCols(1);
+    QuantPes->setFixedRows(1);
+    QuantPes->setEditavel(true);
+    QuantPes->setDefaultColWidth(44);
+    QuantPes->setColWidth(0, 80);
+    SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
+    p1->addWidget(SGQuantPes);
+    Label4 = CriarRotulo(QStringLiteral("Label4"),
+                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
+    p1->addWidget(Label4);
+    SeqTur = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, this);
+    SeqTur->setFixedCols(1);
+    SeqTur->setDefaultColWidth(LarguraCelulaSeqTur);
+    SeqTur->setColWidth(0, 100);
+    SGSeqTur = CriarGradeFixa(SeqTur, Panel1);
+    SGSeqTur->setToolTip(QStringLiteral("Um ciclo de serviços: cada quadrinho é um turno; os "
+                                        "campos amarelos são as folgas entre os turnos"));
+    const auto campos = CriarCamposFolga(SGSeqTur);
+    Edit1 = campos[0];
+    Edit2 = campos[1];
+    Edit3 = campos[2];
+    p1->addWidget(SGSeqTur);
+    auto* p1baixo = new QHBoxLayout;
+    Button2 = CriarBotao(QStringLiteral("Button2"), QStringLiteral("Alterar dados"), Panel1);
+    p1baixo->addWidget(Button2);
+    p1baixo->addStretch();
+    p1->addLayout(p1baixo);
+    layout->addWidget(Panel1);
+
+    // The standard pattern of a sequenced service.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    auto* p2 = new QVBoxLayout(Panel2);
+    auto* p2topo = new QHBoxLayout;
+    Label5 = CriarRotulo(QStringLiteral("Label5"), QStringLiteral("Sequência "), Panel2);
+    QFont negrito = Label5->font();
+    negrito.setBold(true);
+    Label5->setFont(negrito);
+    Button5 = CriarBotao(QStringLiteral("Button5"), QStringLiteral("Manual"), Panel2);
+    p2topo->addWidget(Label5);
+    p2topo->addStretch();
+    p2topo->addWidget(Button5);
+    p2->addLayout(p2topo);
+    Label6 = CriarRotulo(QStringLiteral("Label6"),
+                         QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
+                                        "serviço (dia a dia)."),
+                         Panel2);
+    p2->addWidget(Label6);
+    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
+    Guia->setFixedCols(1);
+    Guia->setEditavel(true);
+    Guia->setDefaultColWidth(31);
+    Guia->setColWidth(0, 84); // the reference date
+    SGGuia = CriarGradeFixa(Guia, Panel2);
+    SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
+    p2->addWidget(SGGuia);
+    Label7 = CriarRotulo(QStringLiteral("Label7"),
+                         QStringLiteral("2. As descrições dos códigos utilizados acima  devem "
+                                        "constar do quadro verde."),
+                         Panel2);
+    p2->addWidget(Label7);
+    Descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, this);
+    Descricao->setFixedRows(1);
+    Descricao->setColWidth(0, 60);
+    Descricao->setColWidth(1, 220);
+    SGDescricao = CriarGradeFixa(Descricao, Panel2);
+    SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
+    p2->addWidget(SGDescricao);
+    auto* p2baixo = new QHBoxLayout;
+    BGravar = CriarBotao(QStringLiteral("BGravar"), QStringLiteral("Alterar dados "), Panel2);
+    p2baixo->addWidget(BGravar);
+    p2baixo->addStretch();
+    p2->addLayout(p2baixo);
+    layout->addWidget(Panel2);
+    layout->addStretch();
+
+    // The panels keep the height of what they hold; the window's free space stays below them.
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    Panel1->hide();
+    Panel2->hide();
+    Label7->hide();
+    SGDescricao->hide();
+
+    Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
+    Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
+    Ligar(BLimparGrd, &QPushButton::clicked, this, [this] { BLimparGrdClick(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Ligar(BGravar, &QPushButton::clicked, this, [this] { BGravarClick(); });
+    Ligar(BExcluir, &QPushButton::clicked, this, [this] { BExcluirClick(); });
+    Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
+    Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    Ligar(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+}
+
+void TFDadosServ::FormCreate() {
+    RotularQuantPes(*QuantPes);
+    Descricao->setCell(0, 0, QStringLiteral("Código"));
+    SeqTur->setCell(0, 0, QStringLiteral("Turnos e Folgas"));
+    AtualizarLista();
+    CBServicos->setCurrentIndex(-1);
+}
+
+void TFDadosServ::FormShow() {
+    // Opened from the main window: no service chosen yet for the delete button.
+    ServEscolhido = 0;
+    EscolhaCompleta = false;
+}
+
+void TFDadosServ::FormActivate() {
+    if (VoltaDoManual) { // back from the manual: everything stays as the user left it
+        VoltaDoManual = false;
+        return;
+    }
+    for (QWidget* w : {W(Label3), W(Label5), W(Label6), W(Label7), W(SGQuantPes), W(SGGuia),
+                       W(SGDescricao), W(Panel1), W(Panel2)})
+        w->hide();
+}
+
+// Refills the list with the 11 names, keeping the entry shown.
+void TFDadosServ::AtualizarLista() {
+    const int indice = CBServicos->currentIndex();
+    PreencherListaServicos(*CBServicos);
+    QSignalBlocker bloqueio(CBServicos);
+    CBServicos->setCurrentIndex(indice);
+}
+
+void TFDadosServ::CBServicosDropDown() {
+    LerServicos();
+    AtualizarLista();
+    RotularQuantPes(*QuantPes);
+}
+
+void TFDadosServ::BLimparGrdClick() {
+    for (int r = 1; r < QuantPes->rowCount(); ++r)
+        for (int c = 1; c <= 7; ++c) QuantPes->setCell(c, r, QString());
+    for (int c = 1; c <= 10; ++c) Guia->setCell(c, 0, QString());
+    // Every row, not only those in view: a service with fewer codes than the one shown before
+    // must not inherit the rest of its list.
+    for (int r = 1; r <= MaxDescricao + 1; ++r) {
+        Descricao->setCell(0, r, QString());
+        Descricao->setCell(1, r, QString());
+    }
+}
+
+void TFDadosServ::CBServicosSelect() {
+    const int indice = CBServicos->currentIndex();
+    if (indice < 0 || indice >= SemServico || CBServicos->itemText(indice).isEmpty()) {
+        Dialogos::atual().mensagem(kSemEscolha);
+        return;
+    }
+    EscolhaCompleta = false;
+    BLimparGrdClick();
+    const int n = indice + 1;
+    ServAtual = n;
+    ServEscolhido = n;
+    const TipoServ& serv = VetServ[n];
+    QuantPes->setRowCount(std::clamp(serv.Turnos, 0, 3) + 1);
+    TurnosServAtual = serv.Turnos;
+    FolgaServAtual = serv.Folga;
+    ServParaGrade(n, *Servicos);
+    if (n <= MaxServ) QuantPesParaGrade(n, *QuantPes); // "Sem serviço" has no posts
+
+    if (serv.Seq != QStringLiteral("0")) {
+        for (QWidget* w : {W(Label5), W(Label6), W(SGGuia), W(Panel2)}) w->show();
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(SGDescricao), W(Panel1)}) w->hide();
+        LerArqResSeq(n);
+        ResSeqParaGrade(*Guia, 0); // the reference date and the pattern
+        LerArqDescricao();
+        DescricaoParaGrade(*Descricao, n);
+    } else {
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->show();
+        for (QWidget* w : {W(Label5), W(Label6), W(Label7), W(SGGuia), W(SGDescricao), W(Panel2)})
+            w->hide();
+        Edit1->setText(QString::number(serv.FolgaTur1));
+        Edit2->setText(QString::number(serv.FolgaTur2));
+        Edit3->setText(QString::number(serv.FolgaTur3));
+        Button1Click();
+    }
+    if (n == SemServico) {
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->hide();
+    } else {
+        QuantPes->setFixedRows(1);
+    }
+    EscolhaCompleta = true;
+}
+
+void TFDadosServ::Button1Click() {
+    const int a = StrToInt(Edit1->text());
+    const int b = StrToInt(Edit2->text());
+    const int c = StrToInt(Edit3->text());
+    for (int i = 1; i <= CelulasSeqTur; ++i) SeqTur->setCell(i, 0, QString());
+    Edit1->show();
+    Edit2->show();
+    Edit3->show();
+    PosicionarCamposFolga(SGSeqTur, {Edit1, Edit2, Edit3},
+                          DesenharSeqTur(*SeqTur, a, b, c, TurnosServAtual));
+}
+
+// The service the alteration writes: chosen since the window was opened and still in use.
+bool TFDadosServ::ServicoEmMaos() {
+    const int n = ServEscolhido;
+    if (n < 1 || n > MaxServ || !EscolhaCompleta || VetServ[n].NomeServ.isEmpty()) {
+        Dialogos::atual().mensagem(kSemEscolha);
+        return false;
+    }
+    return true;
+}
+
+// The record row as the user left it is checked whole before anything is replaced: numbers
+// convert (an empty cell counts as 0), the service keeps a name, and its turns are 1 to 3.
+void TFDadosServ::ConferirRegistro() {
+    for (int c : {2, 3, 7, 8, 9})
+        if (!Servicos->cell(c, 1).isEmpty()) StrToInt(Servicos->cell(c, 1));
+    if (Servicos->cell(1, 1).trimmed().isEmpty())
+        throw ErroVelmora(QStringLiteral("O serviço precisa de um nome: digite-o na coluna "
+                                         "\"Nome Serv\" antes de alterar."));
+    const QString turnos = Servicos->cell(2, 1);
+    const int t = turnos.isEmpty() ? 0 : StrToInt(turnos);
+    if (t < 1 || t > 3)
+        throw ErroVelmora(QStringLiteral("O número de turnos do serviço deve ser 1, 2 ou 3."));
+}
+
+void TFDadosServ::Button2Click() {
+    if (!ServicoEmMaos()) return;
+    const int n = ServEscolhido;
+    const int a = StrToInt(Edit1->text());
+    const int b = StrToInt(Edit2->text());
+    const int c = StrToInt(Edit3->text());
+    ConferirRegistro();
+    const bool turnos = Servicos->cell(4, 1) == QStringLiteral("0");
+    if (turnos) ConferirPostos(*QuantPes, QuantPes->rowCount() - 1);
+
+    Servicos->setCell(7, 1, QString::number(a));
+    Servicos->setCell(8, 1, QString::number(b));
+    Servicos->setCell(9, 1, QString::number(c));
+    GradeParaServ(n, *Servicos);
+    GravarServicos();
+    if (VetServ[n].Seq == QStringLiteral("0")) {
+        GradeParaQuantPes(n, *QuantPes);
+        GravarArqQuantPes();
+    }
+    AtualizarLista();
+}
+
+void TFDadosServ::BGravarClick() {
+    if (!ServicoEmMaos()) return;
+    const int n = ServEscolhido;
+    const int p = TamanhoPadrao(*Guia);
+    // A pattern of no day can never be placed or rotated.
+    if (p == 0)
+        throw ErroVelmora(QStringLiteral("A sequência padrão não pode ficar vazia: preencha o "
+                                         "quadro com os códigos do serviço, dia a dia."));
+    ConferirRegistro();
+
+    VetServ[n].Padrao = QString::number(p);
+    Servicos->setCell(6, 1, QString::number(p));
+    GradeParaServ(n, *Servicos);
+    GravarServicos();
+    // The pattern row of the table loaded at the choice; its date and members stay.
+    for (int c = 1; c <= DiasDoPadrao; ++c) VetResSeq[0][c] = Guia->cell(c, 0);
+    GravarArqResSeq(n);
+    GradeParaDescricao(*Descricao, n, false);
+    GravarArqDescricao();
+    AtualizarLista();
+}
+
+void TFDadosServ::BExcluirClick() {
+    const int n = ServEscolhido;
+    if (n < 1 || n > MaxServ || VetServ[n].NomeServ.isEmpty()) return;
+    if (!Dialogos::atual().pergunta(QStringLiteral("Tem certeza que quer excluir este serviço?")))
+        return;
+    const QString seq = VetServ[n].Seq;
+
+    // The register and the descriptions are read before anything is written, so that a file
+    // that cannot be read stops the deletion whole instead of leaving members attached to a
+    // freed slot; the tables in memory are kept as they were then.
+    const auto pessoal = VetPes;
+    const auto descricoes = VetDescricao;
+    try {
+        LerPessoal();
+        LerArqDescricao();
+    } catch (...) {
+        VetPes = pessoal;
+        VetDescricao = descricoes;
+        throw;
+    }
+
+    Servicos->limparTudo();
+    Descricao->limparTudo();
+    TipoServ& s = VetServ[n];
+    s = TipoServ{};
+    s.Cod = QString::number(n);
+    s.Turnos = 0;
+    GravarServicos();
+
+    if (seq == QStringLiteral("0")) {
+        GradeParaQuantPes(n, *QuantPes); // the slot keeps the posts shown
+        GravarArqQuantPes();
+        CriarArqVazio(NomeArqResSv(n));
+    } else {
+        LimparGrade(*Guia, 0, 0);
+        GradeParaResSeq(*Guia, 0, Conversao::DateToStr(Relogio::hoje()));
+        GravarArqResSeq(n); // the date and an empty pattern; the members' rows are gone
+    }
+
+    const QString numero = QString::number(n);
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Servico == numero) VetPes[i].Servico = QString::number(SemServico);
+    GravarPessoal();
+
+    for (int e = 1; e <= MaxDescricao; ++e)
+        if (VetDescricao[e].NumServ == n) VetDescricao[e] = TipoDescricao{};
+    GravarArqDescricao();
+    AtualizarLista();
+}
+
+void TFDadosServ::BSairClick() {
+    Fechar();
+}
+
+void TFDadosServ::Button3Click() {
+    AbrirManualVoltando(QStringLiteral("006"));
+}
+
+void TFDadosServ::Button4Click() {
+    AbrirManualVoltando(QStringLiteral("007"));
+}
+
+void TFDadosServ::Button5Click() {
+    AbrirManualVoltando(QStringLiteral("008"));
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The service-data window: shows an existing service (its record, and its posts and rests or
+// its standard pattern), alters it, or deletes it, freeing the slot and detaching its members
+// and code descriptions.
+
+#include "Janela.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class CaixaLista;
+class CampoTexto;
+class Grade;
+class StringGrid;
+
+class TFDadosServ : public Janela {
+    Q_OBJECT
+public:
+    TFDadosServ();
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+
+    void CBServicosDropDown();
+    void CBServicosSelect();
+    void BLimparGrdClick();
+    void Button1Click(); // draws the turn-and-rest picture
+    void Button2Click(); // "Alterar dados", shift service
+    void BGravarClick(); // "Alterar dados ", sequenced service
+    void BExcluirClick();
+    void BSairClick();
+    void Button3Click(); // "Manual", top of the window
+    void Button4Click(); // "Manual", posts panel
+    void Button5Click(); // "Manual", sequence panel
+
+    QLabel* Label1; // "Nome do Serviço"
+    QLabel* Label2; // "Características "
+    QLabel* Label3; // "Quantidades de Postos"
+    QLabel* Label4; // "Folgas entre os turnos - alterar s.f.c"
+    QLabel* Label5; // "Sequência "
+    QLabel* Label6; // instruction of the pattern
+    QLabel* Label7; // instruction of the descriptions (never shown)
+    CaixaLista* CBServicos;
+    StringGrid* Servicos;
+    StringGrid* QuantPes;
+    StringGrid* SeqTur;
+    StringGrid* Guia;
+    StringGrid* Descricao;
+    Grade* SGServicos;
+    Grade* SGQuantPes;
+    Grade* SGSeqTur;
+    Grade* SGGuia;
+    Grade* SGDescricao;
+    CampoTexto* Edit1;
+    CampoTexto* Edit2;
+    CampoTexto* Edit3;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QPushButton* BLimparGrd;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* BGravar;
+    QPushButton* BExcluir;
+    QPushButton* BSair;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+
+    // The slot chosen since the window was last opened from the main window (0: none), and
+    // whether that choice loaded everything the alteration writes back.
+    int ServEscolhido = 0;
+    bool EscolhaCompleta = false;
+
+private:
+    bool ServicoEmMaos();
+    void ConferirRegistro();
+    void AtualizarLista();
+};

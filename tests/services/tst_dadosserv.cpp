@@ -1,0 +1,466 @@
+// The service-data window offscreen, opened from the main window: choosing each kind of
+// service, altering a shift and a sequenced service, the refused alterations, and deleting
+// with every file checked afterwards.
+
+#include "ApoioServicos.h"
+#include "Arquivos.h"
+#include "Controles.h"
+#include "PastaDeDados.h"
+#include "Relogio.h"
+#include "UCadServ.h"
+#include "UDadosServ.h"
+#include "UGlobal.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void NoDadosServ(DialogosTeste& dialogos, const std::function<void(TFDadosServ&)>& acao) {
+    NaJanela<TFDadosServ>(dialogos, QStringLiteral("FDadosServ"), 1, acao);
+}
+
+bool Visivel(QWidget* w) {
+    return w->isVisibleTo(w->window());
+}
+
+QString Registro(const StringGrid& g) {
+    QStringList celulas;
+    for (int c = 0; c <= 6; ++c) celulas << g.cell(c, 1);
+    return celulas.join(u'|');
+}
+
+QMap<QString, QByteArray> Arquivos(const PastaDeDados& pasta) {
+    QMap<QString, QByteArray> bytes;
+    for (const QString& n : ArquivosDeDados()) bytes[n] = pasta.ler(n);
+    return bytes;
+}
+
+// Pessoal.Txt with the members of service `de` moved to service `para`.
+QByteArray Transferidos(const QByteArray& pessoal, const QByteArray& de, const QByteArray& para,
+                        int* quantos) {
+    QByteArrayList linhas = Linhas(pessoal);
+    *quantos = 0;
+    for (int i = 2; i < linhas.size(); i += 15)
+        if (linhas[i] == de) {
+            linhas[i] = para;
+            ++*quantos;
+        }
+    return Juntar(linhas);
+}
+
+// ArqDescricao.Txt with entries [de, ate] given to `numServ` (their codes kept or emptied).
+QByteArray DescricoesCom(const QByteArray& antes, int de, int ate, int numServ, bool apagar) {
+    QByteArrayList linhas = Linhas(antes);
+    for (int e = de; e <= ate; ++e) {
+        linhas[e * 3] = QByteArray::number(numServ);
+        if (apagar) linhas[e * 3 + 1] = linhas[e * 3 + 2] = QByteArray();
+    }
+    return Juntar(linhas);
+}
+
+} // namespace
+
+class TstDadosServ : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Relogio::definirHoje(QDate(2026, 12, 15));
+        VoltaDoManual = false;
+    }
+    void cleanup() {
+        janelas().destruir();
+        Relogio::definirHoje(QDate());
+    }
+
+    void escolherServico_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("painel"); // 1 posts and rests, 2 pattern, 0 none
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<int>("linhas"); // rows of the posts grid
+        QTest::addColumn<int>("campos");
+        QTest::addColumn<QString>("quadro");
+        QTest::newRow("12 x 36") << 0 << 1 << "1|PORTARIA|2|3|0|12 x 36|PServ2" << 3 << 2
+                                 << "1:T1 5:T2 9:T1";
+        QTest::newRow("24 x 48") << 1 << 1 << "2|PLANTÃO 24 HORAS|1|2|0|24 x 48|PServ4" << 2 << 1
+                                 << "1:T1 4:T1";
+        QTest::newRow("8 x 24") << 2 << 1 << "3|RONDA MOTORIZADA|3|3|0|8 x 24|PServ6" << 4 << 3
+                                << "1:T1 5:T2 9:T3 13:T1";
+        QTest::newRow("sequenciado")
+            << 3 << 2 << "4|MONITORAMENTO|1|0|4|Sequenciado (4 x 2)|6" << 2 << 0 << "";
+        QTest::newRow("Sem serviço") << 10 << 0 << "11|Sem serviço|1|0|0||" << 2 << 0 << "";
+    }
+    void escolherServico() {
+        QFETCH(int, indice);
+        QFETCH(int, painel);
+        QFETCH(QString, registro);
+        QFETCH(int, linhas);
+        QFETCH(int, campos);
+        QFETCH(QString, quadro);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            QCOMPARE(j.windowTitle(), QStringLiteral("Dados de Serviço"));
+            QVERIFY(!Visivel(j.Panel1) && !Visivel(j.Panel2));
+            j.CBServicos->escolher(indice);
+            QCOMPARE(j.CBServicos->count(), 11);
+            QCOMPARE(ServAtual, indice + 1);
+            QCOMPARE(Registro(*j.Servicos), registro);
+            QCOMPARE(j.Servicos->cell(1, 0), QStringLiteral("Nome Serv"));
+            for (int c : {4, 7, 8, 9}) QCOMPARE(j.Servicos->colWidth(c), 2);
+            QCOMPARE(Visivel(j.Panel1), painel == 1);
+            QCOMPARE(Visivel(j.Panel2), painel == 2);
+            QVERIFY(!Visivel(j.SGDescricao) && !Visivel(j.Label7));
+            if (painel == 1) {
+                QCOMPARE(j.QuantPes->rowCount(), linhas);
+                QCOMPARE(j.SeqTur->cell(0, 0), QStringLiteral("Turnos e Folgas"));
+                QCOMPARE(CelulasDaLinha(*j.SeqTur, 0, 1, 15), quadro);
+                QCOMPARE(j.Edit2->isVisibleTo(&j), campos >= 2);
+                QCOMPARE(j.Edit3->isVisibleTo(&j), campos >= 3);
+                QCOMPARE(j.Servicos->cell(7, 1), QString()); // the rests are in the fields
+                QCOMPARE(j.Edit1->text(), j.Servicos->cell(3, 1));
+            }
+            if (painel == 2) {
+                QCOMPARE(CelulasDaLinha(*j.Guia, 0, 0, 20),
+                         QStringLiteral("0:01/12/2026 1:S1 2:S2 3:S3 4:S4 5:F1 6:F2"));
+                QCOMPARE(j.Descricao->cell(0, 1), QStringLiteral("S1"));
+                QCOMPARE(j.Descricao->cell(0, 14), QStringLiteral("F3"));
+                QCOMPARE(j.Descricao->cell(1, 14), QStringLiteral("3º DIA DE FOLGA"));
+            }
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void escolherVagaOuListaDoArquivo() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        // The list is read from Servicos.Txt each time it is opened.
+        QByteArrayList linhas = Linhas(pasta.ler("Servicos.Txt"));
+        linhas[11] = "PLANTAO NOVO";
+        pasta.escrever("Servicos.Txt", Juntar(linhas));
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(4);
+            QCOMPARE(j.CBServicos->itemText(1), QStringLiteral("PLANTAO NOVO"));
+            QCOMPARE(j.CBServicos->itemText(4), QString());
+            QVERIFY(!Visivel(j.Panel1) && !Visivel(j.Panel2));
+            j.BExcluir->click(); // a free slot: nothing to delete
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{"Deve ser selecionado um serviço"});
+        QVERIFY(dialogos.perguntas.isEmpty());
+        QCOMPARE(VetServ[2].NomeServ, QStringLiteral("PLANTAO NOVO"));
+    }
+
+    void alterarServicoDeTurnos() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(0);
+            j.SGServicos->digitar(1, 1, QStringLiteral("PORTARIA CENTRAL"));
+            j.Edit2->digitarTexto(QStringLiteral("5"));
+            j.SGQuantPes->digitar(3, 2, QStringLiteral("4"));
+            j.Button2->click();
+            QCOMPARE(j.CBServicos->itemText(0), QStringLiteral("PORTARIA CENTRAL"));
+            // The picture is redrawn only on the next choice of the service.
+            QCOMPARE(CelulasDaLinha(*j.SeqTur, 0, 1, 15), QStringLiteral("1:T1 5:T2 9:T1"));
+            j.CBServicos->escolher(0);
+            QCOMPARE(CelulasDaLinha(*j.SeqTur, 0, 1, 15), QStringLiteral("1:T1 5:T2 11:T1"));
+            QCOMPARE(j.Edit2->width(), 5 * 18);
+        });
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QCOMPARE(pasta.ler("Servicos.Txt"), ComRegistro(antes["Servicos.Txt"], 1,
+                                                        {"1", "PORTARIA CENTRAL", "2", "3", "3",
+                                                         "5", "3", "0", "12 x 36", "PServ2"}));
+        QByteArrayList postos = Linhas(antes["ArqQuantPes.Txt"]);
+        postos[LinhaQuantPes(3, 2, 1)] = "4";
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), Juntar(postos));
+        for (const QString& n : QStringList{"Pessoal.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
+            QCOMPARE(pasta.ler(n), antes[n]);
+    }
+
+    void alterarPadrao_data() {
+        QTest::addColumn<int>("celula");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("padrao");
+        QTest::newRow("F3 no sétimo dia") << 7 << "f3"
+                                          << "7";
+        QTest::newRow("último dia apagado") << 6 << ""
+                                            << "5";
+    }
+    void alterarPadrao() {
+        QFETCH(int, celula);
+        QFETCH(QString, codigo);
+        QFETCH(QString, padrao);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(3);
+            j.SGGuia->digitar(celula, 0, codigo);
+            j.BGravar->click();
+            QCOMPARE(j.Servicos->cell(6, 1), padrao);
+        });
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QCOMPARE(VetServ[4].Padrao, padrao);
+        QCOMPARE(pasta.ler("Servicos.Txt"),
+                 ComRegistro(antes["Servicos.Txt"], 4,
+                             {"4", "MONITORAMENTO", "1", "0", "0", "0", "0", "4",
+                              "Sequenciado (4 x 2)", padrao.toLatin1()}));
+        // Only the pattern row changes; the date and the members' rows stay.
+        QByteArrayList seq = Linhas(antes["ArqResSeq4.Txt"]);
+        seq[celula] = codigo.toUpper().toLatin1();
+        QCOMPARE(pasta.ler("ArqResSeq4.Txt"), Juntar(seq));
+        // The service keeps its descriptions; the free entries are stamped with it.
+        QCOMPARE(pasta.ler("ArqDescricao.Txt"),
+                 DescricoesCom(antes["ArqDescricao.Txt"], 70, 200, 4, false));
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), antes["ArqQuantPes.Txt"]);
+    }
+
+    void alteracaoRecusada_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("col"); // cell of the record typed, or -1
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("folga2");
+        QTest::addColumn<QString>("posto");
+        QTest::addColumn<QString>("mensagem");
+        const QString semNome = QStringLiteral(
+            "O serviço precisa de um nome: digite-o na coluna \"Nome Serv\" antes de alterar.");
+        const QString turnos = QStringLiteral("O número de turnos do serviço deve ser 1, 2 ou 3.");
+        QTest::newRow("nome vazio") << 0 << 1 << ""
+                                    << "3"
+                                    << "" << semNome;
+        QTest::newRow("quatro turnos") << 0 << 2 << "4"
+                                       << "3"
+                                       << "" << turnos;
+        QTest::newRow("turnos vazio") << 1 << 2 << ""
+                                      << "2"
+                                      << "" << turnos;
+        QTest::newRow("folga não numérica") << 2 << 3 << "três"
+                                            << "3"
+                                            << ""
+                                            << "'três' is not a valid integer value";
+        QTest::newRow("campo de folga") << 0 << -1 << ""
+                                        << "x"
+                                        << ""
+                                        << "'x' is not a valid integer value";
+        QTest::newRow("posto não numérico")
+            << 0 << -1 << ""
+            << "3"
+            << "?"
+            << "Postos por dia e turnos: \"?\" (Segundo, Sab) não é um número inteiro. Corrija "
+               "o quadro antes de gravar.";
+        QTest::newRow("sequência vazia")
+            << 3 << -1 << ""
+            << ""
+            << ""
+            << "A sequência padrão não pode ficar vazia: preencha o quadro com os códigos do "
+               "serviço, dia a dia.";
+        QTest::newRow("sequência sem nome") << 3 << 1 << " "
+                                            << ""
+                                            << "" << semNome;
+    }
+    void alteracaoRecusada() {
+        QFETCH(int, indice);
+        QFETCH(int, col);
+        QFETCH(QString, texto);
+        QFETCH(QString, folga2);
+        QFETCH(QString, posto);
+        QFETCH(QString, mensagem);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        const TipoServ registro = VetServ[indice + 1];
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(indice);
+            if (col >= 0) j.SGServicos->digitar(col, 1, texto);
+            if (indice == 3) {
+                if (mensagem.startsWith(QStringLiteral("A sequência")))
+                    for (int c = 1; c <= 20; ++c) j.SGGuia->digitar(c, 0, QString());
+                j.BGravar->click();
+            } else {
+                j.Edit2->digitarTexto(folga2);
+                if (!posto.isEmpty()) j.SGQuantPes->digitar(7, 2, posto);
+                j.Button2->click();
+            }
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{mensagem});
+        const TipoServ& s = VetServ[indice + 1];
+        QCOMPARE(s.NomeServ, registro.NomeServ);
+        QCOMPARE(s.Turnos, registro.Turnos);
+        QCOMPARE(s.Folga, registro.Folga);
+        QCOMPARE(s.Padrao, registro.Padrao);
+        QCOMPARE(Arquivos(pasta), antes);
+    }
+
+    void excluirServicoSequenciado() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(3);
+            dialogos.respostas.enqueue(true);
+            j.BExcluir->click();
+            QCOMPARE(Registro(*j.Servicos), QStringLiteral("||||||"));
+            QCOMPARE(j.Servicos->cell(1, 0), QString());
+            QCOMPARE(j.CBServicos->itemText(3), QString());
+            j.BExcluir->click(); // the slot is free now: nothing more happens
+            j.BGravar->click();  // nor can it be altered
+        });
+        QCOMPARE(dialogos.perguntas, QStringList{"Tem certeza que quer excluir este serviço?"});
+        QCOMPARE(dialogos.mensagens, QStringList{"Deve ser selecionado um serviço"});
+        QCOMPARE(pasta.ler("ArqResSeq4.Txt"), "15/12/2026\r\n" + QByteArray("\r\n").repeated(20));
+        QCOMPARE(
+            pasta.ler("Servicos.Txt"),
+            ComRegistro(antes["Servicos.Txt"], 4, {"4", "", "0", "0", "0", "0", "0", "", "", ""}));
+        int membros = 0;
+        QCOMPARE(pasta.ler("Pessoal.Txt"), Transferidos(antes["Pessoal.Txt"], "4", "11", &membros));
+        QCOMPARE(membros, 8);
+        QCOMPARE(pasta.ler("ArqDescricao.Txt"),
+                 DescricoesCom(antes["ArqDescricao.Txt"], 56, 69, 0, true));
+        for (const QString& n : QStringList{"ArqQuantPes.Txt", "ArqDiversos.Txt", "ArqResSv4.Txt"})
+            QCOMPARE(pasta.ler(n), antes[n]);
+        QCOMPARE(VetDataSeq[4], QStringLiteral("15/12/2026"));
+    }
+
+    void excluirServicoDeTurnosECriarNoLugar() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(1);
+            dialogos.respostas.enqueue(true);
+            j.BExcluir->click();
+        });
+        QCOMPARE(pasta.ler("ArqResSv2.Txt"), QByteArray());
+        QCOMPARE(
+            pasta.ler("Servicos.Txt"),
+            ComRegistro(antes["Servicos.Txt"], 2, {"2", "", "0", "0", "0", "0", "0", "", "", ""}));
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), antes["ArqQuantPes.Txt"]); // the posts stay
+        int membros = 0;
+        QCOMPARE(pasta.ler("Pessoal.Txt"), Transferidos(antes["Pessoal.Txt"], "2", "11", &membros));
+        QCOMPARE(membros, 9);
+        QCOMPARE(pasta.ler("ArqDescricao.Txt"),
+                 DescricoesCom(antes["ArqDescricao.Txt"], 28, 41, 0, true));
+        for (const QString& n : QStringList{"ArqResSeq2.Txt", "ArqDiversos.Txt"})
+            QCOMPARE(pasta.ler(n), antes[n]);
+
+        // A service created next takes the freed slot, with empty counters.
+        NaJanela<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, [](TFCadServ& j) {
+            j.ENomeServ->digitarTexto(QStringLiteral("PLANTÃO NOVO"));
+            j.CBTipoServ->escolher(4);
+            j.Button5->click();
+        });
+        QCOMPARE(ServAtual, 2);
+        QCOMPARE(VetServ[2].Tipo, QStringLiteral("24 x 72"));
+        QCOMPARE(pasta.ler("ArqResSv2.Txt"), QByteArray());
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void exclusaoQueNaoAcontece_data() {
+        QTest::addColumn<int>("indice"); // -1: nothing chosen since the window opened
+        QTest::addColumn<bool>("resposta");
+        QTest::addColumn<int>("perguntas");
+        QTest::newRow("resposta não") << 0 << false << 1;
+        QTest::newRow("nada escolhido") << -1 << true << 0;
+        QTest::newRow("Sem serviço") << 10 << true << 0;
+    }
+    void exclusaoQueNaoAcontece() {
+        QFETCH(int, indice);
+        QFETCH(bool, resposta);
+        QFETCH(int, perguntas);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        const auto antes = Arquivos(pasta);
+        janelas().criar();
+        if (indice < 0) // chosen in an earlier opening of the window does not count
+            NoDadosServ(dialogos, [](TFDadosServ& j) { j.CBServicos->escolher(0); });
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            if (indice >= 0) j.CBServicos->escolher(indice);
+            dialogos.respostas.enqueue(resposta);
+            j.BExcluir->click();
+        });
+        QCOMPARE(dialogos.perguntas.size(), perguntas);
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(VetServ[1].NomeServ, QStringLiteral("PORTARIA"));
+    }
+
+    void exclusaoSemPessoalNaoComeca() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        QFile::remove(pasta.caminho("Pessoal.Txt"));
+        const auto antes = Arquivos(pasta);
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(3);
+            dialogos.respostas.enqueue(true);
+            j.BExcluir->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
+        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
+        QCOMPARE(VetPes[1].Numero, QStringLiteral("101")); // the register in memory is kept
+    }
+
+    void escolhaQueFalhouNaoGrava() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        const QByteArray sequencia = pasta.ler("ArqResSeq4.Txt");
+        QFile::rename(pasta.caminho("ArqResSeq4.Txt"), pasta.caminho("guardado"));
+        const auto antes = Arquivos(pasta);
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(3);
+            QFile::rename(pasta.caminho("guardado"), pasta.caminho("ArqResSeq4.Txt"));
+            j.BGravar->click(); // the choice did not load the table: nothing is written
+        });
+        QCOMPARE(dialogos.mensagens,
+                 QStringList({"File not found", "Deve ser selecionado um serviço"}));
+        QCOMPARE(pasta.ler("ArqResSeq4.Txt"), sequencia);
+        QCOMPARE(pasta.ler("Servicos.Txt"), antes["Servicos.Txt"]);
+    }
+
+    void manualMantemAJanela_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("topo") << "Button3" << 0 << "006";
+        QTest::newRow("postos") << "Button4" << 0 << "007";
+        QTest::newRow("sequência") << "Button5" << 3 << "008";
+    }
+    void manualMantemAJanela() {
+        QFETCH(QString, botao);
+        QFETCH(int, indice);
+        QFETCH(QString, codigo);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        QString secao;
+        dialogos.aoAbrir("FManual", [&](Janela& m) {
+            auto* lista = m.findChild<QListWidget*>("LBManual");
+            secao = lista->currentItem() ? lista->currentItem()->text().left(3) : QString();
+            m.Fechar();
+        });
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(indice);
+            j.findChild<QPushButton*>(botao)->click();
+            QCOMPARE(secao, codigo);
+            QVERIFY(Visivel(indice == 3 ? j.Panel2 : j.Panel1));
+        });
+        QVERIFY(!VoltaDoManual);
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstDadosServ)
+#include "tst_dadosserv.moc"
