@@ -1,0 +1,51 @@
+#pragma once
+// A member's leave periods on the grid SGForaEscala: the layout for the turns of the current
+// service (TurnosServAtual), the periods of a record shown as first and last day, and the grid
+// stored back into the record as turn-slots.
+//
+// Each data row has a fixed period index: the turn rows 1..T are Afast[1..T], the row of all
+// turns (T = 2 or 3) is Afast[4]. A period is kept as the turn-slot of turn 1 on its first day
+// and of turn T on its last day, so it covers whole days.
+
+#include "StringGrid.h"
+#include "UGlobal.h"
+
+#include <QDate>
+#include <QString>
+
+enum class VarianteAfast {
+    Inclusao,     // a new record: rows with both days are stored, nothing else
+    Alteracao,    // also empties the fields whose cell was emptied
+    Transferencia // clears the four periods first, then stores the rows with both days
+};
+
+// 5 columns (the last one, the period index, practically invisible), one fixed row and column.
+void ConfigurarGradeAfast(StringGrid& grade);
+// Header row: "Turnos", "De", "Até", "Motivo".
+void CabecalhoGradeAfast(StringGrid& grade);
+
+// Number of data rows of the layout for a number of turns (1 for one turn, T + 1 otherwise).
+int LinhasDeDadosAfast(int turnos);
+// Period index (1..4) of a data row of the layout; 0 outside the data rows.
+int IndiceAfastDaLinha(int linha, int turnos);
+
+// Empties the data rows and lays the grid out for TurnosServAtual.
+void MontaGradeAfastVazia(StringGrid& grade);
+// The same, then, unless ModoInclusao, shows the periods of VetPes[indPes].
+void MontaGradeAfast(StringGrid& grade, int indPes);
+
+// Turn-slots of a first and a last day, for TurnosServAtual, and the days they show.
+int DeDoDia(const QDate& dia);
+int AteDoDia(const QDate& dia);
+QString DiaDoDe(int de);
+QString DiaDoAte(int ate);
+
+// Checks the rows that have both days, from the first row down, and stops at the first bad
+// one after showing its messages (" >>> Data inválida" for each text that is not a date, or
+// "Dia final deve ser maior que o inicial"). True when every such row is good.
+bool ValidarAfastDaGrade(const StringGrid& grade);
+
+// Stores the grid into a record. The rows are checked first, so a bad row stores nothing at
+// all and the caller stops: a typing error never leaves a record half written. True when the
+// grid was stored.
+bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante);
