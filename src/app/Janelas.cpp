@@ -1,6 +1,8 @@
 #include "Janelas.h"
 
 #include "Janela.h"
+#include "UCadPesCol.h"
+#include "UCadPesInd.h"
 #include "UCadServ.h"
 #include "UDadosServ.h"
 #include "UManual.h"
@@ -21,6 +23,8 @@ template <class T> T* Janelas::criarJanela() {
 // The windows in the order of the main window's table; each new window joins here.
 void Janelas::criar() {
     FPrincipal = criarJanela<TFPrincipal>();
+    FCadPesInd = criarJanela<TFCadPesInd>();
+    FCadPesCol = criarJanela<TFCadPesCol>();
     FCadServ = criarJanela<TFCadServ>();
     FDadosServ = criarJanela<TFDadosServ>();
     FManual = criarJanela<TFManual>();

@@ -50,3 +50,11 @@ private:
 void ValidarDigitacao1252(Grade& visao) {
     visao.setItemDelegate(new DelegadoTexto1252(visao.itemDelegate(), &visao));
 }
+
+void VisaoCompacta(Grade& visao) {
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPointSizeF(7.5);
+    visao.setFont(fonte);
+    visao.setTextElideMode(Qt::ElideNone);
+    visao.setWordWrap(false);
+}

@@ -19,3 +19,7 @@ public:
 
 // Gives the cell editor of a view the Windows-1252 validator, keeping how the view draws.
 void ValidarDigitacao1252(Grade& visao);
+
+// The personnel grids keep the narrow column widths of the program; a narrow face without
+// word wrap lets a whole date fit in them.
+void VisaoCompacta(Grade& visao);

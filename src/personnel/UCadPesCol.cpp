@@ -1,0 +1,235 @@
+#include "UCadPesCol.h"
+
+#include "Afastamentos.h"
+#include "Controles.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "GradeTexto1252.h"
+#include "Janelas.h"
+#include "Rotinas.h"
+#include "UGlobal.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ColunasCadPesCol = 7;
+const int kLarguras[ColunasCadPesCol] = {64, 135, 95, 64, 64, 64, 116};
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+const QString kTodos = QStringLiteral("x");
+const QString kNenhum = QStringLiteral("y");
+
+} // namespace
+
+void PreencheGradeCol(StringGrid& grade, const QString& num, const QString& nome,
+                      const QString& serv) {
+    static const QString cabecalho[ColunasCadPesCol] = {
+        QStringLiteral("Número"), QStringLiteral("Nome"), QStringLiteral("Serviço"),
+        QStringLiteral("Turnos"), QStringLiteral("De"),   QStringLiteral("Até"),
+        QStringLiteral("Motivo")};
+    static const QString turnos[5] = {QString(), QStringLiteral("Primeiro"),
+                                      QStringLiteral("Segundo"), QStringLiteral("Terceiro"),
+                                      QStringLiteral("Todos")};
+    for (int c = 0; c < ColunasCadPesCol; ++c) grade.setCell(c, 0, cabecalho[c]);
+    int r = 1;
+    for (int i = 1; i <= MaxPes && r <= UltimaLinhaCadPesCol; ++i) {
+        const TipoPes& p = VetPes[i];
+        if (p.Numero == QLatin1String("0")) continue;
+        if (p.Numero.isEmpty()) break; // the end of the register
+        if (num != kTodos && p.Numero != num && p.Nome != nome && p.Servico != serv) continue;
+        grade.setCell(0, r, p.Numero);
+        grade.setCell(1, r, p.Nome);
+        int n = 0;
+        const bool servico = Conversao::TentarStrToInt(p.Servico, n) && n >= 1 && n <= SemServico;
+        grade.setCell(2, r, servico ? VetServ[n].NomeServ : QString());
+        if (servico) TurnosServAtual = VetServ[n].Turnos;
+        bool algum = false;
+        for (int k = 1; k <= 4 && r <= UltimaLinhaCadPesCol; ++k) {
+            const TipoAfast& a = p.Afast[k];
+            if (a.De == 0) continue;
+            grade.setCell(3, r, turnos[k]);
+            grade.setCell(4, r, DiaDoDe(a.De));
+            grade.setCell(5, r, DiaDoAte(a.Ate));
+            grade.setCell(6, r, a.Motivo);
+            ++r;
+            algum = true;
+        }
+        if (!algum) ++r;
+    }
+}
+
+TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
+    setWindowTitle(QStringLiteral("Cadastro de Pessoal - coletivo"));
+    resize(680, 560);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* criterios = new QGridLayout;
+    Label1 = Rotulo(QStringLiteral("Label1"), QStringLiteral("Número"), this);
+    ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
+    ENumero->setFixedWidth(90);
+    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Nome"), this);
+    ENome = new CampoTexto(QStringLiteral("ENome"), this);
+    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Serviço"), this);
+    CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
+    CBServicos->setMinimumWidth(200);
+    BPesquisar = Botao(QStringLiteral("BPesquisar"), QStringLiteral("Pesquisar"), this);
+    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Ver Todos"), this);
+    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Sair"), this);
+    Button3 = Botao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
+    criterios->addWidget(Label1, 0, 0);
+    criterios->addWidget(Label2, 0, 1);
+    criterios->addWidget(Label3, 0, 2);
+    criterios->addWidget(ENumero, 1, 0);
+    criterios->addWidget(ENome, 1, 1);
+    criterios->addWidget(CBServicos, 1, 2);
+    criterios->addWidget(BPesquisar, 1, 3);
+    criterios->addWidget(Button1, 1, 4);
+    criterios->addWidget(Button3, 0, 5, Qt::AlignRight);
+    criterios->addWidget(Button2, 1, 5, Qt::AlignRight);
+    criterios->setColumnStretch(1, 1);
+    layout->addLayout(criterios);
+
+    SGCadPesCol = new StringGrid(QStringLiteral("SGCadPesCol"), ColunasCadPesCol,
+                                 UltimaLinhaCadPesCol + 1, this);
+    SGCadPesCol->setFixedCols(1);
+    SGCadPesCol->setFixedRows(1);
+    SGCadPesCol->setEditavel(true);
+    int largura = 0;
+    for (int c = 0; c < ColunasCadPesCol; ++c) {
+        SGCadPesCol->setColWidth(c, kLarguras[c]);
+        largura += kLarguras[c];
+    }
+    VisaoCadPesCol = new Grade(SGCadPesCol, this);
+    VisaoCompacta(*VisaoCadPesCol);
+    VisaoCadPesCol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    VisaoCadPesCol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The caption bar stands over the columns of the periods (3 to 6).
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    auto* barra = new QHBoxLayout(Panel1);
+    barra->setContentsMargins(2, 2, 2, 2);
+    auto* titulo =
+        Rotulo(QStringLiteral("LPeriodos"), QStringLiteral("Períodos de Afastamentos"), Panel1);
+    titulo->setAlignment(Qt::AlignCenter);
+    barra->addWidget(titulo);
+    const int antes = kLarguras[0] + kLarguras[1] + kLarguras[2];
+    Panel1->setFixedWidth(largura - antes);
+    auto* linhaPainel = new QHBoxLayout;
+    linhaPainel->setSpacing(0);
+    linhaPainel->addSpacing(antes + VisaoCadPesCol->frameWidth());
+    linhaPainel->addWidget(Panel1);
+    linhaPainel->addStretch();
+    layout->addLayout(linhaPainel);
+    layout->setSpacing(4);
+
+    const int barraVertical = 18;
+    VisaoCadPesCol->setFixedWidth(largura + 2 * VisaoCadPesCol->frameWidth() + barraVertical);
+    layout->addWidget(VisaoCadPesCol, 1, Qt::AlignLeft);
+
+    Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Ligar(ENumero, &QLineEdit::textChanged, this, [this] { ENumeroChange(); });
+    Ligar(ENome, &QLineEdit::textChanged, this, [this] { ENomeChange(); });
+    Ligar(ENumero, &CampoTexto::clicado, this, [this] { ENumeroClick(); });
+    Ligar(ENome, &CampoTexto::clicado, this, [this] { ENomeClick(); });
+    Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
+    Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
+}
+
+void TFCadPesCol::FormShow() {
+    SGCadPesCol->limparTudo();
+}
+
+void TFCadPesCol::FormActivate() {
+    // Also on the return from the manual: the list of a search may be on screen, and the
+    // whole list must not leave its periods on other members' rows.
+    SGCadPesCol->limparTudo();
+    PreencheGradeCol(*SGCadPesCol, kTodos, kTodos, kTodos);
+}
+
+void TFCadPesCol::Button1Click() {
+    SGCadPesCol->limparTudo();
+    PreencheGradeCol(*SGCadPesCol, kTodos, kTodos, kTodos);
+    VisaoCadPesCol->scrollToTop();
+}
+
+void TFCadPesCol::BPesquisarClick() {
+    VisaoCadPesCol->scrollToTop();
+    QString num = kNenhum, nome = kNenhum, serv = kNenhum;
+    if (PesqNumero) num = ENumero->text();
+    if (PesqNome) nome = ENome->text();
+    if (PesqServico) serv = QString::number(CBServicos->currentIndex() + 1);
+    SGCadPesCol->limparTudo();
+    PreencheGradeCol(*SGCadPesCol, num, nome, serv);
+}
+
+void TFCadPesCol::Button2Click() {
+    Fechar();
+}
+
+void TFCadPesCol::Button3Click() {
+    CodManual = QStringLiteral("009");
+    AbrirManual();
+}
+
+void TFCadPesCol::ENumeroChange() {
+    PesqNumero = true;
+    PesqNome = PesqServico = false;
+}
+
+void TFCadPesCol::ENomeChange() {
+    PesqNome = true;
+    PesqNumero = PesqServico = false;
+}
+
+void TFCadPesCol::ENumeroClick() {
+    ENumero->setText(QString());
+    ENome->setText(QString());
+    CBServicos->setCurrentIndex(-1);
+}
+
+void TFCadPesCol::ENomeClick() {
+    ENumeroClick();
+}
+
+void TFCadPesCol::CBServicosDropDown() {
+    const int escolhido = CBServicos->currentIndex();
+    PreencherListaServicos(*CBServicos);
+    CBServicos->setCurrentIndex(escolhido);
+}
+
+void TFCadPesCol::CBServicosSelect() {
+    const int i = CBServicos->currentIndex();
+    if (i < 0 || CBServicos->itemText(i).isEmpty()) {
+        Dialogos::atual().mensagem(QStringLiteral("Deve ser selecionado um serviço"));
+        return;
+    }
+    ENumero->setText(QString());
+    ENome->setText(QString());
+    PesqServico = true;
+    PesqNumero = PesqNome = false;
+    ServAtual = i + 1;
+    TurnosServAtual = VetServ[ServAtual].Turnos;
+    FolgaServAtual = VetServ[ServAtual].Folga;
+}

@@ -1,0 +1,661 @@
+#include "UCadPesInd.h"
+
+#include "Afastamentos.h"
+#include "Arquivos.h"
+#include "Controles.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "GradeTexto1252.h"
+#include "Janelas.h"
+#include "Rotinas.h"
+#include "UGlobal.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+bool Usado(const TipoPes& p) {
+    return p.Numero != QLatin1String("0") && !p.Numero.isEmpty();
+}
+
+void Avisar(const QString& texto) {
+    Dialogos::atual().mensagem(texto);
+}
+
+// The slot of a service named by a record's text, 0 when it names none.
+int SlotDoServico(const QString& servico) {
+    int n = 0;
+    if (!Conversao::TentarStrToInt(servico, n) || n < 1 || n > SemServico) return 0;
+    return n;
+}
+
+bool ServicoDeTurno(int n) {
+    return n >= 1 && n <= MaxServ && VetServ[n].Seq == QLatin1String("0");
+}
+
+// A number the counters and sequence tables can hold and a run can find again: decimal
+// digits only, no leading zero, and short enough for a whole number.
+bool NumeroBemFormado(const QString& numero) {
+    if (numero.isEmpty() || numero.size() > 9 || numero[0] == u'0') return false;
+    for (const QChar c : numero)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+const QString kEncontrePrimeiro = QStringLiteral("Encontre primeiro um integrante");
+const QString kCadastroNaoCarregado =
+    QStringLiteral("O arquivo Pessoal.Txt não pôde ser lido quando o programa começou: o cadastro "
+                   "não pode ser alterado antes que o arquivo seja corrigido e o programa "
+                   "iniciado de novo");
+const QString kSelecioneServico = QStringLiteral("Deve ser selecionado um serviço");
+
+GradeTexto1252* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
+    auto* grade = new GradeTexto1252(nome, 5, linhas, pai);
+    ConfigurarGradeAfast(*grade);
+    grade->setEditavel(true);
+    return grade;
+}
+
+Grade* NovaVisaoAfast(StringGrid* grade, QWidget* pai) {
+    auto* visao = new Grade(grade, pai);
+    ValidarDigitacao1252(*visao);
+    VisaoCompacta(*visao);
+    visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the five rows of a three-turn service.
+    visao->setFixedSize(74 + 64 + 62 + 81 + 3 + 4, 5 * 20 + 4);
+    return visao;
+}
+
+} // namespace
+
+QString MensagemLimiteDeInclusoes() {
+    return QString(15, u' ') + QStringLiteral("\"Número máximo de inclusões ultrapassado\"") +
+           QStringLiteral("\n\n") + QString(46, u' ') + QStringLiteral("200");
+}
+
+TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
+    setWindowTitle(QStringLiteral("Cadastro de Pessoal - individual"));
+    resize(640, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    topo->addStretch();
+    Button4 = Botao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
+    topo->addWidget(Button4);
+    layout->addLayout(topo);
+
+    auto* campos = new QGridLayout;
+    Label1 = Rotulo(QStringLiteral("Label1"), QStringLiteral("Número:"), this);
+    ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
+    ENumero->setFixedWidth(110);
+    BPesquisar = Botao(QStringLiteral("BPesquisar"), QStringLiteral("Localizar o Registro"), this);
+    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Nome:"), this);
+    ENome = new CampoTexto(QStringLiteral("ENome"), this);
+    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Serviço:"), this);
+    CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
+    CBServicos->setMinimumWidth(220);
+    Label6 = Rotulo(QStringLiteral("Label6"), QStringLiteral("Serviço anterior"), this);
+    Label7 = Rotulo(QStringLiteral("Label7"), QStringLiteral("Novo serviço"), this);
+    CBNovoServico = new CaixaLista(QStringLiteral("CBNovoServico"), this);
+    CBNovoServico->setMinimumWidth(220);
+    campos->addWidget(Label1, 0, 0);
+    campos->addWidget(ENumero, 0, 1, Qt::AlignLeft);
+    campos->addWidget(BPesquisar, 0, 2, Qt::AlignRight);
+    campos->addWidget(Label2, 1, 0);
+    campos->addWidget(ENome, 1, 1, 1, 2);
+    campos->addWidget(Label3, 2, 0);
+    campos->addWidget(CBServicos, 2, 1, Qt::AlignLeft);
+    campos->addWidget(Label6, 2, 2);
+    campos->addWidget(CBNovoServico, 3, 1, Qt::AlignLeft);
+    campos->addWidget(Label7, 3, 2);
+    campos->setColumnStretch(1, 1);
+    layout->addLayout(campos);
+
+    RGEscolhas = new GrupoOpcoes(
+        QStringLiteral("RGEscolhas"), QStringLiteral("Se for o caso, escolha a opção"),
+        {QStringLiteral("1. Retirar o integrante da escala durante determinado período"),
+         QStringLiteral("2. Inserir o integrante na sequência (ordem)  do serviço")},
+        this);
+    RGEscolhas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(RGEscolhas);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* painel1 = new QVBoxLayout(Panel1);
+    auto* titulo1 = new QHBoxLayout;
+    Label4 = Rotulo(QStringLiteral("Label4"), QStringLiteral("Períodos fora da escala"), Panel1);
+    Button6 = Botao(QStringLiteral("Button6"), QStringLiteral("M"), Panel1);
+    Button6->setFixedWidth(28);
+    titulo1->addStretch();
+    titulo1->addWidget(Label4);
+    titulo1->addStretch();
+    titulo1->addWidget(Button6);
+    painel1->addLayout(titulo1);
+    SGForaEscala = NovaGradeAfast(QStringLiteral("SGForaEscala"), 5, this);
+    SGAntiga = NovaGradeAfast(QStringLiteral("SGAntiga"), 5, this);
+    SGAntiga->setColWidth(3, 108);
+    SGAntiga->setColWidth(4, 2);
+    auto* grades = new QHBoxLayout;
+    auto* novo = new QVBoxLayout;
+    LNovo = Rotulo(QStringLiteral("LNovo"), QStringLiteral("Novo serviço"), Panel1);
+    VisaoForaEscala = NovaVisaoAfast(SGForaEscala, Panel1);
+    novo->addWidget(LNovo);
+    novo->addWidget(VisaoForaEscala);
+    auto* anterior = new QVBoxLayout;
+    LAnterior = Rotulo(QStringLiteral("LAnterior"), QStringLiteral("Serviço anterior"), Panel1);
+    VisaoAntiga = NovaVisaoAfast(SGAntiga, Panel1);
+    VisaoAntiga->setFixedWidth(74 + 64 + 62 + 108 + 2 + 4);
+    anterior->addWidget(LAnterior);
+    anterior->addWidget(VisaoAntiga);
+    grades->addStretch();
+    grades->addLayout(novo);
+    grades->addLayout(anterior);
+    grades->addStretch();
+    painel1->addLayout(grades);
+    layout->addWidget(Panel1);
+    layout->addStretch();
+
+    auto* base = new QHBoxLayout;
+    BIncluir = Botao(QStringLiteral("BIncluir"), QStringLiteral("Gravar a Inclusão"), this);
+    BAlterar = Botao(QStringLiteral("BAlterar"), QStringLiteral("Gravar as Alterações"), this);
+    BExcluir = Botao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Registro"), this);
+    BIncluiEmSv = Botao(QStringLiteral("BIncluiEmSv"), QStringLiteral("Incluir no Serviço"), this);
+    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Sair"), this);
+    for (QPushButton* b : {BIncluir, BAlterar, BExcluir, BIncluiEmSv}) base->addWidget(b);
+    base->addStretch();
+    base->addWidget(Button1);
+    layout->addLayout(base);
+
+    // The operation panel lies over the whole window until an operation is chosen.
+    Painel = new QFrame(this);
+    Painel->setObjectName(QStringLiteral("Painel"));
+    Painel->setFrameShape(QFrame::Panel);
+    Painel->setAutoFillBackground(true);
+    auto* painel = new QVBoxLayout(Painel);
+    auto* topoPainel = new QHBoxLayout;
+    Button5 = Botao(QStringLiteral("Button5"), QStringLiteral("Manual"), Painel);
+    topoPainel->addStretch();
+    topoPainel->addWidget(Button5);
+    painel->addLayout(topoPainel);
+    painel->addStretch();
+    Label5 = Rotulo(QStringLiteral("Label5"), QStringLiteral("Cadastro de Pessoal"), Painel);
+    QFont grande = Label5->font();
+    grande.setPointSize(grande.pointSize() + 8);
+    grande.setBold(true);
+    Label5->setFont(grande);
+    Label5->setAlignment(Qt::AlignCenter);
+    painel->addWidget(Label5);
+    painel->addSpacing(20);
+    RGOpcoes = new GrupoOpcoes(
+        QStringLiteral("RGOpcoes"), QString(),
+        {QStringLiteral("Inclusão"), QStringLiteral("Exclusão"), QStringLiteral("Alteração")},
+        Painel);
+    if (auto* caixa = qobject_cast<QBoxLayout*>(RGOpcoes->layout()))
+        caixa->setDirection(QBoxLayout::LeftToRight); // three columns
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addStretch();
+    opcoes->addWidget(RGOpcoes);
+    opcoes->addStretch();
+    painel->addLayout(opcoes);
+    painel->addSpacing(20);
+    Button3 = Botao(QStringLiteral("Button3"), QStringLiteral("Sair"), Painel);
+    auto* sair = new QHBoxLayout;
+    sair->addStretch();
+    sair->addWidget(Button3);
+    sair->addStretch();
+    painel->addLayout(sair);
+    painel->addStretch();
+    Painel->setGeometry(rect());
+    Painel->raise();
+
+    // Hidden until an operation, a search or a transfer shows them.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label6, Label7, CBNovoServico, BIncluiEmSv, LNovo, LAnterior, VisaoAntiga, BPesquisar,
+             RGEscolhas, Panel1, BIncluir, BAlterar, BExcluir})
+        w->hide();
+    CBServicos->setEnabled(false);
+    MostrarEntradaSequencia(false);
+
+    Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
+    Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
+    Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
+    Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
+    Ligar(ENumero, &CampoTexto::saiu, this, [this] { ENumeroExit(); });
+    Ligar(ENumero, &CampoTexto::clicado, this, [this] { ENumeroClick(); });
+    Ligar(ENome, &CampoTexto::clicado, this, [this] { ENomeClick(); });
+    Ligar(ENumero, &QLineEdit::textChanged, this, [this] { ENumeroChange(); });
+    Ligar(ENome, &QLineEdit::textChanged, this, [this] { ENomeChange(); });
+    Ligar(BIncluir, &QPushButton::clicked, this, [this] { BIncluirClick(); });
+    Ligar(BAlterar, &QPushButton::clicked, this, [this] { BAlterarClick(); });
+    Ligar(BExcluir, &QPushButton::clicked, this, [this] { BExcluirClick(); });
+    Ligar(RGEscolhas, &GrupoOpcoes::clicado, this, [this] { RGEscolhasClick(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    Ligar(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    Ligar(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+}
+
+void TFCadPesInd::resizeEvent(QResizeEvent* evento) {
+    Janela::resizeEvent(evento);
+    Painel->setGeometry(rect());
+}
+
+// Entry 2 of RGEscolhas hands the member to the position window of a sequenced service; it
+// stays hidden until that window is part of the program.
+void TFCadPesInd::MostrarEntradaSequencia(bool) {
+    RGEscolhas->setItemVisivel(1, false);
+}
+
+// --- Life cycle -----------------------------------------------------------------------------
+
+void TFCadPesInd::FormShow() {
+    Label1->hide();
+    Label2->hide();
+    Label3->hide();
+}
+
+void TFCadPesInd::FormActivate() {
+    if (!VoltaDoManual) {
+        PreencherListaServicos(*CBServicos);
+        CBServicos->setCurrentIndex(-1);
+        m_servicoEscolhido = -1;
+        Painel->show();
+        Painel->raise();
+        Panel1->hide();
+        Label4->hide();
+        CabecalhoGradeAfast(*SGForaEscala);
+        BIncluir->hide();
+        BAlterar->hide();
+        BExcluir->hide();
+    }
+    if (ModoTransferencia || VoltaDoManual) {
+        Painel->hide();
+        VoltaDoManual = false;
+        if (CodManual == QLatin1String("013")) Panel1->show();
+    }
+}
+
+void TFCadPesInd::FormClose() {
+    Label6->hide();
+    Label7->hide();
+    CBNovoServico->hide();
+    Painel->show();
+    Painel->raise();
+    ModoInclusao = ModoExclusao = ModoAlteracao = false;
+    InclusaoGravada = AlteracaoGravada = false;
+    ModoTransferencia = GravadoNoNovoServ = NovoServEscolhido = false;
+    LNovo->hide();
+    LAnterior->hide();
+    // Written last, so that a failing disk still leaves the window ready for its next opening;
+    // and never over a file whose loading failed, which would lose the records not read.
+    if (CargaInicial.pessoal) GravarPessoal();
+}
+
+void TFCadPesInd::Button1Click() {
+    Fechar();
+}
+
+void TFCadPesInd::Button3Click() {
+    Fechar();
+}
+
+void TFCadPesInd::Button4Click() {
+    CodManual = QStringLiteral("012");
+    Label1->hide();
+    Label2->hide();
+    Label3->hide();
+    VoltaDoManual = true;
+    AbrirManual();
+    VoltaDoManual = false; // already used when this window became active again
+}
+
+void TFCadPesInd::Button5Click() {
+    CodManual = QStringLiteral("011");
+    AbrirManual();
+}
+
+void TFCadPesInd::Button6Click() {
+    CodManual = QStringLiteral("013");
+    VoltaDoManual = true;
+    AbrirManual();
+    VoltaDoManual = false;
+}
+
+// --- Operation, fields and search -----------------------------------------------------------
+
+void TFCadPesInd::RGOpcoesClick() {
+    const int opcao = RGOpcoes->itemIndex();
+    if (opcao < 0) return;
+    if (!CargaInicial.pessoal) {
+        // Only part of the register is in memory: any operation would write it over the file.
+        RGOpcoes->setItemIndex(-1);
+        Avisar(kCadastroNaoCarregado);
+        return;
+    }
+    Painel->hide();
+    Label1->show();
+    Label2->show();
+    Label3->show();
+    BPesquisar->show();
+    InclusaoGravada = AlteracaoGravada = false;
+    IndPes = 1;
+    m_localizado = false;
+    ModoInclusao = opcao == 0;
+    ModoExclusao = opcao == 1;
+    ModoAlteracao = opcao == 2;
+    BIncluir->setVisible(ModoInclusao);
+    BExcluir->setVisible(ModoExclusao);
+    BAlterar->setVisible(ModoAlteracao);
+    if (ModoInclusao) BPesquisar->hide();
+    RGEscolhas->setVisible(!ModoExclusao);
+    CBServicos->setEnabled(ModoInclusao);
+    RGOpcoes->setItemIndex(-1);
+}
+
+void TFCadPesInd::ENumeroChange() {
+    PesqPorNumero = true;
+    PesqPorNome = false;
+}
+
+void TFCadPesInd::ENomeChange() {
+    PesqPorNome = true;
+    PesqPorNumero = false;
+}
+
+void TFCadPesInd::ENumeroClick() {
+    LimpaTela();
+    InclusaoGravada = AlteracaoGravada = GravadoNoNovoServ = false;
+}
+
+void TFCadPesInd::ENomeClick() {
+    InclusaoGravada = AlteracaoGravada = GravadoNoNovoServ = false;
+}
+
+void TFCadPesInd::LimpaTela() {
+    ENome->setText(QString());
+    ENumero->setText(QString());
+    LimparGrade(*SGForaEscala, 1, 1);
+}
+
+void TFCadPesInd::LimpaRegistro(int i) {
+    if (i < 1 || i > MaxPes) return;
+    VetPes[i] = TipoPes{};
+    VetPes[i].Numero = QStringLiteral("0");
+}
+
+int TFCadPesInd::ProcuraNumero(const QString& numero) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (Usado(VetPes[i]) && VetPes[i].Numero == numero) return i;
+    if (ModoExclusao) Avisar(QStringLiteral("Número não encontrado - Não é possível excluir"));
+    if (ModoAlteracao) Avisar(QStringLiteral("Número não encontrado - Não é possível alterar"));
+    return 0;
+}
+
+int TFCadPesInd::ProcuraNome(const QString& nome) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (Usado(VetPes[i]) && VetPes[i].Nome == nome) return i;
+    if (ModoExclusao) Avisar(QStringLiteral("Nome não encontrado - Não é possível excluir"));
+    if (ModoAlteracao) Avisar(QStringLiteral("Nome não encontrado - Não é possível alterar"));
+    return 0;
+}
+
+bool TFCadPesInd::NumeroRegistrado(const QString& numero) const {
+    if (numero == QLatin1String("0")) return true; // the mark of a free slot
+    for (int i = 1; i <= MaxPes; ++i)
+        if (Usado(VetPes[i]) && VetPes[i].Numero == numero) return true;
+    return false;
+}
+
+bool TFCadPesInd::MembroNaTela() const {
+    return m_localizado && IndPes >= 1 && IndPes <= MaxPes && Usado(VetPes[IndPes]) &&
+           VetPes[IndPes].Numero == ENumero->text();
+}
+
+void TFCadPesInd::MostraRegistro(int i) {
+    if (i < 1 || i > MaxPes || !Usado(VetPes[i])) return;
+    ENumero->setText(VetPes[i].Numero);
+    ENome->setText(VetPes[i].Nome);
+    if (const int n = SlotDoServico(VetPes[i].Servico)) TurnosServAtual = VetServ[n].Turnos;
+    MontaGradeAfast(*SGForaEscala, i);
+}
+
+void TFCadPesInd::BPesquisarClick() {
+    RGEscolhas->setVisible(!ModoExclusao);
+    RGEscolhas->setItemVisivel(0, true);
+    MostrarEntradaSequencia(false);
+    RGEscolhas->setItemIndex(-1);
+    IndPes = 1;
+    m_localizado = false;
+    if (ModoExclusao || ModoAlteracao) {
+        if (PesqPorNumero) IndPes = ProcuraNumero(ENumero->text());
+        if (PesqPorNome) IndPes = ProcuraNome(ENome->text());
+    }
+    if (IndPes != 0 && Usado(VetPes[IndPes])) {
+        MostraRegistro(IndPes);
+        m_localizado = true;
+        EscolherServico(SlotDoServico(VetPes[IndPes].Servico));
+    }
+}
+
+// Selects the entry of slot n (none for 0) and runs the selection handler for it.
+void TFCadPesInd::EscolherServico(int n) {
+    CBServicos->setCurrentIndex(n - 1);
+    CBServicosSelect();
+}
+
+void TFCadPesInd::CBServicosDropDown() {
+    // The list is read anew from the services; the service already chosen stays chosen, so
+    // that opening the list and leaving it changes nothing.
+    PreencherListaServicos(*CBServicos);
+    CBServicos->setCurrentIndex(m_servicoEscolhido);
+}
+
+void TFCadPesInd::TornarServicoAtual(int n) {
+    ServAtual = n;
+    TurnosServAtual = VetServ[n].Turnos;
+    FolgaServAtual = VetServ[n].Folga;
+}
+
+void TFCadPesInd::CBServicosSelect() {
+    const int i = CBServicos->currentIndex();
+    if (i < 0 || i >= SemServico || CBServicos->itemText(i).isEmpty()) {
+        Avisar(kSelecioneServico);
+        // An empty entry is no service: the choice made before stays.
+        CBServicos->setCurrentIndex(m_servicoEscolhido);
+        return;
+    }
+    m_servicoEscolhido = i;
+    const int n = i + 1;
+    TornarServicoAtual(n);
+    MontaGradeAfast(*SGForaEscala, IndPes);
+    if (ModoInclusao && ServicoDeTurno(n)) {
+        // The starting counters of the new member are the minima of this grid.
+        LimparGrade(SGResSv(), 0, 1);
+        LerArqResSv(n);
+        ResSvParaGrade(SGResSv());
+    }
+    BPesquisar->setVisible(!ModoInclusao);
+    RGEscolhas->setVisible(!ModoExclusao);
+    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
+}
+
+void TFCadPesInd::ENumeroExit() {
+    if (!ModoInclusao) return;
+    IndPes = ProcuraNumero(ENumero->text());
+    if (NumeroRegistrado(ENumero->text()))
+        Avisar(QStringLiteral("Não será possível incluir número de registro já existente"));
+}
+
+void TFCadPesInd::RGEscolhasClick() {
+    const int escolha = RGEscolhas->itemIndex();
+    RGEscolhas->setItemIndex(-1);
+    if (escolha != 0) return;
+    if (ENome->text().isEmpty() || ENumero->text().isEmpty()) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    // The grid is laid out for the service chosen; without one there is nothing to lay out.
+    if (ModoInclusao && CBServicos->currentIndex() < 0) {
+        Avisar(kSelecioneServico);
+        return;
+    }
+    Panel1->show();
+    Label4->show();
+    VisaoForaEscala->show();
+    VisaoAntiga->hide();
+    LAnterior->hide();
+    LNovo->hide();
+}
+
+// --- Recording ------------------------------------------------------------------------------
+
+// Número and Nome of a new member: refused, with the reason, before anything is written.
+bool TFCadPesInd::DadosDaInclusaoValidos() {
+    const QString numero = ENumero->text();
+    if (numero.isEmpty()) {
+        Avisar(QStringLiteral("Informe o Número do integrante"));
+        return false;
+    }
+    if (!NumeroBemFormado(numero)) {
+        Avisar(QStringLiteral("Número inválido: use somente algarismos (até 9), sem zeros à "
+                              "esquerda, como 150"));
+        return false;
+    }
+    if (ENome->text().trimmed().isEmpty()) {
+        Avisar(QStringLiteral("Informe o Nome do integrante"));
+        return false;
+    }
+    return true;
+}
+
+void TFCadPesInd::BIncluirClick() {
+    if (InclusaoGravada || AlteracaoGravada || NumeroRegistrado(ENumero->text())) return;
+    if (!DadosDaInclusaoValidos()) return;
+    const bool semServico = CBServicos->currentIndex() < 0;
+    // A bad leave row or an unreadable counters file refuses the inclusion before the
+    // register is touched, so the member is never left half included.
+    if (!semServico && !ValidarAfastDaGrade(*SGForaEscala)) return;
+    if (!semServico && ServicoDeTurno(CBServicos->currentIndex() + 1))
+        LerArqResSv(CBServicos->currentIndex() + 1);
+
+    PesqPorNumero = PesqPorNome = false;
+    InclusaoGravada = true;
+    const int n = semServico ? SemServico : CBServicos->currentIndex() + 1;
+    if (semServico) {
+        // "Sem serviço" becomes the member's service; its single turn is the one his
+        // periods would be counted in, and none were typed for it.
+        CBServicos->setCurrentIndex(SemServico - 1);
+        m_servicoEscolhido = SemServico - 1;
+        TornarServicoAtual(SemServico);
+        MontaGradeAfastVazia(*SGForaEscala);
+    }
+    RGEscolhas->setItemIndex(-1);
+    VisaoForaEscala->hide();
+    Painel->hide();
+    Panel1->hide();
+
+    int slot = 0;
+    for (int i = 1; i <= MaxPes && slot == 0; ++i)
+        if (VetPes[i].Numero == QLatin1String("0") || VetPes[i].Numero.isEmpty()) slot = i;
+    if (slot == 0) {
+        Avisar(MensagemLimiteDeInclusoes());
+        return;
+    }
+    LimpaRegistro(slot);
+    TipoPes& pes = VetPes[slot];
+    pes.Numero = ENumero->text();
+    pes.Nome = ENome->text();
+    pes.Servico = QString::number(n);
+    if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Inclusao)) return;
+    if (ServicoDeTurno(n)) {
+        LerArqResSv(n);
+        IncluirResSv(Conversao::StrToInt(pes.Numero));
+        GravarArqResSv(n);
+        GravarPessoal();
+    }
+    Avisar(QStringLiteral("Inclusão efetuada com sucesso"));
+    LimpaTela();
+}
+
+void TFCadPesInd::BAlterarClick() {
+    if (InclusaoGravada || AlteracaoGravada) return;
+    // Only the member the search showed is altered: his service and periods are on screen.
+    if (!MembroNaTela()) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    if (ENome->text().trimmed().isEmpty()) {
+        Avisar(QStringLiteral("Informe o Nome do integrante"));
+        return;
+    }
+    if (!ValidarAfastDaGrade(*SGForaEscala)) return;
+
+    PesqPorNumero = PesqPorNome = false;
+    AlteracaoGravada = true;
+    if (CBServicos->currentIndex() < 0) CBServicos->setCurrentIndex(SemServico - 1);
+    RGEscolhas->setItemIndex(-1);
+    VisaoForaEscala->hide();
+    Painel->hide();
+    Panel1->hide();
+
+    int i = 1;
+    while (i <= MaxPes && !(Usado(VetPes[i]) && VetPes[i].Numero == ENumero->text())) ++i;
+    if (i > MaxPes) return;
+    TipoPes& pes = VetPes[i];
+    pes.Nome = ENome->text();
+    pes.Servico = QString::number(CBServicos->currentIndex() + 1);
+    if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Alteracao)) return;
+    Avisar(QStringLiteral("Alteração efetuada com sucesso"));
+    GravarPessoal();
+    LimpaTela();
+}
+
+void TFCadPesInd::BExcluirClick() {
+    if (!MembroNaTela()) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    RGEscolhas->setItemIndex(-1);
+    VisaoForaEscala->hide();
+    Painel->hide();
+    LimpaTela();
+    const TipoPes& pes = VetPes[IndPes];
+    // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
+    // any table of a service.
+    const int n = SlotDoServico(pes.Servico);
+    if (n >= 1 && n <= MaxServ && !VetServ[n].NomeServ.isEmpty()) {
+        const int m = Conversao::StrToInt(pes.Numero);
+        if (ServicoDeTurno(n)) {
+            LerArqResSv(n);
+            ExcluirResSv(m);
+            GravarArqResSv(n);
+        } else {
+            LerArqResSeq(n);
+            ExcluirResSeq(m);
+            GravarArqResSeq(n);
+        }
+    }
+    LimpaRegistro(IndPes);
+    m_localizado = false;
+    GravarPessoal();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The personnel window: include, exclude and alter a member of the register, with his leave
+// periods. It keeps the register (VetPes, Pessoal.Txt) consistent with the tables of the
+// services: a new member of a shift service gets his counters record, an excluded member
+// loses his counters record or his rows in the sequence table.
+
+#include "Janela.h"
+
+class CaixaLista;
+class CampoTexto;
+class Grade;
+class GradeTexto1252;
+class GrupoOpcoes;
+class QFrame;
+class QLabel;
+class QPushButton;
+class StringGrid;
+
+class TFCadPesInd : public Janela {
+    Q_OBJECT
+public:
+    TFCadPesInd();
+
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+
+    void RGOpcoesClick();
+    void BPesquisarClick();
+    void CBServicosDropDown();
+    void CBServicosSelect();
+    void ENumeroExit();
+    void BIncluirClick();
+    void BAlterarClick();
+    void BExcluirClick();
+    void ENumeroClick();
+    void ENomeClick();
+    void ENumeroChange();
+    void ENomeChange();
+    void RGEscolhasClick();
+    void Button1Click(); // "Sair"
+    void Button3Click(); // "Sair" of the operation panel
+    void Button4Click(); // "Manual", top of the window
+    void Button5Click(); // "Manual" of the operation panel
+    void Button6Click(); // "M" of the leave-period panel
+
+    // Index of the first member with that number (or name); 0 and the search's message when
+    // there is none.
+    int ProcuraNumero(const QString& numero);
+    int ProcuraNome(const QString& nome);
+    void MostraRegistro(int i);
+    void LimpaTela();
+    static void LimpaRegistro(int i);
+
+    // A member located by the search of this operation is on screen.
+    bool MembroNaTela() const;
+
+    int IndPes = 0;
+    bool PesqPorNumero = false;
+    bool PesqPorNome = false;
+
+    QFrame* Painel;
+    QLabel* Label5;
+    GrupoOpcoes* RGOpcoes;
+    QPushButton* Button3;
+    QPushButton* Button5;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    CampoTexto* ENumero;
+    CampoTexto* ENome;
+    CaixaLista* CBServicos;
+    QPushButton* BPesquisar;
+    GrupoOpcoes* RGEscolhas;
+    QPushButton* BIncluir;
+    QPushButton* BAlterar;
+    QPushButton* BExcluir;
+    QPushButton* Button1;
+    QPushButton* Button4;
+
+    QFrame* Panel1;
+    QLabel* Label4;
+    QPushButton* Button6;
+    GradeTexto1252* SGForaEscala;
+    Grade* VisaoForaEscala;
+
+    // The transfer between services works with these; they stay hidden otherwise.
+    QLabel* Label6;
+    QLabel* Label7;
+    CaixaLista* CBNovoServico;
+    QPushButton* BIncluiEmSv;
+    QLabel* LNovo;
+    QLabel* LAnterior;
+    GradeTexto1252* SGAntiga;
+    Grade* VisaoAntiga;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void EscolherServico(int n);
+    void TornarServicoAtual(int n);
+    void MostrarEntradaSequencia(bool visivel);
+    bool DadosDaInclusaoValidos();
+    bool NumeroRegistrado(const QString& numero) const;
+
+    bool m_localizado = false;   // the last search of this operation showed a member
+    int m_servicoEscolhido = -1; // the entry of CBServicos last accepted
+};
+
+// Message shown when all 200 slots of the register are used.
+QString MensagemLimiteDeInclusoes();
