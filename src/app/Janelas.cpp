@@ -5,8 +5,10 @@
 #include "UCadPesInd.h"
 #include "UCadServ.h"
 #include "UDadosServ.h"
+#include "UGEscalar.h"
 #include "UManual.h"
 #include "UPrincipal.h"
+#include "URelatorio.h"
 
 Janelas& janelas() {
     static Janelas registro;
@@ -23,10 +25,12 @@ template <class T> T* Janelas::criarJanela() {
 // The windows in the order of the main window's table; each new window joins here.
 void Janelas::criar() {
     FPrincipal = criarJanela<TFPrincipal>();
+    FGEscalar = criarJanela<TFGEscalar>();
     FCadPesInd = criarJanela<TFCadPesInd>();
     FCadPesCol = criarJanela<TFCadPesCol>();
     FCadServ = criarJanela<TFCadServ>();
     FDadosServ = criarJanela<TFDadosServ>();
+    FRelatorio = criarJanela<TFRelatorio>();
     FManual = criarJanela<TFManual>();
 }
 

@@ -1,0 +1,349 @@
+#include "Escalacao.h"
+
+#include "Conversao.h"
+#include "Mensagens.h"
+#include "Rotinas.h"
+#include "UGlobal.h"
+
+#include <algorithm>
+
+using Conversao::IntToStr;
+using Conversao::StrToDate;
+using Conversao::StrToInt;
+
+namespace {
+
+const QString X = QStringLiteral("X");
+const QString Zero = QStringLiteral("0");
+
+bool EhMarca(const QString& celula) {
+    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
+}
+
+// Posts of a weekday and turn of a service; a cell outside the table counts as none.
+QString PostosDoDia(int diaDaSemana, int turno, int servico) {
+    if (diaDaSemana < 1 || diaDaSemana > 7 || turno < 1 || turno > 3 || servico < 1 ||
+        servico > MaxServ)
+        return QStringLiteral("0");
+    return VetQuantPes[diaDaSemana][turno][servico];
+}
+
+void Somar(StringGrid& grade, int col, int row) {
+    grade.setCell(col, row, IntToStr(qint64(StrToInt(grade.cell(col, row))) + 1));
+}
+
+// One duty in counters row linha: the counts, the last duties and the next turn.
+void RegistrarServico(StringGrid& res, int linha, int slot, int turno) {
+    Somar(res, 1, linha);
+    Somar(res, turno + 1, linha);
+    const QString s = IntToStr(slot);
+    res.setCell(turno + 4, linha, s);
+    res.setCell(8, linha, IntToStr(ProximoTurno(turno)));
+    res.setCell(9, linha, s);
+    res.setCell(10, linha, IntToStr(turno));
+}
+
+// Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
+int Descanso(const TipoServ& servico, int turAnt) {
+    switch (turAnt) {
+    case 1:
+        return servico.FolgaTur1;
+    case 2:
+        return servico.FolgaTur2;
+    case 3:
+        return servico.FolgaTur3;
+    default:
+        return servico.Folga;
+    }
+}
+
+// A leave period covers the slot, both ends included; De = Ate = 0 is no period.
+bool Cobre(const TipoAfast& afast, int slot) {
+    if (afast.De == 0 && afast.Ate == 0) return false;
+    return slot >= afast.De && slot <= afast.Ate;
+}
+
+} // namespace
+
+int LinhaDosPostos(const StringGrid& escalar) {
+    return std::max(2 + LinhasDeIntegrantes, escalar.rowCount() - 1);
+}
+
+int UltimaLinhaDeIntegrante(const StringGrid& escalar) {
+    return LinhaDosPostos(escalar) - 1;
+}
+
+void ListarIntegrantes(StringGrid& escalar, int servico) {
+    const QString codigo = IntToStr(servico);
+    int quantos = 0;
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Servico == codigo) ++quantos;
+    escalar.setRowCount(2 + std::max(LinhasDeIntegrantes, quantos) + 1);
+    int linha = 1;
+    for (int i = 1; i <= MaxPes; ++i) {
+        if (VetPes[i].Servico != codigo) continue;
+        ++linha;
+        escalar.setCell(0, linha, VetPes[i].Numero);
+        escalar.setCell(1, linha, VetPes[i].Nome);
+    }
+}
+
+void CopiarLinha(const StringGrid& origem, StringGrid& destino, int linhaOrigem,
+                 int linhaDestino) {
+    for (int c = 2; c < origem.colCount(); ++c)
+        destino.setCell(c, linhaDestino, origem.cell(c, linhaOrigem));
+}
+
+void LimparBloco(StringGrid& escalar, int primeira, int ultima, int linha) {
+    const int fim = UltimaLinhaDeIntegrante(escalar);
+    for (int c = primeira; c <= ultima; ++c)
+        for (int r = linha; r <= fim; ++r) escalar.setCell(c, r, QString());
+}
+
+void EsvaziarGrades(GradesDaEscala& g) {
+    g.escalar.limparTudo();
+    g.diasReais.limparTudo();
+    g.falta.limparTudo();
+    g.aux.limparTudo();
+}
+
+bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo) {
+    periodo.de = StrToDate(de);
+    periodo.ate = StrToDate(ate);
+    if (periodo.de >= periodo.ate) {
+        Mensagem(QStringLiteral("O dia inicial de escalação deve ser menor que o dia final"));
+        return false;
+    }
+    periodo.dias = int(periodo.de.daysTo(periodo.ate)) + 1;
+    if (periodo.dias > MaxDiasEscala) {
+        Mensagem(QStringLiteral("O limite para a escalação é de até 31 dias"));
+        return false;
+    }
+    return true;
+}
+
+void LargurasIniciais(GradesDaEscala& g) {
+    for (StringGrid* grade : {&g.escalar, &g.aux, &g.falta}) {
+        grade->setDefaultColWidth(10);
+        grade->setColWidth(0, 40);
+        grade->setColWidth(1, 98);
+    }
+}
+
+void LargurasDoPeriodo(GradesDaEscala& g, int turnos) {
+    // A day column spans its turn columns and the grid lines between them.
+    const int periodo = turnos <= 1 ? 20 : 10;
+    const int dia = turnos <= 1 ? 20 : 11 * turnos - 1;
+    g.diasReais.setDefaultColWidth(dia);
+    for (StringGrid* grade : {&g.escalar, &g.aux, &g.falta}) {
+        grade->setDefaultColWidth(periodo);
+        grade->setColWidth(0, 40);
+        grade->setColWidth(1, 98);
+    }
+}
+
+int DiaDaSemanaDe(const QDate& data) {
+    return data.dayOfWeek() % 7 + 1;
+}
+
+void MontarColunasDoPeriodo(GradesDaEscala& g, const Periodo& periodo, int turnos) {
+    const int colunas = periodo.dias * turnos;
+    LargurasDoPeriodo(g, turnos);
+    // Turn-slots are written column by column as the run reaches them; the turns and
+    // turn-slots of an earlier, longer period must not outlive it.
+    for (int c = 2; c < std::max(g.escalar.colCount(), colunas + 2); ++c) {
+        g.escalar.setCell(c, 0, QString());
+        if (c >= colunas + 2) g.escalar.setCell(c, 1, QString());
+    }
+    for (int c = 2; c <= colunas + 1; ++c) g.escalar.setCell(c, 1, IntToStr((c - 2) % turnos + 1));
+    for (int i = 0; i < periodo.dias; ++i) {
+        const QDate dia = periodo.de.addDays(i);
+        g.diasReais.setCell(i, 0, Conversao::DateToStr(dia).left(2));
+        g.diasReais.setCell(i, 1, DiaDaSemana(DiaDaSemanaDe(dia)));
+    }
+}
+
+IndicePessoal::IndicePessoal() {
+    m_registro.reserve(MaxPes);
+    for (int i = 1; i <= MaxPes; ++i)
+        if (!m_registro.contains(VetPes[i].Numero)) m_registro.insert(VetPes[i].Numero, i);
+}
+
+bool DisponivelRegistro(int registro, int slot, int turno) {
+    if (registro < 1 || registro > MaxPes) return false;
+    const TipoPes& p = VetPes[registro];
+    if (turno >= 1 && turno <= 4 && Cobre(p.Afast[turno], slot)) return false;
+    return !Cobre(p.Afast[4], slot);
+}
+
+bool Disponivel(const QString& numero, int slot, int turno) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero == numero) return DisponivelRegistro(i, slot, turno);
+    return false;
+}
+
+// --- Shift run ------------------------------------------------------------------------------
+
+EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
+    const int ultima = UltimaLinhaDeIntegrante(g.escalar);
+    for (int r = 2; r <= ultima; ++r) {
+        const QString numero = g.escalar.cell(0, r);
+        if (!numero.isEmpty() && !m_linhaNaEscala.contains(numero))
+            m_linhaNaEscala.insert(numero, r);
+    }
+}
+
+void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
+    const int turnos = TurnosServAtual;
+    const int colunas = periodo.dias * turnos;
+    const int linhaPostos = LinhaDosPostos(m_g.escalar);
+    MontarColunasDoPeriodo(m_g, periodo, turnos);
+    if (postosEditados) {
+        CopiarLinha(m_g.aux, m_g.escalar, 0, linhaPostos);
+    } else {
+        for (int i = 0; i < periodo.dias; ++i) {
+            const int diaDaSemana = DiaDaSemanaDe(periodo.de.addDays(i));
+            for (int t = 1; t <= turnos; ++t) {
+                const int c = 2 + i * turnos + (t - 1);
+                const QString postos = PostosDoDia(diaDaSemana, t, ServAtual);
+                m_g.escalar.setCell(c, linhaPostos, postos);
+                m_g.aux.setCell(c, 0, postos);
+            }
+        }
+    }
+    m_g.escalar.setCell(1, 1, QStringLiteral("Turnos"));
+    m_g.escalar.setCell(1, linhaPostos, QStringLiteral("Total de Postos"));
+    m_g.aux.setCell(1, 0, QStringLiteral("Total de Postos"));
+    m_g.falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
+
+    const int primeiro = NumTurnoInt(1, periodo.de);
+    for (int c = 2; c <= colunas + 1; ++c) {
+        const int slot = primeiro + (c - 2);
+        const int postos = StrToInt(m_g.escalar.cell(c, linhaPostos));
+        const int turno = StrToInt(m_g.escalar.cell(c, 1));
+        m_g.escalar.setCell(c, 0, IntToStr(slot));
+        EncerrarAfastServ(slot, SGResSv());
+        EscalarTurno(std::max(0, postos), turno, slot, c); // a negative post is no post
+    }
+    CopiarLinha(m_g.escalar, m_g.aux, linhaPostos, 0);
+    UltTurnoResSv = NumTurnoInt(turnos, periodo.ate);
+}
+
+void EscalaDeTurnos::EscalarTurno(int postos, int turno, int slot, int coluna) {
+    if (postos <= 0) return;
+    StringGrid& res = SGResSv();
+    OrdenarResSv(turno, res);
+    const TipoServ& servico = VetServ[std::clamp(ServAtual, 0, SemServico)];
+    int escolhidos = 0;
+    for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo) {
+        for (int r = 1; r <= MaxPes; ++r) {
+            const QString numero = res.cell(0, r);
+            if (numero == Zero) continue;
+            if (passo == 1) {
+                // First those whose rotation allows this turn; the others in the second pass.
+                const int proxTur = StrToInt(res.cell(8, r));
+                if (proxTur != 0 && proxTur != turno) continue;
+            }
+            const int turAnt = StrToInt(res.cell(10, r));
+            const int usvG = StrToInt(res.cell(9, r));
+            // A member with no duty yet (or back from leave) owes no rest, even on the first
+            // turn-slots of the reference date.
+            const bool semServico = usvG == 0 && turAnt == 0;
+            if (!semServico && slot - usvG < Descanso(servico, turAnt) + 1) continue;
+            if (!DisponivelRegistro(m_pessoal.registro(numero), slot, turno)) continue;
+            MarcarServico(StrToInt(numero), r, coluna, slot, turno);
+            if (++escolhidos == postos) break;
+        }
+    }
+    if (escolhidos < postos) m_g.falta.setCell(coluna, 0, IntToStr(postos - escolhidos));
+}
+
+void EscalaDeTurnos::MarcarServico(int numero, int linha, int coluna, int slot, int turno) {
+    RegistrarServico(SGResSv(), linha, slot, turno);
+    const int linhaNaEscala = m_linhaNaEscala.value(IntToStr(numero), 0);
+    if (linhaNaEscala > 0) m_g.escalar.setCell(coluna, linhaNaEscala, X);
+}
+
+// --- Sequenced run ----------------------------------------------------------------------------
+
+EscalaSequencial::EscalaSequencial(GradesDaEscala& g) : m_g(g) {
+    for (int i = 1; i <= MaxResSeq; ++i)
+        if (!m_linhaNaSequencia.contains(VetResSeq[i][0]))
+            m_linhaNaSequencia.insert(VetResSeq[i][0], i);
+}
+
+void EscalaSequencial::Executar(const Periodo& periodo) {
+    MontarColunasDoPeriodo(m_g, periodo, 1);
+    const QString referencia = VetResSeq[0][0];
+    m_g.escalar.setCell(1, 1, QStringLiteral("Turno Único"));
+    const int primeiro = NumTurnoInt(1, periodo.de);
+    for (int c = 2; c <= periodo.dias + 1; ++c) {
+        const int slot = primeiro + (c - 2);
+        m_g.escalar.setCell(c, 0, IntToStr(slot));
+        EncerrarAfastSeq(slot);
+        PreencherDiaSeq(c, slot, referencia);
+    }
+}
+
+void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia) {
+    const QDate dia = DataDoTurnoComoData(1, slot);
+    const QDate referencia = StrToDate(dataReferencia);
+    const int posicao = PosicaoNoPadrao(referencia, dia);
+    const int ultima = UltimaLinhaDeIntegrante(m_g.escalar);
+    for (int r = 2; r <= ultima; ++r) {
+        const QString numero = m_g.escalar.cell(0, r);
+        if (numero.isEmpty()) continue; // no member in this row
+        const int i = m_linhaNaSequencia.value(numero, 0);
+        if (i == 0 || !DisponivelRegistro(m_pessoal.registro(numero), slot, 1)) continue;
+        // A pattern longer than the 20 cells of a row has no code for the days beyond.
+        const QString codigo = posicao >= 1 && posicao <= 20 ? VetResSeq[i][posicao] : QString();
+        m_g.escalar.setCell(coluna, r, codigo);
+    }
+}
+
+// --- Undo and the recount -------------------------------------------------------------------
+
+void DesfazerServ(GradesDaEscala& g, bool postosEditados) {
+    LimparGrade(g.escalar, 2, 2);
+    LimparGrade(SGResSv(), 0, 1);
+    RestaurarCopiaPes();
+    ResSvParaGrade(SGResSv());
+    if (!postosEditados) g.aux.limparTudo();
+    g.diasReais.limparTudo();
+}
+
+void DesfazerSeq(GradesDaEscala& g) {
+    LimparGrade(g.escalar, 2, 2);
+    RestaurarCopiaPes();
+    g.aux.limparTudo();
+    g.diasReais.limparTudo();
+}
+
+void RecontarResSv(const StringGrid& escalar) {
+    StringGrid& res = SGResSv();
+    LimparGrade(res, 0, 1);
+    LimparPessoal();
+    ResSvParaGrade(res);
+    RestaurarCopiaPes();
+    // Every leave period that ends within the period is closed before any duty is counted.
+    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c)
+        EncerrarAfastServ(StrToInt(escalar.cell(c, 0)), res);
+
+    // The counters rows of each number (a number may have more than one row; all count).
+    QHash<QString, QList<int>> linhasDoNumero;
+    for (int k = 1; k <= MaxPes; ++k) {
+        const QString numero = res.cell(0, k);
+        if (numero != Zero) linhasDoNumero[numero].append(k);
+    }
+    const int ultima = UltimaLinhaDeIntegrante(escalar);
+    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c) {
+        const int slot = StrToInt(escalar.cell(c, 0));
+        const int turno = StrToInt(escalar.cell(c, 1));
+        for (int r = 2; r <= ultima; ++r) {
+            if (!EhMarca(escalar.cell(c, r))) continue;
+            const auto it = linhasDoNumero.constFind(escalar.cell(0, r));
+            if (it == linhasDoNumero.constEnd()) continue;
+            for (int k : *it) RegistrarServico(res, k, slot, turno);
+        }
+    }
+}

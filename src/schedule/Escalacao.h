@@ -1,0 +1,127 @@
+#pragma once
+// The roster logic of the schedule window, apart from its widgets: the period and its columns,
+// the shift run (EscalarTurno, Disponivel, MarcarServico), the sequenced run (PreencherDiaSeq),
+// undo and the recount that a confirmation stores. Everything works on the window's string
+// grids and on the global tables, like the handlers that call it.
+//
+// Roster grid SGEscalar: column 0 the member's number, column 1 his name, one column per turn
+// of each day from column 2; row 0 the turn-slot of the column, row 1 its turn, member rows
+// from row 2, and the posts row last. The grid has 50 member rows and the posts row 52; a
+// service with more members gets one row for each (ListarIntegrantes), so the posts row is
+// always the last row and never overlaps a member.
+
+#include "StringGrid.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+constexpr int LinhasDeIntegrantes = 50; // member rows the roster grid has at least
+constexpr int ColunasDaEscala = 95;     // 2 fixed columns + 31 days x 3 turns
+constexpr int MaxDiasEscala = 31;
+
+// The four grids of the schedule window that a run fills.
+struct GradesDaEscala {
+    StringGrid& escalar;   // SGEscalar, the roster
+    StringGrid& diasReais; // SGDiasReais, the day header
+    StringGrid& aux;       // SGEscalarAux, the posts row as the user sees and edits it
+    StringGrid& falta;     // SGFaltaEscalar, the posts left unfilled
+};
+
+// Posts row of the roster grid (the last row) and the last member row before it.
+int LinhaDosPostos(const StringGrid& escalar);
+int UltimaLinhaDeIntegrante(const StringGrid& escalar);
+
+// Lists the members of service servico (VetPes order) in columns 0 and 1 from row 2, sizing
+// the grid so that every member has a row above the posts row.
+void ListarIntegrantes(StringGrid& escalar, int servico);
+
+// Copies columns 2 .. (columns of the source - 1) of a row of one grid into a row of another.
+void CopiarLinha(const StringGrid& origem, StringGrid& destino, int linhaOrigem, int linhaDestino);
+// Empties, in the columns primeira..ultima, the cells from row linha down to the row above
+// the posts row. Nothing when ultima < primeira.
+void LimparBloco(StringGrid& escalar, int primeira, int ultima, int linha);
+// Empties the four grids completely.
+void EsvaziarGrades(GradesDaEscala& g);
+
+// --- The period -------------------------------------------------------------------------------
+struct Periodo {
+    QDate de;
+    QDate ate;
+    int dias = 0;
+};
+// Reads De and Até (a text that is no date stops with the conversion error) and checks them:
+// De earlier than Até and at most 31 days. A refused period shows its message and gives false.
+bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo);
+
+// Widths of the roster grids before a run: column 0 40, column 1 98, period columns 10.
+void LargurasIniciais(GradesDaEscala& g);
+// Widths of the day columns and of the period columns for the turns a day.
+void LargurasDoPeriodo(GradesDaEscala& g, int turnos);
+// Widths, turn row and day header of the period, for TurnosServAtual turns a day.
+void MontarColunasDoPeriodo(GradesDaEscala& g, const Periodo& periodo, int turnos);
+
+// Weekday number of a date, 1 = Sunday .. 7 = Saturday.
+int DiaDaSemanaDe(const QDate& data);
+
+// --- Register look-ups --------------------------------------------------------------------------
+// The first VetPes record of each Numero, built once for a run: a run erases leave periods but
+// never changes a number, so the index stays true for the whole run.
+class IndicePessoal {
+public:
+    IndicePessoal();
+    int registro(const QString& numero) const { return m_registro.value(numero, 0); }
+
+private:
+    QHash<QString, int> m_registro;
+};
+
+// True when no leave period of the member covers the turn-slot: Afast[turno] and Afast[4],
+// both bounds included. A period with De and Ate both 0 is no period. A number that is not in
+// the register is never available.
+bool Disponivel(const QString& numero, int slot, int turno);
+// The same for VetPes record registro (0 = no such member).
+bool DisponivelRegistro(int registro, int slot, int turno);
+
+// --- Shift run ------------------------------------------------------------------------------
+// One shift run over the period: posts row, labels, and each column in time order (end of
+// leave periods, then EscalarTurno). Works on SGResSv() and VetPes.
+class EscalaDeTurnos {
+public:
+    EscalaDeTurnos(GradesDaEscala& g);
+
+    // The run after the period check; postosEditados: the posts typed in SGEscalarAux are used.
+    void Executar(const Periodo& periodo, bool postosEditados);
+
+    // Fills one period column.
+    void EscalarTurno(int postos, int turno, int slot, int coluna);
+    // Records one duty of the member in row linha of SGResSv and marks it in the roster.
+    void MarcarServico(int numero, int linha, int coluna, int slot, int turno);
+
+private:
+    GradesDaEscala& m_g;
+    IndicePessoal m_pessoal;
+    QHash<QString, int> m_linhaNaEscala; // first roster row of each number
+};
+
+// --- Sequenced run ----------------------------------------------------------------------------
+class EscalaSequencial {
+public:
+    EscalaSequencial(GradesDaEscala& g);
+    void Executar(const Periodo& periodo);
+    // Fills one day column with each member's code of that day.
+    void PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia);
+
+private:
+    GradesDaEscala& m_g;
+    IndicePessoal m_pessoal;
+    QHash<QString, int> m_linhaNaSequencia; // first VetResSeq row of each number
+};
+
+// --- Undo and the recount -------------------------------------------------------------------
+void DesfazerServ(GradesDaEscala& g, bool postosEditados);
+void DesfazerSeq(GradesDaEscala& g);
+// The counters recounted from the roster as it stands ("X" or "x" is a duty): the stored
+// counters and the snapshot of the register first, then every end of leave within the period,
+// then every duty in time order. The result is in SGResSv().
+void RecontarResSv(const StringGrid& escalar);

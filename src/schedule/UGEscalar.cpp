@@ -1,0 +1,456 @@
+#include "UGEscalar.h"
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "Janelas.h"
+#include "Rotinas.h"
+#include "UGlobal.h"
+#include "URelatorio.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using Conversao::DateToStr;
+using Conversao::StrToDate;
+
+namespace {
+
+const QString MensagemSemServico =
+    QStringLiteral("\"Sem serviço\" não tem escala: escolha um serviço");
+const QString MensagemEscolhaServico = QStringLiteral("Deve ser selecionado um serviço");
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QString& sufixo,
+                       QWidget* pai) {
+    auto* painel = new QFrame(pai);
+    painel->setObjectName(nome);
+    painel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(painel);
+    const QString nomes[4] = {QStringLiteral("BEscalar"), QStringLiteral("BDesfazer"),
+                              QStringLiteral("BConfirmar"), QStringLiteral("BRelatorio")};
+    const QString textos[4] = {QStringLiteral("Escalar"), QStringLiteral("Desfazer"),
+                               QStringLiteral("Confirmar"), QStringLiteral("Relatorio")};
+    for (int i = 0; i < 4; ++i) {
+        botoes[i] = Botao(nomes[i] + sufixo, textos[i], painel);
+        layout->addWidget(botoes[i]);
+    }
+    return painel;
+}
+
+// The counters grid of "Sem serviço": free records only, nothing of another service.
+void ContadoresVazios() {
+    StringGrid& res = SGResSv();
+    LimparGrade(res, 0, 1);
+    for (int r = 1; r <= MaxPes; ++r)
+        for (int c = 0; c <= 10; ++c) res.setCell(c, r, QStringLiteral("0"));
+}
+
+} // namespace
+
+TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
+    setWindowTitle(QStringLiteral("Grade de Escalação"));
+    resize(1200, 720);
+
+    Label1 = new QLabel(QStringLiteral("Escolha o Serviço"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
+    CBServicos->setMinimumWidth(220);
+
+    Panel1 = new QGroupBox(QStringLiteral("Período da Escalação"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Label2 = new QLabel(QStringLiteral("De"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    EditDe = new CampoTexto(QStringLiteral("EditDe"), Panel1);
+    Label3 = new QLabel(QStringLiteral("Até"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    EditAte = new CampoTexto(QStringLiteral("EditAte"), Panel1);
+    for (CampoTexto* campo : {EditDe, EditAte}) campo->setFixedWidth(90);
+    auto* periodo = new QHBoxLayout(Panel1);
+    periodo->addWidget(Label2);
+    periodo->addWidget(EditDe);
+    periodo->addWidget(Label3);
+    periodo->addWidget(EditAte);
+
+    QPushButton* servico[4];
+    Panel2 = PainelDeBotoes(QStringLiteral("Panel2"), servico, QStringLiteral("Serv"), this);
+    BEscalarServ = servico[0];
+    BDesfazerServ = servico[1];
+    BConfirmarServ = servico[2];
+    BRelatorioServ = servico[3];
+    QPushButton* sequencia[4];
+    Panel3 = PainelDeBotoes(QStringLiteral("Panel3"), sequencia, QStringLiteral("Seq"), this);
+    BEscalarSeq = sequencia[0];
+    BDesfazerSeq = sequencia[1];
+    BConfirmarSeq = sequencia[2];
+    BRelatorioSeq = sequencia[3];
+    Button10 = Botao(QStringLiteral("Button10"), QStringLiteral("Não deletar"), this);
+    Button10->hide();
+    Button11 = Botao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
+    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
+
+    SGEscalar = new StringGrid(QStringLiteral("SGEscalar"), ColunasDaEscala,
+                               2 + LinhasDeIntegrantes + 1, this);
+    SGEscalar->setFixedCols(2);
+    SGEscalar->setFixedRows(1);
+    SGEscalar->setEditavel(true);
+    SGDiasReais = new StringGrid(QStringLiteral("SGDiasReais"), MaxDiasEscala, 2, this);
+    SGEscalarAux = new StringGrid(QStringLiteral("SGEscalarAux"), ColunasDaEscala, 1, this);
+    SGEscalarAux->setFixedCols(2);
+    SGEscalarAux->setEditavel(true);
+    SGFaltaEscalar = new StringGrid(QStringLiteral("SGFaltaEscalar"), ColunasDaEscala, 1, this);
+    SGFaltaEscalar->setFixedCols(2);
+    GradesDaEscala g = grades();
+    LargurasIniciais(g);
+    LargurasDoPeriodo(g, 1);
+
+    GradeEscalar = new Grade(SGEscalar, this);
+    GradeDiasReais = new Grade(SGDiasReais, this);
+    GradeDiasReais->definirCores(QColor(0xC0, 0xDC, 0xC0), QColor()); // money green
+    GradeDiasReais->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeEscalarAux = new Grade(SGEscalarAux, this);
+    GradeEscalarAux->definirCores(QColor(0xFF, 0xFF, 0xE1), QColor()); // info background
+    GradeFaltaEscalar = new Grade(SGFaltaEscalar, this);
+    GradeFaltaEscalar->definirCores(QColor(), QColor(Qt::red));
+    const int altura = 2 * GradeEscalarAux->frameWidth() + 21;
+    GradeEscalarAux->setFixedHeight(altura);
+    GradeFaltaEscalar->setFixedHeight(altura);
+    GradeDiasReais->setFixedHeight(2 * GradeDiasReais->frameWidth() + 42);
+    for (Grade* v : {GradeEscalarAux, GradeFaltaEscalar, GradeDiasReais}) {
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    GradeEscalar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GradeEscalar->selecionar(2, 1);
+
+    // Top: the service, the period, the buttons.
+    auto* topo = new QHBoxLayout;
+    auto* escolha = new QVBoxLayout;
+    escolha->addWidget(Label1);
+    escolha->addWidget(CBServicos);
+    topo->addLayout(escolha);
+    topo->addWidget(Panel1);
+    topo->addWidget(Panel2);
+    topo->addWidget(Panel3);
+    topo->addStretch();
+    topo->addWidget(Button2);
+    topo->addWidget(Button11);
+
+    // The day header starts where the period columns of the roster start, and the rows below
+    // the roster end where its body ends, so that all of them scroll together.
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_recuoDias = new QWidget(this);
+    auto* grades = new QGridLayout;
+    grades->setSpacing(0);
+    grades->addWidget(m_recuoDias, 0, 0);
+    grades->addWidget(GradeDiasReais, 0, 1);
+    grades->addWidget(GradeEscalar, 1, 0, 1, 3);
+    grades->addWidget(GradeEscalarAux, 2, 0, 1, 2);
+    grades->addWidget(GradeFaltaEscalar, 3, 0, 1, 2);
+    grades->setColumnMinimumWidth(2, barra);
+    grades->setColumnStretch(1, 1);
+    grades->setRowStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topo);
+    layout->addLayout(grades, 1);
+    SincronizarRolagem();
+    MostrarPaineis(true);
+
+    connect(CBServicos, &CaixaLista::aberta, this, [this] { Despachar([this] { CBServicosDropDown(); }); });
+    Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
+    Ligar(EditDe, &CampoTexto::saiu, this, [this] { EditDeExit(); });
+    Ligar(EditAte, &CampoTexto::saiu, this, [this] { EditAteExit(); });
+    Ligar(BEscalarServ, &QPushButton::clicked, this, [this] { BEscalarServClick(); });
+    Ligar(BDesfazerServ, &QPushButton::clicked, this, [this] { BDesfazerServClick(); });
+    Ligar(BConfirmarServ, &QPushButton::clicked, this, [this] { BConfirmarServClick(); });
+    Ligar(BRelatorioServ, &QPushButton::clicked, this, [this] { BRelatorioServClick(); });
+    Ligar(BEscalarSeq, &QPushButton::clicked, this, [this] { BEscalarSeqClick(); });
+    Ligar(BDesfazerSeq, &QPushButton::clicked, this, [this] { BDesfazerSeqClick(); });
+    Ligar(BConfirmarSeq, &QPushButton::clicked, this, [this] { BConfirmarSeqClick(); });
+    Ligar(BRelatorioSeq, &QPushButton::clicked, this, [this] { BRelatorioSeqClick(); });
+    Ligar(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    Ligar(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(GradeEscalar, &Grade::tecla, this,
+            [this](int tecla) { Despachar([this, tecla] { SGEscalarKeyDown(tecla); }); });
+    Ligar(GradeEscalar, &Grade::duploClique, this, [this] { SGEscalarDblClick(); });
+    Ligar(GradeEscalarAux, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
+    Ligar(GradeFaltaEscalar, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
+}
+
+GradesDaEscala TFGEscalar::grades() {
+    return GradesDaEscala{*SGEscalar, *SGDiasReais, *SGEscalarAux, *SGFaltaEscalar};
+}
+
+TFRelatorio* TFGEscalar::relatorio() const {
+    return janelas().FRelatorio;
+}
+
+void TFGEscalar::SincronizarRolagem() {
+    for (Grade* v : {GradeEscalar, GradeDiasReais, GradeEscalarAux, GradeFaltaEscalar})
+        v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScrollBar* principal = GradeEscalar->horizontalScrollBar();
+    for (Grade* v : {GradeDiasReais, GradeEscalarAux, GradeFaltaEscalar}) {
+        QScrollBar* outra = v->horizontalScrollBar();
+        connect(principal, &QScrollBar::valueChanged, outra, &QScrollBar::setValue);
+        connect(outra, &QScrollBar::valueChanged, principal, &QScrollBar::setValue);
+    }
+    auto recuo = [this] {
+        int largura = GradeEscalar->frameWidth();
+        for (int c = 0; c < SGEscalar->fixedCols(); ++c) largura += GradeEscalar->columnWidth(c);
+        m_recuoDias->setFixedWidth(largura - GradeDiasReais->frameWidth());
+    };
+    connect(SGEscalar, &StringGrid::largurasMudaram, this, recuo);
+    recuo();
+}
+
+void TFGEscalar::MostrarPaineis(bool deTurnos) {
+    Panel2->setVisible(deTurnos);
+    GradeEscalarAux->setVisible(deTurnos);
+    GradeFaltaEscalar->setVisible(deTurnos);
+    Panel3->setVisible(!deTurnos);
+}
+
+void TFGEscalar::FormCreate() {
+    const QStringList cabecalhos{"Número", "Total", "Tot1",    "Tot2",   "Tot3",   "USv1",
+                                 "USv2",   "USv3",  "ProxTur", "U Sv G", "Tur Ant"};
+    for (int c = 0; c < cabecalhos.size(); ++c) SGResSv().setCell(c, 0, cabecalhos[c]);
+}
+
+void TFGEscalar::FormShow() {
+    // Opening the window (not the return from the report or the manual) starts afresh.
+    EscalaPendente = false;
+    PostosEditados = false;
+    m_servico = 0;
+    PreencherListaServicos(*CBServicos);
+    CBServicos->setCurrentIndex(-1);
+    MostrarPaineis(true);
+}
+
+void TFGEscalar::FormClose() {
+    if (EscalaPendente) {
+        BDesfazerServClick();
+        BDesfazerSeqClick();
+    }
+    GradesDaEscala g = grades();
+    EsvaziarGrades(g);
+}
+
+void TFGEscalar::CBServicosDropDown() {
+    const int atual = CBServicos->currentIndex();
+    PreencherListaServicos(*CBServicos);
+    CBServicos->setCurrentIndex(atual);
+}
+
+void TFGEscalar::CBServicosSelect() {
+    const int indice = CBServicos->currentIndex();
+    PostosEditados = false;
+    if (EscalaPendente) {
+        BDesfazerServClick();
+        BDesfazerSeqClick();
+    }
+    if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
+        Dialogos::atual().mensagem(MensagemEscolhaServico);
+        return;
+    }
+    SGDiasReais->limparTudo();
+    SGEscalar->limparTudo();
+    ServAtual = indice + 1;
+    m_servico = ServAtual;
+    TurnosServAtual = VetServ[ServAtual].Turnos;
+    FolgaServAtual = VetServ[ServAtual].Folga;
+    if (ServAtual == SemServico) {
+        // Its members are listed; it has no counters, no posts and no roster of its own.
+        MostrarPaineis(true);
+        ContadoresVazios();
+        EditDe->setText(DateToStr(DataBase));
+    } else if (VetServ[ServAtual].Seq != u"0") {
+        LerArqResSeq(ServAtual);
+        MostrarPaineis(false);
+        EditDe->setText(VetDataSeq[ServAtual]);
+    } else {
+        MostrarPaineis(true);
+        LerArqResSv(ServAtual);
+        ResSvParaGrade(SGResSv());
+        EditDe->setText(DateToStr(DataDoTurnoComoData(1, UltTurnoResSv)));
+    }
+    EditAte->setText(DateToStr(StrToDate(EditDe->text()).addDays(10)));
+    ListarIntegrantes(*SGEscalar, ServAtual);
+    SalvarCopiaPes();
+    if (TFRelatorio* r = relatorio()) r->LimparRelatorio();
+}
+
+void TFGEscalar::EditDeExit() {
+    ValidarData(EditDe->text());
+}
+
+void TFGEscalar::EditAteExit() {
+    ValidarData(EditAte->text());
+}
+
+bool TFGEscalar::ServicoParaEscalar() {
+    if (m_servico == 0) {
+        Dialogos::atual().mensagem(MensagemEscolhaServico);
+        return false;
+    }
+    if (m_servico == SemServico) {
+        Dialogos::atual().mensagem(MensagemSemServico);
+        return false;
+    }
+    return true;
+}
+
+bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
+    GradesDaEscala g = grades();
+    if (EscalaPendente) DesfazerServ(g, PostosEditados);
+    EscalaPendente = true;
+    LimparGrade(*SGEscalar, 2, 2);
+    LimparGrade(*SGFaltaEscalar, 2, 0);
+    if (deTurnos) LimparGrade(SGResSv(), 1, 1);
+    SalvarCopiaPes();
+    if (deTurnos)
+        ResSvParaGrade(SGResSv());
+    else
+        LerArqResSeq(ServAtual);
+    LargurasIniciais(g);
+    return ConferirPeriodo(EditDe->text(), EditAte->text(), periodo);
+}
+
+void TFGEscalar::BEscalarServClick() {
+    if (!ServicoParaEscalar()) return;
+    Periodo periodo;
+    if (!PrepararEscala(true, periodo)) return;
+    GradesDaEscala g = grades();
+    EscalaDeTurnos escala(g);
+    escala.Executar(periodo, PostosEditados);
+}
+
+void TFGEscalar::BEscalarSeqClick() {
+    if (!ServicoParaEscalar()) return;
+    Periodo periodo;
+    if (!PrepararEscala(false, periodo)) return;
+    GradesDaEscala g = grades();
+    EscalaSequencial escala(g);
+    escala.Executar(periodo);
+}
+
+void TFGEscalar::BDesfazerServClick() {
+    if (!ServicoParaEscalar()) return;
+    GradesDaEscala g = grades();
+    DesfazerServ(g, PostosEditados);
+}
+
+void TFGEscalar::BDesfazerSeqClick() {
+    if (!ServicoParaEscalar()) return;
+    GradesDaEscala g = grades();
+    DesfazerSeq(g);
+}
+
+void TFGEscalar::Button10Click() {
+    RecontarResSv(*SGEscalar);
+}
+
+void TFGEscalar::BConfirmarServClick() {
+    if (m_servico == SemServico) {
+        Dialogos::atual().mensagem(MensagemSemServico);
+        return;
+    }
+    if (!EscalaPendente) return;
+    if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
+    Button10Click();
+    GradeParaResSv(SGResSv());
+    const QDate ate = StrToDate(EditAte->text());
+    UltTurnoResSv = NumTurnoInt(1, ate.addDays(1));
+    GravarArqResSv(ServAtual);
+    SalvarCopiaPes();
+    GravarPessoal();
+    GradesDaEscala g = grades();
+    EsvaziarGrades(g);
+    // The members stay listed, ready for the next period.
+    ListarIntegrantes(*SGEscalar, ServAtual);
+    const QDate de = ate.addDays(1);
+    EditDe->setText(DateToStr(de));
+    EditAte->setText(DateToStr(de.addDays(10)));
+    EscalaPendente = false;
+}
+
+void TFGEscalar::BConfirmarSeqClick() {
+    if (m_servico == SemServico) {
+        Dialogos::atual().mensagem(MensagemSemServico);
+        return;
+    }
+    if (!EscalaPendente) return;
+    if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
+    VetDataSeq[ServAtual] = DateToStr(StrToDate(EditAte->text()).addDays(1));
+    GravarArqDiversos();
+    SalvarCopiaPes();
+    GravarPessoal();
+    GradesDaEscala g = grades();
+    EsvaziarGrades(g);
+    ListarIntegrantes(*SGEscalar, ServAtual);
+    EscalaPendente = false;
+}
+
+void TFGEscalar::BRelatorioServClick() {
+    TFRelatorio* r = relatorio();
+    if (!r) return;
+    if (EscalaPendente) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
+    r->MostrarModal();
+}
+
+void TFGEscalar::BRelatorioSeqClick() {
+    TFRelatorio* r = relatorio();
+    if (!r) return;
+    r->OcultarContadores();
+    if (EscalaPendente) r->MontarRelatorioSeq(*SGEscalar);
+    r->MostrarModal();
+}
+
+void TFGEscalar::SGEscalarKeyDown(int tecla) {
+    // The current cell is never a fixed one.
+    const int col = std::max(GradeEscalar->col(), SGEscalar->fixedCols());
+    const int row = std::max(GradeEscalar->row(), SGEscalar->fixedRows());
+    if (tecla == Qt::Key_F1) {
+        LimparBloco(*SGEscalar, col, col, row);
+    } else if (tecla == Qt::Key_F2) {
+        LimparBloco(*SGEscalar, col, SGEscalar->colCount() - 1, row);
+    } else if (tecla == Qt::Key_F3) {
+        Dialogos::atual().mensagem(QStringLiteral("Procedure"));
+    }
+}
+
+void TFGEscalar::SGEscalarDblClick() {
+    if (GradeEscalar->row() != 1) return;
+    const int col = std::max(GradeEscalar->col(), SGEscalar->fixedCols());
+    LimparBloco(*SGEscalar, col, col, 2);
+}
+
+void TFGEscalar::SGEscalarAuxExit() {
+    CopiarLinha(*SGEscalarAux, *SGEscalar, 0, LinhaDosPostos(*SGEscalar));
+    PostosEditados = true;
+}
+
+void TFGEscalar::Button2Click() {
+    CodManual = QStringLiteral("005");
+    AbrirManual();
+}
+
+void TFGEscalar::Button11Click() {
+    Fechar();
+}

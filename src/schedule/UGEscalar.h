@@ -1,0 +1,94 @@
+#pragma once
+// The schedule window: choose a service, get a proposed period, run the roster of a shift or a
+// sequenced service, correct it by hand, see its report, undo or confirm it. The roster logic
+// itself is in Escalacao and RelatorioEscala; the handlers here read the controls and call it.
+
+#include "Escalacao.h"
+#include "Janela.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class CaixaLista;
+class CampoTexto;
+class Grade;
+class TFRelatorio;
+
+class TFGEscalar : public Janela {
+    Q_OBJECT
+public:
+    TFGEscalar();
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+
+    void CBServicosDropDown();
+    void CBServicosSelect();
+    void EditDeExit();
+    void EditAteExit();
+    void BEscalarServClick();
+    void BEscalarSeqClick();
+    void BDesfazerServClick();
+    void BDesfazerSeqClick();
+    void BConfirmarServClick();
+    void BConfirmarSeqClick();
+    void BRelatorioServClick();
+    void BRelatorioSeqClick();
+    void Button10Click(); // the recount of the counters from the roster
+    void SGEscalarKeyDown(int tecla);
+    void SGEscalarDblClick();
+    void SGEscalarAuxExit();
+    void Button2Click();
+    void Button11Click();
+
+    // A run has been made that is neither confirmed nor replaced.
+    bool EscalaPendente = false;
+    // The user has edited the posts row.
+    bool PostosEditados = false;
+
+    QLabel* Label1;
+    CaixaLista* CBServicos;
+    QGroupBox* Panel1;
+    QLabel* Label2;
+    QLabel* Label3;
+    CampoTexto* EditDe;
+    CampoTexto* EditAte;
+    QFrame* Panel2;
+    QPushButton* BEscalarServ;
+    QPushButton* BDesfazerServ;
+    QPushButton* BConfirmarServ;
+    QPushButton* BRelatorioServ;
+    QFrame* Panel3;
+    QPushButton* BEscalarSeq;
+    QPushButton* BDesfazerSeq;
+    QPushButton* BConfirmarSeq;
+    QPushButton* BRelatorioSeq;
+    QPushButton* Button10; // "Não deletar", never shown
+    QPushButton* Button11;
+    QPushButton* Button2;
+
+    StringGrid* SGEscalar;
+    StringGrid* SGDiasReais;
+    StringGrid* SGEscalarAux;
+    StringGrid* SGFaltaEscalar;
+    Grade* GradeEscalar;
+    Grade* GradeDiasReais;
+    Grade* GradeEscalarAux;
+    Grade* GradeFaltaEscalar;
+
+private:
+    GradesDaEscala grades();
+    TFRelatorio* relatorio() const;
+    // The run, undo and confirm buttons need a service of the window; false (and the reason
+    // shown) when none was chosen since the window opened, or "Sem serviço" was.
+    bool ServicoParaEscalar();
+    // The first steps of every run, up to and including the period check.
+    bool PrepararEscala(bool deTurnos, Periodo& periodo);
+    void MostrarPaineis(bool deTurnos);
+    void SincronizarRolagem();
+
+    int m_servico = 0; // the service chosen since the window opened (0: none)
+    QWidget* m_recuoDias = nullptr;
+};

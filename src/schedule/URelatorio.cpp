@@ -1,0 +1,188 @@
+#include "URelatorio.h"
+
+#include "Controles.h"
+#include "Conversao.h"
+#include "Dialogos.h"
+#include "Janelas.h"
+#include "RelatorioEscala.h"
+#include "Rotinas.h"
+#include "UGlobal.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LinhasDosContadores = MaxPes + 1; // header and one row per counters record
+
+bool ServicoSequenciado() {
+    return ServAtual >= 1 && ServAtual <= SemServico && VetServ[ServAtual].Seq != u"0";
+}
+
+QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+} // namespace
+
+TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
+    setWindowTitle(QStringLiteral("Relatório da Escalação"));
+    resize(900, 600);
+
+    Label1 = Rotulo(QStringLiteral("Label1"), TituloRelatorio, this);
+    QFont titulo = Label1->font();
+    titulo.setBold(true);
+    titulo.setPointSize(titulo.pointSize() + 4);
+    Label1->setFont(titulo);
+    LBRelatorio = new QListWidget(this);
+    LBRelatorio->setObjectName(QStringLiteral("LBRelatorio"));
+    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Valores reais da escalação atual"),
+                    this);
+    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Valores VIRTUAIS acumulados"), this);
+
+    SGRelatorio = new StringGrid(QStringLiteral("SGRelatorio"), 11, LinhasDosContadores, this);
+    SGRelatorio->setFixedCols(1);
+    SGRelatorio->setFixedRows(1);
+    SGRelatorio->setDefaultColWidth(44);
+    SGRelatorio->setCell(0, 0, QStringLiteral("Número"));
+    m_gradeRelatorio = new Grade(SGRelatorio, this);
+
+    SGResSv = new StringGrid(QStringLiteral("SGResSv"), 11, LinhasDosContadores, this);
+    SGResSv->setFixedRows(1);
+    SGResSv->setDefaultColWidth(44);
+    m_gradeResSv = new Grade(SGResSv, this);
+
+    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);
+    BSair = Botao(QStringLiteral("BSair"), QStringLiteral("Sair sem Imprimir"), this);
+    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
+    Edit1 = new QLineEdit(QStringLiteral("1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+
+    auto* colunaContadores = new QVBoxLayout;
+    colunaContadores->addWidget(Label2);
+    colunaContadores->addWidget(m_gradeRelatorio, 1);
+    colunaContadores->addWidget(Label3);
+    colunaContadores->addWidget(m_gradeResSv, 1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(LBRelatorio, 1);
+    meio->addLayout(colunaContadores, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(Button2);
+    botoes->addWidget(BSair);
+    botoes->addStretch();
+    botoes->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(meio, 1);
+    layout->addLayout(botoes);
+
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
+}
+
+void TFRelatorio::FormActivate() {
+    if (ServicoSequenciado()) {
+        m_gradeResSv->hide();
+        Label3->hide();
+        return;
+    }
+    m_gradeResSv->show();
+    Label3->show();
+    // Every counters row, so that a service of more than 50 members shows them all.
+    for (int r = 0; r < LinhasDosContadores; ++r)
+        for (int c = 0; c <= 4; ++c) SGResSv->setCell(c, r, ::SGResSv().cell(c, r));
+}
+
+void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGrid& falta) {
+    m_gradeRelatorio->show();
+    Label2->show();
+    const QStringList texto = LinhasRelatorioServ(escalar, falta, *SGRelatorio);
+    LBRelatorio->clear();
+    LBRelatorio->addItems(texto);
+}
+
+void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
+    m_gradeRelatorio->hide();
+    const QStringList texto = LinhasRelatorioSeq(escalar);
+    LBRelatorio->clear();
+    LBRelatorio->addItems(texto);
+}
+
+void TFRelatorio::OcultarContadores() {
+    m_gradeRelatorio->hide();
+    Label2->hide();
+    Label3->hide();
+    m_gradeResSv->hide();
+}
+
+void TFRelatorio::LimparRelatorio() {
+    LimparGrade(*SGRelatorio, 1, 1);
+    LBRelatorio->clear();
+}
+
+QStringList TFRelatorio::linhas() const {
+    QStringList texto;
+    for (int i = 0; i < LBRelatorio->count(); ++i) texto << LBRelatorio->item(i)->text();
+    return texto;
+}
+
+void TFRelatorio::Button1Click() {
+    CodManual = QStringLiteral("002");
+    AbrirManual();
+}
+
+void TFRelatorio::BSairClick() {
+    Fechar();
+}
+
+void TFRelatorio::Button2Click() {
+    const int escala = Conversao::StrToInt(Edit1->text());
+    if (escala > 10 || escala < -10) {
+        Dialogos::atual().mensagem(QStringLiteral("Valor deve ser entre -10 e + 10"));
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setCopyCount(1);
+    impressora.setDocName(TituloImpressao);
+    if (!Dialogos::atual().dialogoImpressao(impressora)) return; // cancelled: stay open
+    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    const int k = UnidadeDaImpressao(escala, pagina.width());
+    const QList<TextoImpresso> textos = DisporImpressao(linhas(), k, pagina.height());
+    QPainter pintor;
+    if (!pintor.begin(&impressora)) {
+        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
+        return;
+    }
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
+    pintor.setFont(fonte);
+    const int ascendente = QFontMetrics(fonte, &impressora).ascent();
+    int paginaAtual = 1;
+    for (const TextoImpresso& t : textos) {
+        if (t.pagina != paginaAtual) {
+            impressora.newPage();
+            paginaAtual = t.pagina;
+        }
+        pintor.drawText(t.x, t.y + ascendente, t.texto); // y is the top of the text
+    }
+    pintor.end();
+    Fechar();
+}
