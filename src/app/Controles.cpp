@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -33,6 +34,26 @@ protected:
         if (texto.isValid()) opcao->palette.setColor(QPalette::Text, texto);
     }
 
+    // The text as a string grid draws it: two pixels from the left edge, clipped at the cell,
+    // so that narrow columns still show what fits of it.
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcao);
+        initStyleOption(&o, indice);
+        const QString celula = o.text;
+        o.text.clear();
+        const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
+        if (celula.isEmpty()) return;
+        pintor->save();
+        pintor->setClipRect(o.rect);
+        pintor->setFont(o.font);
+        const bool selecionada = o.state & QStyle::State_Selected;
+        pintor->setPen(o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
+        pintor->restore();
+    }
+
 private:
     StringGrid* m_grade;
 };
@@ -53,11 +74,144 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) 
     connect(grade, &StringGrid::largurasMudaram, this, &Grade::aplicarLarguras);
     connect(grade, &StringGrid::modelReset, this, &Grade::aplicarLarguras);
     connect(grade, &StringGrid::celulaEditada, this, &Grade::editada);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    m_montada = true; // the strips share the delegate, so they come after it
     aplicarLarguras();
 }
 
 void Grade::aplicarLarguras() {
-    for (int c = 0; c < m_grade->colCount(); ++c) setColumnWidth(c, m_grade->colWidth(c));
+    // A grid's widths leave out the line between columns; a view's include it.
+    const int linha = showGrid() ? 1 : 0;
+    for (int c = 0; c < m_grade->colCount(); ++c) {
+        const int largura = m_grade->colWidth(c) + linha;
+        setColumnWidth(c, largura);
+        for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
+            if (v) v->setColumnWidth(c, largura);
+    }
+    atualizarFixas();
+}
+
+QTableView* Grade::novaVistaFixa() {
+    auto* v = new QTableView(this);
+    v->setModel(m_grade);
+    v->setItemDelegate(itemDelegate());
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(4);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setAutoScroll(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setWordWrap(false);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->viewport()->installEventFilter(this); // the wheel scrolls this view, not the strip
+    return v;
+}
+
+int Grade::larguraFixa() const {
+    int largura = 0;
+    for (int c = 0; c < m_grade->fixedCols() && c < m_grade->colCount(); ++c)
+        largura += columnWidth(c);
+    return largura;
+}
+
+int Grade::alturaFixa() const {
+    int altura = 0;
+    for (int r = 0; r < m_grade->fixedRows() && r < m_grade->rowCount(); ++r)
+        altura += rowHeight(r);
+    return altura;
+}
+
+// Lays the fixed strips over the edges of the viewport, where the fixed cells would be with
+// nothing scrolled, and keeps them scrolled along the body.
+void Grade::atualizarFixas() {
+    if (!m_montada) return;
+    const bool colunas = m_grade->fixedCols() > 0;
+    const bool linhas = m_grade->fixedRows() > 0;
+    if (colunas && !m_colunasFixas) {
+        m_colunasFixas = novaVistaFixa();
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_colunasFixas->verticalScrollBar(),
+                &QScrollBar::setValue);
+    }
+    if (linhas && !m_linhasFixas) {
+        m_linhasFixas = novaVistaFixa();
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged,
+                m_linhasFixas->horizontalScrollBar(), &QScrollBar::setValue);
+    }
+    if (colunas && linhas && !m_canto) m_canto = novaVistaFixa();
+    if (!m_colunasFixas && !m_linhasFixas) return;
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const QRect area = viewport()->geometry();
+    const int largura = std::min(larguraFixa(), area.width());
+    const int altura = std::min(alturaFixa(), area.height());
+    for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto}) {
+        if (!v) continue;
+        v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        for (int c = 0; c < m_grade->colCount(); ++c) v->setColumnWidth(c, columnWidth(c));
+    }
+    if (m_colunasFixas) {
+        m_colunasFixas->setVisible(colunas);
+        m_colunasFixas->setGeometry(area.x(), area.y(), largura, area.height());
+        m_colunasFixas->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    }
+    if (m_linhasFixas) {
+        m_linhasFixas->setVisible(linhas);
+        m_linhasFixas->setGeometry(area.x(), area.y(), area.width(), altura);
+        m_linhasFixas->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    }
+    if (m_canto) {
+        m_canto->setVisible(colunas && linhas);
+        m_canto->setGeometry(area.x(), area.y(), largura, altura);
+    }
+    for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
+        if (v) v->raise();
+}
+
+void Grade::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    atualizarFixas();
+}
+
+void Grade::updateGeometries() {
+    QTableView::updateGeometries();
+    atualizarFixas();
+}
+
+bool Grade::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Wheel) {
+        QApplication::sendEvent(viewport(), evento);
+        return true;
+    }
+    return QTableView::eventFilter(objeto, evento);
+}
+
+// A cell of the body brought into view is brought out from under the fixed strips too.
+void Grade::scrollTo(const QModelIndex& indice, ScrollHint dica) {
+    QTableView::scrollTo(indice, dica);
+    if (!indice.isValid()) return;
+    const QRect celula = visualRect(indice);
+    const int largura = larguraFixa();
+    const int altura = alturaFixa();
+    if (indice.column() >= m_grade->fixedCols() && celula.left() < largura)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (largura - celula.left()));
+    if (indice.row() >= m_grade->fixedRows() && celula.top() < altura)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (altura - celula.top()));
+}
+
+// The keyboard never moves the current cell into a fixed row or column.
+QModelIndex Grade::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) {
+    const QModelIndex destino = QTableView::moveCursor(acao, modificadores);
+    if (destino.isValid() &&
+        (destino.row() < m_grade->fixedRows() || destino.column() < m_grade->fixedCols()))
+        return currentIndex();
+    return destino;
 }
 
 void Grade::definirCores(const QColor& fundo, const QColor& texto) {

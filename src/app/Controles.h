@@ -16,7 +16,9 @@
 class QRadioButton;
 
 // A view of a StringGrid. Its objectName is the grid's name. Fixed rows and columns are drawn
-// in the button colour and stay in view while the body scrolls.
+// in the button colour and stay in view while the body scrolls: they are shown again by small
+// views laid over the edges of this one (Qt's frozen-column technique). Column widths are the
+// grid's widths plus the grid line, and text is clipped at the cell, not elided.
 class Grade : public QTableView {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
 
     void definirCores(const QColor& fundo, const QColor& texto);
 
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+
 signals:
     void clique(int col, int row);
     void editada(int col, int row, const QString& texto);
@@ -51,10 +55,22 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void aplicarLarguras();
+    QTableView* novaVistaFixa();
+    void atualizarFixas();
+    int larguraFixa() const;
+    int alturaFixa() const;
     StringGrid* m_grade;
+    QTableView* m_colunasFixas = nullptr; // the fixed columns, all rows
+    QTableView* m_linhasFixas = nullptr;  // the fixed rows, all columns
+    QTableView* m_canto = nullptr;        // where both meet
+    bool m_montada = false;
     int m_col = 0, m_row = 0;
 };
 

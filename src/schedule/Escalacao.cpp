@@ -88,8 +88,7 @@ void ListarIntegrantes(StringGrid& escalar, int servico) {
     }
 }
 
-void CopiarLinha(const StringGrid& origem, StringGrid& destino, int linhaOrigem,
-                 int linhaDestino) {
+void CopiarLinha(const StringGrid& origem, StringGrid& destino, int linhaOrigem, int linhaDestino) {
     for (int c = 2; c < origem.colCount(); ++c)
         destino.setCell(c, linhaDestino, origem.cell(c, linhaOrigem));
 }

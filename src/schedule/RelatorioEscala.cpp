@@ -20,8 +20,7 @@ bool EhMarca(const QString& celula) {
 // The empty line and the day line that open each day of the report.
 void AbrirDia(QStringList& linhas, const QDate& dia) {
     linhas << QString();
-    linhas << Conversao::DateToStr(dia) + QStringLiteral(" - ") +
-                  DiaDaSemana(DiaDaSemanaDe(dia));
+    linhas << Conversao::DateToStr(dia) + QStringLiteral(" - ") + DiaDaSemana(DiaDaSemanaDe(dia));
 }
 
 void Somar(StringGrid& grade, int col, int row) {

@@ -172,7 +172,8 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     SincronizarRolagem();
     MostrarPaineis(true);
 
-    connect(CBServicos, &CaixaLista::aberta, this, [this] { Despachar([this] { CBServicosDropDown(); }); });
+    connect(CBServicos, &CaixaLista::aberta, this,
+            [this] { Despachar([this] { CBServicosDropDown(); }); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(EditDe, &CampoTexto::saiu, this, [this] { EditDeExit(); });
     Ligar(EditAte, &CampoTexto::saiu, this, [this] { EditAteExit(); });

@@ -52,8 +52,8 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     Label1->setFont(titulo);
     LBRelatorio = new QListWidget(this);
     LBRelatorio->setObjectName(QStringLiteral("LBRelatorio"));
-    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Valores reais da escalação atual"),
-                    this);
+    Label2 =
+        Rotulo(QStringLiteral("Label2"), QStringLiteral("Valores reais da escalação atual"), this);
     Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Valores VIRTUAIS acumulados"), this);
 
     SGRelatorio = new StringGrid(QStringLiteral("SGRelatorio"), 11, LinhasDosContadores, this);

@@ -1,0 +1,357 @@
+// The schedule window offscreen: choosing a service, the proposed period, the period check,
+// the columns of the period, the editing aids, "Sem serviço", services of more than 50
+// members, and the flags across the report and the reopening of the window.
+
+#include "ApoioEscala.h"
+#include "PastaDeDados.h"
+#include "Relogio.h"
+#include "UPrincipal.h"
+
+#include <QFrame>
+
+using namespace apoio;
+
+class TstGEscalar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
+    void cleanup() { janelas().destruir(); }
+
+    void escolherServico_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("ate");
+        QTest::addColumn<bool>("deTurnos");
+        QTest::newRow("portaria") << 1 << "15/12/2026"
+                                  << "25/12/2026" << true;
+        QTest::newRow("plantao") << 2 << "16/12/2026"
+                                 << "26/12/2026" << true;
+        QTest::newRow("ronda") << 3 << "11/12/2026"
+                               << "21/12/2026" << true;
+        QTest::newRow("sequenciado") << 4 << "15/12/2026"
+                                     << "25/12/2026" << false;
+    }
+    void escolherServico() {
+        QFETCH(int, servico);
+        QFETCH(QString, de);
+        QFETCH(QString, ate);
+        QFETCH(bool, deTurnos);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, servico);
+            QCOMPARE(ServAtual, servico);
+            QCOMPARE(TurnosServAtual, VetServ[servico].Turnos);
+            QCOMPARE(j.EditDe->text(), de);
+            QCOMPARE(j.EditAte->text(), ate);
+            QCOMPARE(j.Panel2->isVisible(), deTurnos);
+            QCOMPARE(j.Panel3->isVisible(), !deTurnos);
+            QCOMPARE(j.GradeEscalarAux->isVisible(), deTurnos);
+            QCOMPARE(j.GradeFaltaEscalar->isVisible(), deTurnos);
+            // The members of the service, in register order, from row 2.
+            int linha = 1;
+            for (int i = 1; i <= MaxPes; ++i) {
+                if (VetPes[i].Servico != QString::number(servico)) continue;
+                ++linha;
+                QCOMPARE(j.SGEscalar->cell(0, linha), VetPes[i].Numero);
+                QCOMPARE(j.SGEscalar->cell(1, linha), VetPes[i].Nome);
+            }
+            QVERIFY(linha > 3);
+            QCOMPARE(j.SGEscalar->cell(0, linha + 1), QString());
+            QCOMPARE(j.SGEscalar->rowCount(), 53);
+            if (deTurnos) QCOMPARE(SGResSv().cell(0, 1), QString::number(VetResSv[1].Numero));
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void servicoNuncaConfirmadoComecaNaDataBase() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        pasta.escrever("ArqResSv2.Txt", QByteArray()); // as a new service's file
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 2);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("01/01/2011"));
+            QCOMPARE(j.EditAte->text(), QStringLiteral("11/01/2011"));
+        });
+    }
+
+    void itemVazioNaoEscolhe() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            Escolher(j, 6); // a free slot
+            QCOMPARE(dialogos.mensagens, QStringList{"Deve ser selecionado um serviço"});
+            QCOMPARE(ServAtual, 1);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("15/12/2026"));
+        });
+    }
+
+    void periodo_data() {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("ate");
+        QTest::addColumn<QString>("mensagem");
+        const QString menor = "O dia inicial de escalação deve ser menor que o dia final";
+        const QString limite = "O limite para a escalação é de até 31 dias";
+        QTest::newRow("mesmo dia") << "15/12/2026"
+                                   << "15/12/2026" << menor;
+        QTest::newRow("invertido") << "16/12/2026"
+                                   << "15/12/2026" << menor;
+        QTest::newRow("32 dias") << "01/12/2026"
+                                 << "01/01/2027" << limite;
+        QTest::newRow("31 dias") << "01/12/2026"
+                                 << "31/12/2026" << QString();
+        QTest::newRow("2 dias") << "01/12/2026"
+                                << "02/12/2026" << QString();
+        QTest::newRow("De sem data") << "xx"
+                                     << "31/12/2026"
+                                     << "'xx' is not a valid date";
+        QTest::newRow("Até sem data") << "01/12/2026"
+                                      << "31/13/2026"
+                                      << "'31/13/2026' is not a valid date";
+    }
+    void periodo() {
+        QFETCH(QString, de);
+        QFETCH(QString, ate);
+        QFETCH(QString, mensagem);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 3); // three turns a day
+            DefinirPeriodo(j, de, ate);
+            dialogos.mensagens.clear();
+            j.BEscalarServ->click();
+            QVERIFY(j.EscalaPendente);
+            if (!mensagem.isEmpty()) {
+                QCOMPARE(dialogos.mensagens.last(), mensagem);
+                QCOMPARE(j.SGEscalar->cell(2, 0), QString());
+                return;
+            }
+            QVERIFY(dialogos.mensagens.isEmpty());
+            const QDate d0 = Data(de);
+            const int dias = int(d0.daysTo(Data(ate))) + 1;
+            const int ultima = 1 + 3 * dias;
+            QCOMPARE(j.SGEscalar->cell(2, 0), QString::number(3 * DataBase.daysTo(d0)));
+            QCOMPARE(j.SGEscalar->cell(ultima, 0),
+                     QString::number(3 * DataBase.daysTo(d0) + 3 * dias - 1));
+            QCOMPARE(j.SGEscalar->cell(ultima, 1), QStringLiteral("3"));
+            QCOMPARE(j.SGEscalar->cell(ultima + 1, 0), QString());
+            QCOMPARE(j.SGEscalar->cell(1, 1), QStringLiteral("Turnos"));
+            QCOMPARE(j.SGEscalar->cell(1, 52), QStringLiteral("Total de Postos"));
+            QCOMPARE(j.SGDiasReais->cell(0, 0), QStringLiteral("01"));
+            QCOMPARE(j.SGDiasReais->cell(0, 1), QStringLiteral("Ter")); // 01/12/2026
+            QCOMPARE(j.SGDiasReais->cell(dias - 1, 0), Conversao::DateToStr(Data(ate)).left(2));
+            QCOMPARE(j.SGDiasReais->colWidth(0), 32);
+            QCOMPARE(j.SGEscalar->colWidth(2), 10);
+            QCOMPARE(j.SGEscalar->colWidth(1), 98);
+            if (dias == 31) QCOMPARE(ultima, 94); // the last column of the grid
+        });
+    }
+
+    // A longer period run first, then a shorter one: the columns after the new period must
+    // not keep the old turn-slots, or the report and the recount would walk into them.
+    void periodoMaisCurtoApagaColunasAntigas() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "15/12/2026", "31/12/2026");
+            j.BEscalarServ->click();
+            QVERIFY(!j.SGEscalar->cell(35, 0).isEmpty());
+            DefinirPeriodo(j, "15/12/2026", "17/12/2026");
+            j.BEscalarServ->click();
+            QCOMPARE(j.SGEscalar->cell(7, 0), QString::number(11654 + 5));
+            QCOMPARE(j.SGEscalar->cell(8, 0), QString());
+            QCOMPARE(j.SGEscalar->cell(8, 1), QString());
+            QCOMPARE(j.SGDiasReais->cell(3, 0), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void larguras_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<int>("dia");
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("1 turno") << 2 << 20 << 20;
+        QTest::newRow("2 turnos") << 1 << 21 << 10;
+        QTest::newRow("3 turnos") << 3 << 32 << 10;
+        QTest::newRow("sequenciado") << 4 << 20 << 20;
+    }
+    void larguras() {
+        QFETCH(int, servico);
+        QFETCH(int, dia);
+        QFETCH(int, coluna);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, servico);
+            (servico == 4 ? j.BEscalarSeq : j.BEscalarServ)->click();
+            QCOMPARE(j.SGDiasReais->colWidth(5), dia);
+            for (StringGrid* g : {j.SGEscalar, j.SGEscalarAux, j.SGFaltaEscalar}) {
+                QCOMPARE(g->colWidth(0), 40);
+                QCOMPARE(g->colWidth(1), 98);
+                QCOMPARE(g->colWidth(7), coluna);
+            }
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void auxiliosDeEdicao() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            j.BEscalarServ->click();
+            StringGrid& g = *j.SGEscalar;
+            for (int c = 2; c <= 23; ++c)
+                for (int r = 2; r <= 51; ++r) g.setCell(c, r, QStringLiteral("X"));
+            // F1: the current cell and every cell below it, down to the last member row.
+            j.GradeEscalar->selecionar(3, 4);
+            j.GradeEscalar->pressionar(Qt::Key_F1);
+            QCOMPARE(Linha(g, 3, 2, 4), QStringLiteral("X X X"));
+            QCOMPARE(Linha(g, 4, 2, 4), QStringLiteral("X . X"));
+            QCOMPARE(Linha(g, 51, 2, 4), QStringLiteral("X . X"));
+            QVERIFY(!g.cell(3, 52).isEmpty()); // the posts row stays
+            // F2: the same for the current column and every column to its right.
+            j.GradeEscalar->selecionar(20, 50);
+            j.GradeEscalar->pressionar(Qt::Key_F2);
+            QCOMPARE(Linha(g, 49, 19, 23), QStringLiteral("X X X X X"));
+            QCOMPARE(Linha(g, 50, 19, 23), QStringLiteral("X . . . ."));
+            QVERIFY(!g.cell(23, 52).isEmpty());
+            // A double click on the turn row empties the member rows of that column.
+            j.GradeEscalar->duplo(5, 1);
+            QCOMPARE(Linha(g, 2, 4, 6), QStringLiteral("X . X"));
+            QCOMPARE(Linha(g, 51, 4, 6), QStringLiteral("X . X"));
+            QCOMPARE(g.cell(5, 1), QStringLiteral("2"));
+            // Elsewhere a double click does nothing.
+            j.GradeEscalar->duplo(6, 2);
+            QCOMPARE(g.cell(6, 2), QStringLiteral("X"));
+            j.GradeEscalar->pressionar(Qt::Key_F3);
+            QCOMPARE(dialogos.mensagens, QStringList{"Procedure"});
+        });
+    }
+
+    void botoesAntesDeEscolherServico() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        const auto registro = VetPes;
+        VetPesCopia = {}; // a snapshot that is not the register
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            j.BEscalarServ->click();
+            j.BDesfazerServ->click();
+            j.BConfirmarServ->click(); // nothing pending: silent
+            QCOMPARE(dialogos.mensagens, QStringList(2, "Deve ser selecionado um serviço"));
+            QVERIFY(!j.EscalaPendente);
+        });
+        QCOMPARE(VetPes[1].Numero, registro[1].Numero);
+        QCOMPARE(VetPes[40].Nome, registro[40].Nome);
+    }
+
+    void semServico() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : ArquivosDeDados()) antes[n] = pasta.ler(n);
+        janelas().criar();
+        VetPes[7].Servico = QStringLiteral("11");
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            Escolher(j, 11);
+            QStringList semServico;
+            for (int i = 1; i <= MaxPes; ++i)
+                if (VetPes[i].Servico == u"11") semServico << VetPes[i].Numero;
+            QVERIFY(semServico.contains(VetPes[7].Numero));
+            for (int r = 0; r <= semServico.size(); ++r)
+                QCOMPARE(j.SGEscalar->cell(0, 2 + r), semServico.value(r));
+            QCOMPARE(SGResSv().cell(0, 1), QStringLiteral("0")); // no other service's counters
+            QCOMPARE(VetResSv[1].Numero, 101);                   // ... and its table untouched
+            j.BEscalarServ->click();
+            j.BDesfazerServ->click();
+            j.BConfirmarServ->click();
+            const QString porque = "\"Sem serviço\" não tem escala: escolha um serviço";
+            QCOMPARE(dialogos.mensagens, QStringList(3, porque));
+            QVERIFY(!j.EscalaPendente);
+            QCOMPARE(j.SGEscalar->cell(2, 0), QString());
+        });
+        for (const QString& n : ArquivosDeDados()) QCOMPARE(pasta.ler(n), antes[n]);
+    }
+
+    void maisDe50Integrantes() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        for (int i = 41; i <= 110; ++i)
+            Integrante(i, QString::number(500 + i), QStringLiteral("EXTRA %1").arg(i), 1);
+        int membros = 0;
+        for (int i = 1; i <= MaxPes; ++i) membros += VetPes[i].Servico == u"1";
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            const int postos = 2 + membros;
+            QCOMPARE(j.SGEscalar->rowCount(), postos + 1);
+            QCOMPARE(j.SGEscalar->cell(0, postos - 1), QStringLiteral("610"));
+            j.BEscalarServ->click();
+            QCOMPARE(j.SGEscalar->cell(1, postos), QStringLiteral("Total de Postos"));
+            QCOMPARE(j.SGEscalar->cell(2, postos), VetQuantPes[3][1][1]); // 15/12/2026 Tue
+            // F1 stops above the posts row, wherever it is.
+            j.GradeEscalar->selecionar(2, 2);
+            j.GradeEscalar->pressionar(Qt::Key_F1);
+            QCOMPARE(j.SGEscalar->cell(2, postos), VetQuantPes[3][1][1]);
+            Escolher(j, 3);
+            QCOMPARE(j.SGEscalar->rowCount(), 53);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // Opening clears the flags; coming back from the report or the manual does not.
+    void bandeirasAoAbrirEAoVoltar() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        dialogos.aoAbrir("FRelatorio", [](Janela& r) { r.Fechar(); });
+        dialogos.aoAbrir("FManual", [](Janela& m) { m.Fechar(); });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            j.BEscalarServ->click();
+            j.GradeEscalarAux->sair();
+            QVERIFY(j.EscalaPendente && j.PostosEditados);
+            j.BRelatorioServ->click();
+            j.Button2->click();
+            QCOMPARE(dialogos.janelasAbertas, (QStringList{"FGEscalar", "FRelatorio", "FManual"}));
+            QCOMPARE(CodManual, QStringLiteral("005"));
+            QVERIFY(j.EscalaPendente && j.PostosEditados);
+            QVERIFY(!j.SGEscalar->cell(2, 0).isEmpty());
+        });
+        auto* j = janelas().FGEscalar;
+        QCOMPARE(j->SGEscalar->cell(0, 2), QString()); // closing empties the grids
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            QVERIFY(!j.EscalaPendente && !j.PostosEditados);
+            QCOMPARE(j.CBServicos->currentIndex(), -1);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void abertaPelaAbaEscalar() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        dialogos.aoAbrir("FGEscalar", [](Janela& j) {
+            QCOMPARE(j.windowTitle(), QStringLiteral("Grade de Escalação"));
+            j.findChild<QPushButton*>("Button11")->click();
+        });
+        janelas().FPrincipal->TSEscalarShow();
+        QCOMPARE(dialogos.janelasAbertas, QStringList{"FGEscalar"});
+        QVERIFY(!janelas().FGEscalar->aberta());
+        QCOMPARE(SGResSv().cell(8, 0), QStringLiteral("ProxTur"));
+    }
+};
+
+QTEST_MAIN(TstGEscalar)
+#include "tst_gescalar.moc"
