@@ -1,0 +1,405 @@
+// The data files: every loader and saver round trip byte for byte, and the reading rules that
+// decide what a hand-edited or damaged file turns into.
+
+#include "Arquivos.h"
+#include "Erros.h"
+#include "PastaDeDados.h"
+#include "UGlobal.h"
+
+#include <QtTest>
+#include <functional>
+
+using Acao = std::function<void()>;
+Q_DECLARE_METATYPE(Acao)
+
+namespace {
+
+QByteArray Linhas(const QList<QByteArray>& linhas) {
+    QByteArray bytes;
+    for (const QByteArray& l : linhas) bytes += l + "\r\n";
+    return bytes;
+}
+
+QString Erro(const Acao& acao) {
+    try {
+        acao();
+    } catch (const ErroVelmora& e) {
+        return e.mensagem();
+    }
+    return QString();
+}
+
+const QByteArray kServicoLivre = Linhas({"0", "", "1", "0", "0", "0", "0", "", "", ""});
+const QByteArray kSemServico =
+    Linhas({"11", "Sem servi\xe7o", "1", "0", "0", "0", "0", "0", "", ""});
+const QByteArray kPessoaLivre =
+    Linhas({"0", "", "", "0", "0", "", "0", "0", "", "0", "0", "", "0", "0", ""});
+
+// Every byte a line can hold in Windows-1252, the five bytes without a character included.
+QByteArray BytesAltos() {
+    QByteArray b;
+    for (int c = 0x80; c <= 0xFF; ++c) b += char(c);
+    return b;
+}
+
+struct Arquivo {
+    const char* nome;
+    Acao ler, gravar;
+};
+
+QList<Arquivo> ArquivosFixos() {
+    return {{"Servicos.Txt", LerServicos, GravarServicos},
+            {"Pessoal.Txt", LerPessoal, GravarPessoal},
+            {"ArqQuantPes.Txt", LerArqQuantPes, GravarArqQuantPes},
+            {"ArqDescricao.Txt", LerArqDescricao, GravarArqDescricao},
+            {"ArqDiversos.Txt", LerArqDiversos, GravarArqDiversos}};
+}
+
+void ResetarTudo() {
+    LimparPessoal();
+    LimparServicos();
+    LimparQuantPes();
+    LimparResSeq();
+    LimparDescricao();
+    LimparResSv();
+    LimparDataSeq();
+}
+
+} // namespace
+
+class TstArquivos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetarTudo(); }
+
+    void idaEVoltaDosDadosExemplo_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<Acao>("ler");
+        QTest::addColumn<Acao>("gravar");
+        for (const Arquivo& a : ArquivosFixos())
+            QTest::newRow(a.nome) << a.nome << a.ler << a.gravar;
+        for (int n = 1; n <= MaxServ; ++n) {
+            QTest::newRow(qPrintable(NomeArqResSv(n)))
+                << NomeArqResSv(n) << Acao([n] { LerArqResSv(n); })
+                << Acao([n] { GravarArqResSv(n); });
+            QTest::newRow(qPrintable(NomeArqResSeq(n)))
+                << NomeArqResSeq(n) << Acao([n] { LerArqResSeq(n); })
+                << Acao([n] { GravarArqResSeq(n); });
+        }
+    }
+    void idaEVoltaDosDadosExemplo() {
+        QFETCH(QString, nome);
+        QFETCH(Acao, ler);
+        QFETCH(Acao, gravar);
+        PastaDeDados pasta(PastaDeDados::demo());
+        QByteArray antes = pasta.ler(nome);
+        QVERIFY(!antes.isEmpty() || nome.startsWith(u"ArqResSeq"));
+        // The one change a load makes: the unused first date, empty here, loads as "01/01/12".
+        if (nome == u"ArqDiversos.Txt" && antes.startsWith("\r\n")) antes.prepend("01/01/12");
+        ler();
+        QFile::remove(nome);
+        gravar();
+        QCOMPARE(pasta.ler(nome), antes);
+    }
+
+    // Small hand-made files whose text uses every byte above 127.
+    void idaEVoltaDeBytes1252_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Acao>("ler");
+        QTest::addColumn<Acao>("gravar");
+        const QByteArray altos = BytesAltos();
+
+        QTest::newRow("Servicos.Txt") << "Servicos.Txt"
+                                      << Linhas({"1", "PLANT\xc3O N\xba 2 \x96 \x80", "2", "3", "3",
+                                                 "3", "3", "0", "12 x 36", "PServ2"}) +
+                                             Linhas({"2", altos, "1", "-1", "0", "0", "2147483647",
+                                                     "4", "Sequenciado (4 x 2)", "6"}) +
+                                             kServicoLivre.repeated(8) + kSemServico
+                                      << Acao(LerServicos) << Acao(GravarServicos);
+        QTest::newRow("Pessoal.Txt")
+            << "Pessoal.Txt"
+            << Linhas({"101", "JO\xc3O DA CONCEI\xc7\xc3O " + altos, "1", "10", "20",
+                       "F\xc9RIAS ANUAIS \xe7", "-5", "-2147483648", "\x81\x8d\x8f\x90\x9d", "0",
+                       "0", "", "0", "0", ""}) +
+                   kPessoaLivre.repeated(MaxPes - 1)
+            << Acao(LerPessoal) << Acao(GravarPessoal);
+        QList<QByteArray> postos;
+        for (int i = 0; i < 320; ++i) postos << (i % 7 == 0 ? altos.mid(i % 128, 9) : "2");
+        QTest::newRow("ArqQuantPes.Txt") << "ArqQuantPes.Txt" << Linhas(postos)
+                                         << Acao(LerArqQuantPes) << Acao(GravarArqQuantPes);
+        QTest::newRow("ArqDescricao.Txt")
+            << "ArqDescricao.Txt"
+            << Linhas({"0", "", "", "4", "S\xc3O 1", "SERVI\xc7O \xe0 NOITE \x9c"}) +
+                   Linhas({"0", "", ""}).repeated(199)
+            << Acao(LerArqDescricao) << Acao(GravarArqDescricao);
+        QTest::newRow("ArqDiversos.Txt") << "ArqDiversos.Txt"
+                                         << Linhas({altos, "01/01/12", "15/12/2026", "1/1/2012"}) +
+                                                Linhas({"01/01/2012"}).repeated(7)
+                                         << Acao(LerArqDiversos) << Acao(GravarArqDiversos);
+        QList<QByteArray> seq{"01/12/2026", "S1", "\xc7\xc3", "F1"};
+        while (seq.size() < 21) seq << "";
+        QList<QByteArray> membro{"105", "\xc9", "S1", "F1", "\x8a\x9a\xff"};
+        while (membro.size() < 21) membro << "";
+        QTest::newRow("ArqResSeq4.Txt")
+            << "ArqResSeq4.Txt" << Linhas(seq) + Linhas(membro) << Acao([] { LerArqResSeq(4); })
+            << Acao([] { GravarArqResSeq(4); });
+    }
+    void idaEVoltaDeBytes1252() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Acao, ler);
+        QFETCH(Acao, gravar);
+        PastaDeDados pasta;
+        pasta.escrever(nome, bytes);
+        ler();
+        QFile::remove(nome);
+        gravar();
+        QCOMPARE(pasta.ler(nome), bytes);
+    }
+
+    // --- Servicos.Txt ---------------------------------------------------------------------
+
+    void servicosLinhaDeInteiro() {
+        PastaDeDados pasta;
+        // Record 1: an empty Turnos line takes its number from the next line, so every later
+        // field moves one line down. Record 2: blanks before a number and text after it.
+        pasta.escrever("Servicos.Txt", Linhas({"1", "PORTARIA", "", "2", "3", "3", "3", "3", "0",
+                                               "12 x 36", "PServ2"}) +
+                                           Linhas({"2", "RONDA", "  3 turnos", "3", "\t3", "3 x",
+                                                   "3", "0", "8 x 24", "PServ6"}));
+        LerServicos();
+        const TipoServ& a = VetServ[1];
+        QCOMPARE((QList<int>{a.Turnos, a.Folga, a.FolgaTur1, a.FolgaTur2, a.FolgaTur3}),
+                 (QList<int>{2, 3, 3, 3, 3}));
+        QCOMPARE(a.Seq, QStringLiteral("0"));
+        QCOMPARE(a.Tipo, QStringLiteral("12 x 36"));
+        QCOMPARE(a.Padrao, QStringLiteral("PServ2"));
+        // Record 2 then starts on its own first line.
+        QCOMPARE(VetServ[2].Cod, QStringLiteral("2"));
+        QCOMPARE(VetServ[2].Turnos, 3);
+        QCOMPARE(VetServ[2].FolgaTur1, 3);
+        QCOMPARE(VetServ[2].FolgaTur2, 3);
+        QCOMPARE(VetServ[2].Tipo, QStringLiteral("8 x 24"));
+        // Past the end: empty text and 0.
+        QCOMPARE(VetServ[3].Cod, QString());
+        QCOMPARE(VetServ[3].Turnos, 0);
+        QCOMPARE(VetServ[10].Padrao, QString());
+    }
+
+    void servicosSlot11SempreSemServico() {
+        PastaDeDados pasta;
+        pasta.escrever("Servicos.Txt",
+                       kServicoLivre.repeated(10) + Linhas({"11", "OUTRO", "3", "5", "5", "5", "5",
+                                                            "4", "24 x 48", "PServ4"}));
+        VetServ[SemServico].NomeServ = QStringLiteral("X");
+        LerServicos();
+        const TipoServ& s = VetServ[SemServico];
+        QCOMPARE(s.Cod, QStringLiteral("11"));
+        QCOMPARE(s.NomeServ, QStringLiteral("Sem serviço"));
+        QCOMPARE(s.Seq, QStringLiteral("0"));
+        QCOMPARE(s.Turnos, 1);
+        QVERIFY(s.Tipo.isEmpty() && s.Padrao.isEmpty());
+        GravarServicos();
+        QVERIFY(pasta.ler("Servicos.Txt").endsWith(kSemServico));
+    }
+
+    // --- Pessoal.Txt ----------------------------------------------------------------------
+
+    void pessoalMotivo_data() {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("15 caracteres") << QByteArray("LICEN\xc7"
+                                                     "A M\xc9"
+                                                     "DICA ")
+                                       << "LICENÇA MÉDICA ";
+        QTest::newRow("18 caracteres") << QByteArray("F\xc9RIAS ESCALONADAS") << "FÉRIAS ESCALONA";
+        QTest::newRow("20 caracteres") << QByteArray("12345678901234567890") << "123456789012345";
+    }
+    void pessoalMotivo() {
+        QFETCH(QByteArray, linha);
+        QFETCH(QString, motivo);
+        PastaDeDados pasta;
+        pasta.escrever("Pessoal.Txt", Linhas({"101", "ANA", "1", "10", "20", linha, "30", "40",
+                                              "TREINAMENTO", "0", "0", "", "0", "0", ""}) +
+                                          Linhas({"102", "BIA"}));
+        LerPessoal();
+        const TipoPes& p = VetPes[1];
+        QCOMPARE(p.Afast[1].Motivo, motivo);
+        QCOMPARE(p.Afast[2].De, 30); // the next line is still the next field
+        QCOMPARE(p.Afast[2].Ate, 40);
+        QCOMPARE(p.Afast[2].Motivo, QStringLiteral("TREINAMENTO"));
+        QCOMPARE(VetPes[2].Nome, QStringLiteral("BIA"));
+        // Past the end of the file: empty lines, not free-slot markers, and 0 for numbers.
+        QCOMPARE(VetPes[2].Servico, QString());
+        QCOMPARE(VetPes[2].Afast[4].Ate, 0);
+        QCOMPARE(VetPes[3].Numero, QString());
+        GravarPessoal();
+        QCOMPARE(pasta.ler("Pessoal.Txt").split('\n')[5], linha.left(15) + '\r');
+    }
+
+    void pessoalReiniciaAntesDeLer() {
+        PastaDeDados pasta;
+        pasta.escrever("Pessoal.Txt", Linhas({"101", "ANA", "1", "5 dias", "9"}));
+        VetPes[1].Afast[3] = TipoAfast{1, 2, QStringLiteral("X")};
+        VetPes[5].Numero = QStringLiteral("555");
+        LerPessoal();
+        QCOMPARE(VetPes[1].Afast[1].De, 5);
+        QCOMPARE(VetPes[1].Afast[1].Ate, 9);
+        QCOMPARE(VetPes[1].Afast[3].De, 0);
+        QCOMPARE(VetPes[5].Numero, QString());
+    }
+
+    // --- ArqResSv<n>.Txt ------------------------------------------------------------------
+
+    void arqResSv_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("ultTurno");
+        QTest::addColumn<QList<int>>(
+            "registro1"); // Numero Total Tot1..3 USv1..3 TurAnt ProxTur USvG
+        QTest::newRow("vazio, como criado para um serviço novo")
+            << QByteArray() << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        // File order: Numero, ProxTur, USvG, TurAnt, Total, Tot1, Tot2, Tot3, USv1, USv2, USv3.
+        QTest::newRow("ordem dos campos no arquivo")
+            << Linhas({"500", "101", "2", "480", "1", "9", "4", "5", "0", "470", "480", "0"}) << 500
+            << QList<int>{101, 9, 4, 5, 0, 470, 480, 0, 1, 2, 480};
+        QTest::newRow("linhas vazias e faltando valem 0")
+            << Linhas({"", "101", "", "480", "", "9"}) << 0
+            << QList<int>{101, 9, 0, 0, 0, 0, 0, 0, 0, 0, 480};
+    }
+    void arqResSv() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, ultTurno);
+        QFETCH(QList<int>, registro1);
+        PastaDeDados pasta;
+        pasta.escrever("ArqResSv3.Txt", bytes);
+        UltTurnoResSv = 99;
+        for (TipoResSv& r : VetResSv) r = TipoResSv{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+        LerArqResSv(3);
+        QCOMPARE(UltTurnoResSv, ultTurno);
+        const TipoResSv& r = VetResSv[1];
+        QCOMPARE((QList<int>{r.Numero, r.Total, r.Tot1, r.Tot2, r.Tot3, r.USv1, r.USv2, r.USv3,
+                             r.TurAnt, r.ProxTur, r.USvG}),
+                 registro1);
+        for (int i = 2; i <= MaxPes; ++i) QCOMPARE(VetResSv[i].Numero, 0);
+        QCOMPARE(VetResSv[MaxPes].USv3, 0);
+    }
+
+    void arqResSv11DeixaATabela() {
+        PastaDeDados pasta; // not even a file is needed
+        UltTurnoResSv = 42;
+        VetResSv[3] = TipoResSv{103, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        LerArqResSv(SemServico);
+        QCOMPARE(UltTurnoResSv, 42);
+        QCOMPARE(VetResSv[3].USvG, 10);
+        GravarArqResSv(SemServico);
+        QCOMPARE(pasta.ler("ArqResSv11.Txt").count('\n'), 2201);
+    }
+
+    // --- ArqResSeq<n>.Txt -----------------------------------------------------------------
+
+    void arqResSeqLinhasVaziasSobem() {
+        PastaDeDados pasta;
+        VetResSeq[0] = TipoResSeq{"01/12/2026", "S1", "S2", "f1"};
+        VetResSeq[1] = TipoResSeq{"101", "s2", "fé"};
+        VetResSeq[3] = TipoResSeq{"103", "F1"};
+        VetResSeq[4][5] = QStringLiteral("sem número: não é gravada");
+        GravarArqResSeq(2);
+        const QByteArray bytes = pasta.ler("ArqResSeq2.Txt");
+        QCOMPARE(bytes.count('\n'), 63);
+        QVERIFY(bytes.startsWith("01/12/2026\r\nS1\r\nS2\r\nF1\r\n"));
+        QVERIFY(bytes.contains("101\r\nS2\r\nF\xe9\r\n")); // a to z only
+        LerArqResSeq(2);
+        QCOMPARE(VetResSeq[1][0], QStringLiteral("101"));
+        QCOMPARE(VetResSeq[2][0], QStringLiteral("103"));
+        QCOMPARE(VetResSeq[2][1], QStringLiteral("F1"));
+        QVERIFY(VetResSeq[3][0].isEmpty());
+        QVERIFY(VetResSeq[4][5].isEmpty());
+    }
+
+    void arqResSeqIncompleto() {
+        PastaDeDados pasta;
+        pasta.escrever("ArqResSeq5.Txt", Linhas({"01/12/2026", "S1"}));
+        VetResSeq[7][0] = QStringLiteral("antigo");
+        LerArqResSeq(5);
+        QCOMPARE(VetResSeq[0][1], QStringLiteral("S1"));
+        QVERIFY(VetResSeq[0][2].isEmpty());
+        QVERIFY(VetResSeq[7][0].isEmpty());
+    }
+
+    // --- ArqDescricao.Txt and ArqDiversos.Txt ------------------------------------------------
+
+    void arqDescricao() {
+        PastaDeDados pasta;
+        VetDescricao[1] = TipoDescricao{4, "f1", "folga à noite"};
+        GravarArqDescricao();
+        QVERIFY(pasta.ler("ArqDescricao.Txt").contains("4\r\nF1\r\nFOLGA \xe0 NOITE\r\n"));
+        // Read back in upper case too; the first empty record ends the file, and the entries
+        // after it keep what they held.
+        pasta.escrever("ArqDescricao.Txt",
+                       Linhas({"0", "", "", "4", "f1", "\xe9poca", "", "x", "y", "4", "S1", "Z"}));
+        VetDescricao[2] = TipoDescricao{9, "MANTIDO", "M"};
+        VetDescricao[3] = TipoDescricao{9, "TAMBEM", "M"};
+        LerArqDescricao();
+        QCOMPARE(VetDescricao[1].Codigo, QStringLiteral("F1"));
+        QCOMPARE(VetDescricao[1].Descricao, QStringLiteral("éPOCA"));
+        QCOMPARE(VetDescricao[2].Codigo, QStringLiteral("MANTIDO"));
+        QCOMPARE(VetDescricao[3].Codigo, QStringLiteral("TAMBEM"));
+    }
+
+    void arqDiversosLinhaVazia() {
+        PastaDeDados pasta;
+        pasta.escrever("ArqDiversos.Txt", Linhas({"x", "", "15/12/2026"}));
+        LerArqDiversos();
+        QCOMPARE(VetDataSeq[0], QStringLiteral("x"));
+        QCOMPARE(VetDataSeq[1], QStringLiteral("01/01/12"));
+        QCOMPARE(VetDataSeq[2], QStringLiteral("15/12/2026"));
+        QCOMPARE(VetDataSeq[10], QStringLiteral("01/01/12")); // past the end
+    }
+
+    // --- Failures ----------------------------------------------------------------------------
+
+    void arquivoAusente_data() {
+        QTest::addColumn<Acao>("ler");
+        for (const Arquivo& a : ArquivosFixos()) QTest::newRow(a.nome) << a.ler;
+        QTest::newRow("ArqResSv1.Txt") << Acao([] { LerArqResSv(1); });
+        QTest::newRow("ArqResSeq10.Txt") << Acao([] { LerArqResSeq(10); });
+    }
+    void arquivoAusente() {
+        QFETCH(Acao, ler);
+        PastaDeDados pasta;
+        QCOMPARE(Erro(ler), QStringLiteral("File not found"));
+    }
+
+    void numeroInvalido_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Acao>("ler");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("Turnos") << "Servicos.Txt" << Linhas({"1", "A", "X"}) << Acao(LerServicos)
+                                << "'X' is not a valid integer value";
+        QTest::newRow("De") << "Pessoal.Txt" << Linhas({"101", "A", "1", "1a2 3"})
+                            << Acao(LerPessoal) << "'1a2' is not a valid integer value";
+        QTest::newRow("contador") << "ArqResSv2.Txt" << Linhas({"0", "101", " 1 2"})
+                                  << Acao([] { LerArqResSv(2); })
+                                  << "' 1 2' is not a valid integer value";
+        QTest::newRow("fora dos 32 bits")
+            << "ArqResSv2.Txt" << Linhas({"2147483648"}) << Acao([] { LerArqResSv(2); })
+            << "'2147483648' is not a valid integer value";
+        QTest::newRow("NumServ") << "ArqDescricao.Txt" << Linhas({"0", "", "", "quatro"})
+                                 << Acao(LerArqDescricao)
+                                 << "'quatro' is not a valid integer value";
+    }
+    void numeroInvalido() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Acao, ler);
+        QFETCH(QString, mensagem);
+        PastaDeDados pasta;
+        pasta.escrever(nome, bytes);
+        QCOMPARE(Erro(ler), mensagem);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstArquivos)
+#include "tst_arquivos.moc"
