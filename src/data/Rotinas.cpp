@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using Conversao::StrToInt;
 
@@ -107,24 +108,111 @@ void NivelarRetorno(StringGrid& grade, int r, int k) {
         grade.setCell(kColTotal, r, QString::number(mTotal));
 }
 
-// An empty counters cell weighs as 0 in the member order, as a zero-padded key reads it.
+// A counters cell as a number of the member order. Plain decimal text is read here directly,
+// since the order is built before every column of a run; anything else goes through the
+// program's conversion, with its error. An empty cell weighs 0, as a zero-padded key reads it.
 qint64 ValorDaChave(const QString& celula) {
-    return celula.isEmpty() ? 0 : StrToInt(celula);
+    const qsizetype n = celula.size();
+    if (n == 0) return 0;
+    const bool negativo = celula[0] == u'-';
+    if (n <= 10 && n > qsizetype(negativo)) {
+        qint64 v = 0;
+        qsizetype i = negativo ? 1 : 0;
+        for (; i < n; ++i) {
+            const char16_t c = celula[i].unicode();
+            if (c < u'0' || c > u'9') break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == n && v <= std::numeric_limits<int>::max()) return negativo ? -v : v;
+    }
+    return StrToInt(celula);
 }
 
-struct ChaveResSv {
-    qint64 livre, total, ultimoNoTurno, ultimoGeral;
-    auto operator<=>(const ChaveResSv&) const = default;
+// The key of a row for a turn: a free record after every member, then the count in the turn,
+// the last duty in the turn and the last duty in any turn, all as numbers.
+struct ValoresDaChave {
+    bool livre = false;
+    qint64 v[3] = {0, 0, 0};
 };
 
-ChaveResSv ChaveDaLinha(const StringGrid& grade, int r, int turno) {
-    if (grade.cell(kColNumero, r) == kLivre) return {1, 0, 0, 0};
-    return {0, ValorDaChave(grade.cell(ColunaTot(turno), r)),
-            ValorDaChave(grade.cell(ColunaUSv(turno), r)), ValorDaChave(grade.cell(kColUSvG, r))};
+ValoresDaChave ValoresDaLinha(const StringGrid& grade, int r, int turno) {
+    ValoresDaChave k;
+    k.livre = grade.cell(kColNumero, r) == kLivre;
+    if (!k.livre) {
+        k.v[0] = ValorDaChave(grade.cell(ColunaTot(turno), r));
+        k.v[1] = ValorDaChave(grade.cell(ColunaUSv(turno), r));
+        k.v[2] = ValorDaChave(grade.cell(kColUSvG, r));
+    }
+    return k;
 }
 
-void CopiarLinhaResSv(StringGrid& grade, int de, int para) {
-    for (int c = 0; c < kColunasResSv; ++c) grade.setCell(c, para, grade.cell(c, de));
+// Any 32-bit values: two words, each value offset to be unsigned.
+struct ChaveLarga {
+    quint64 alta = 0, baixa = 0;
+    bool operator>(const ChaveLarga& o) const {
+        return alta != o.alta ? alta > o.alta : baixa > o.baixa;
+    }
+};
+
+// The exchange procedure on the keys alone: origem[p] is the grid row that ends at place p.
+// Returns the row that went through the scratch row last (0: nothing moved).
+template <class Chave>
+int TrocarPorChaves(std::array<Chave, MaxPes + 1>& chave, std::array<int, MaxPes + 1>& origem) {
+    int rascunho = 0;
+    for (int i = 1; i < MaxPes; ++i) {
+        Chave atual = chave[i]; // what place i holds during the pass
+        int atualOrigem = origem[i];
+        for (int j = i + 1; j <= MaxPes; ++j)
+            if (atual > chave[j]) {
+                std::swap(atual, chave[j]);
+                std::swap(atualOrigem, origem[j]);
+                rascunho = origem[j];
+            }
+        chave[i] = atual;
+        origem[i] = atualOrigem;
+    }
+    return rascunho;
+}
+
+// The order of the rows for a turn. When the three values of every member lie within 2^21 of
+// their smallest (always, for the values a roster produces) the key packs into one word.
+int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
+                   std::array<int, MaxPes + 1>& origem) {
+    qint64 menor[3], maior[3];
+    for (int f = 0; f < 3; ++f) {
+        menor[f] = std::numeric_limits<qint64>::max();
+        maior[f] = std::numeric_limits<qint64>::min();
+    }
+    for (int r = 1; r <= MaxPes; ++r)
+        if (!valores[r].livre)
+            for (int f = 0; f < 3; ++f) {
+                menor[f] = std::min(menor[f], valores[r].v[f]);
+                maior[f] = std::max(maior[f], valores[r].v[f]);
+            }
+    constexpr int kBits = 21;
+    bool cabe = true;
+    for (int f = 0; f < 3; ++f)
+        if (maior[f] >= menor[f] && maior[f] - menor[f] >= (qint64(1) << kBits)) cabe = false;
+    if (cabe) {
+        std::array<quint64, MaxPes + 1> chave;
+        for (int r = 1; r <= MaxPes; ++r) {
+            const ValoresDaChave& k = valores[r];
+            chave[r] = k.livre
+                           ? quint64(1) << 63
+                           : quint64(k.v[0] - menor[0]) << (2 * kBits) |
+                                 quint64(k.v[1] - menor[1]) << kBits | quint64(k.v[2] - menor[2]);
+        }
+        return TrocarPorChaves(chave, origem);
+    }
+    const auto semSinal = [](qint64 v) { return quint64(v + 0x80000000LL); };
+    std::array<ChaveLarga, MaxPes + 1> chave;
+    for (int r = 1; r <= MaxPes; ++r) {
+        const ValoresDaChave& k = valores[r];
+        chave[r] = k.livre
+                       ? ChaveLarga{quint64(1) << 32, 0}
+                       : ChaveLarga{semSinal(k.v[0]), semSinal(k.v[1]) << 32 | semSinal(k.v[2])};
+    }
+    return TrocarPorChaves(chave, origem);
 }
 
 // Cells 1 to n of a row turned so that old cell k becomes cell 1.
@@ -173,20 +261,33 @@ void GradeParaResSv(StringGrid& grade) {
 
 void OrdenarResSv(int turno, StringGrid& grade) {
     ExigirFaixa(turno, 1, 3, "Turno");
-    // Each row's key is built once; it travels with its row on every exchange. Counts and
+    // Each row's key is built once and travels with its row on every exchange. Counts and
     // turn-slots compare as numbers, so counts of 1000 or more and negative counts keep their
-    // order, and a free record is last whatever its cells hold.
-    std::array<ChaveResSv, MaxPes + 1> chave;
-    for (int r = 1; r <= MaxPes; ++r) chave[r] = ChaveDaLinha(grade, r, turno);
-    // The exchange procedure decides the ties; equal keys never swap.
-    for (int i = 1; i <= MaxPes; ++i)
-        for (int j = i + 1; j <= MaxPes; ++j) {
-            if (!(chave[i] > chave[j])) continue;
-            CopiarLinhaResSv(grade, i, kLinhaRascunho);
-            CopiarLinhaResSv(grade, j, i);
-            CopiarLinhaResSv(grade, kLinhaRascunho, j);
-            std::swap(chave[i], chave[j]);
+    // order, and a free record is last whatever its cells hold. The exchange procedure decides
+    // the ties (equal keys never swap): row i goes to the scratch row, row j to i, the scratch
+    // row to j. The exchanges are done on the places first and the grid is rewritten once.
+    std::array<ValoresDaChave, MaxPes + 1> valores;
+    std::array<int, MaxPes + 1> origem;
+    for (int r = 1; r <= MaxPes; ++r) {
+        valores[r] = ValoresDaLinha(grade, r, turno);
+        origem[r] = r;
+    }
+    const int rascunho = OrdemDasLinhas(valores, origem);
+    if (rascunho == 0) return;
+
+    // The scratch row ends holding the row that went through it last.
+    for (int c = 0; c < kColunasResSv; ++c)
+        grade.setCell(c, kLinhaRascunho, grade.cell(c, rascunho));
+    // Each place r receives the row origem[r]: every cycle of places is closed by exchanges.
+    std::array<bool, MaxPes + 1> feito{};
+    for (int inicio = 1; inicio <= MaxPes; ++inicio) {
+        if (feito[inicio]) continue;
+        feito[inicio] = true;
+        for (int p = inicio; origem[p] != inicio; p = origem[p]) {
+            for (int c = 0; c < kColunasResSv; ++c) grade.trocarCelulas(c, p, origem[p]);
+            feito[origem[p]] = true;
         }
+    }
 }
 
 void ExcluirResSv(int numero) {

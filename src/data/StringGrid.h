@@ -23,6 +23,8 @@ public:
         return m_celulas[qsizetype(row) * m_capCols + col];
     }
     void setCell(int col, int row, const QString& texto);
+    // Exchanges the texts of two cells of a column without copying them (row sorts).
+    void trocarCelulas(int col, int rowA, int rowB);
 
     int colCount() const { return m_colCount; }
     int rowCount() const { return m_rowCount; }

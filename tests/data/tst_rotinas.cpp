@@ -118,6 +118,11 @@ private slots:
         QTest::newRow("turn-slot de sete dígitos na ordem numérica")
             << 1 << QStringList{"101 0 1 0 0 1000001", "102 0 1 0 0 999999"}
             << QStringList{"102", "101"};
+        QTest::newRow("extremos de 32 bits")
+            << 1
+            << QStringList{"101 0 2147483647", "102 0 -2147483648", "103 0 0 0 0 0 0 0 0 5000000",
+                           "104 0 0"}
+            << QStringList{"102", "104", "103", "101"};
     }
     void ordenarResSv() {
         QFETCH(int, turno);
@@ -137,6 +142,51 @@ private slots:
         }
         for (int r = ordem.size() + 1; r <= MaxPes; ++r)
             QCOMPARE(g.cell(0, r), QStringLiteral("0"));
+    }
+
+    // On 200 rows full of ties and free records, the order equals that of the zero-padded text
+    // key with the exchange of whole grid rows through the scratch row, row 201 included.
+    void ordenarResSvComoATrocaDeLinhas_data() {
+        QTest::addColumn<int>("turno");
+        QTest::addColumn<uint>("semente");
+        for (int turno = 1; turno <= 3; ++turno)
+            for (uint semente : {1u, 77u, 4242u})
+                QTest::addRow("turno %d, semente %u", turno, semente) << turno << semente;
+    }
+    void ordenarResSvComoATrocaDeLinhas() {
+        QFETCH(int, turno);
+        QFETCH(uint, semente);
+        QRandomGenerator aleatorio(semente);
+        StringGrid g(QStringLiteral("SG"), 11, MaxPes + 2);
+        for (int r = 1; r <= MaxPes; ++r) {
+            const bool livre = aleatorio.bounded(5) == 0;
+            g.setCell(0, r, livre ? QStringLiteral("0") : QString::number(100 + r));
+            for (int c = 1; c < 11; ++c)
+                g.setCell(
+                    c, r,
+                    QString::number(c <= 4 ? aleatorio.bounded(3) : 10 * aleatorio.bounded(4)));
+        }
+        StringGrid esperada(QStringLiteral("SG"), 11, MaxPes + 2);
+        for (int r = 1; r <= MaxPes; ++r)
+            for (int c = 0; c < 11; ++c) esperada.setCell(c, r, g.cell(c, r));
+        const auto chave = [&](int r) {
+            if (esperada.cell(0, r) == u"0") return QStringLiteral("9999999");
+            const auto campo = [&](int c, int n) {
+                return Direita("00000" + esperada.cell(c, r), n);
+            };
+            return campo(turno + 1, 3) + campo(turno + 4, 6) + campo(9, 6);
+        };
+        for (int i = 1; i <= MaxPes; ++i)
+            for (int j = i + 1; j <= MaxPes; ++j)
+                if (chave(i) > chave(j))
+                    for (int c = 0; c < 11; ++c) {
+                        esperada.setCell(c, MaxPes + 1, esperada.cell(c, i));
+                        esperada.setCell(c, i, esperada.cell(c, j));
+                        esperada.setCell(c, j, esperada.cell(c, MaxPes + 1));
+                    }
+        OrdenarResSv(turno, g);
+        for (int r = 1; r <= MaxPes + 1; ++r)
+            QCOMPARE(LinhaDaGrade(g, r), LinhaDaGrade(esperada, r));
     }
 
     void ordenarResSvCelulaInvalida() {
