@@ -96,14 +96,35 @@ bool AfastadoHoje(int k, const TipoPes& p) {
     return cobre(p.Afast[k]) || cobre(p.Afast[4]);
 }
 
+// The smallest count of turn k (Total for k 4) among the members present today, leaving out
+// the member numbered excluido (none when empty).
+int MenorTotalExceto(int k, const QString& excluido) {
+    ExigirFaixa(k, 1, 4, "Turno");
+    const StringGrid& grade = SGResSv();
+    const int coluna = k == 4 ? kColTotal : ColunaTot(k);
+    const QHash<QString, int> indice = IndicePorNumero();
+    int menor = kSemMinimo;
+    for (int r = 1; r <= MaxPes; ++r) {
+        const QString numero = grade.cell(kColNumero, r);
+        if (numero == kLivre || (!excluido.isEmpty() && numero == excluido)) continue;
+        const int i = indice.value(numero, 0);
+        if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
+        menor = std::min(menor, StrToInt(grade.cell(coluna, r)));
+    }
+    return menor;
+}
+
 // Steps taken for a member whose leave period of turn k has just ended: his counts rise to
 // the present minima, and his rest and rotation are cleared so he can be picked at once.
+// The minima are those of the other members: his own period has just been erased, so with
+// him among the "present" his own low counts would be the minimum and he would never rise.
 void NivelarRetorno(StringGrid& grade, int r, int k) {
-    const int m = MenorTotal(k);
+    const QString numero = grade.cell(kColNumero, r);
+    const int m = MenorTotalExceto(k, numero);
     if (m != kSemMinimo && StrToInt(grade.cell(ColunaTot(k), r)) < m)
         grade.setCell(ColunaTot(k), r, QString::number(m));
     for (int c : {ColunaUSv(k), kColTurAnt, kColProxTur, kColUSvG}) grade.setCell(c, r, kLivre);
-    const int mTotal = MenorTotal(4);
+    const int mTotal = MenorTotalExceto(4, numero);
     if (mTotal != kSemMinimo && StrToInt(grade.cell(kColTotal, r)) < mTotal)
         grade.setCell(kColTotal, r, QString::number(mTotal));
 }
@@ -316,19 +337,7 @@ void IncluirResSv(int numero) {
 }
 
 int MenorTotal(int k) {
-    ExigirFaixa(k, 1, 4, "Turno");
-    const StringGrid& grade = SGResSv();
-    const int coluna = k == 4 ? kColTotal : ColunaTot(k);
-    const QHash<QString, int> indice = IndicePorNumero();
-    int menor = kSemMinimo;
-    for (int r = 1; r <= MaxPes; ++r) {
-        const QString numero = grade.cell(kColNumero, r);
-        if (numero == kLivre) continue;
-        const int i = indice.value(numero, 0);
-        if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
-        menor = std::min(menor, StrToInt(grade.cell(coluna, r)));
-    }
-    return menor;
+    return MenorTotalExceto(k, QString());
 }
 
 bool EstaAfastado(int k, const QString& numero) {

@@ -332,6 +332,23 @@ private slots:
         QCOMPARE(LinhaDaGrade(g, 2), QStringLiteral("102 5 2 3 0 95 99 0 1 99 2"));
     }
 
+    // A member back from leave, present today like everybody else: his counts rise to the
+    // least of the others', not to his own (which, being the lowest, would change nothing).
+    void retornoNivelaPelosOutros() {
+        Relogio::definirHoje(Data("10/01/2011"));
+        StringGrid& g = SGResSv();
+        //                    Num Tot T1 T2 T3 U1 U2 U3 PT UG TA
+        Linha(g, 1, QStringLiteral("101 2 1 1 0 40 80 0 1 80 2"));
+        Linha(g, 2, QStringLiteral("102 7 3 4 0 95 99 0 1 99 2"));
+        Linha(g, 3, QStringLiteral("103 6 4 2 0 95 97 0 1 97 2"));
+        Integrante(1, QStringLiteral("101"));
+        Integrante(2, QStringLiteral("102"));
+        Integrante(3, QStringLiteral("103"));
+        Afastar(1, 1, 50, 100);
+        EncerrarAfastServ(101, g);
+        QCOMPARE(LinhaDaGrade(g, 1), QStringLiteral("101 6 3 1 0 0 80 0 0 0 0"));
+    }
+
     // The all-turns period: ends at Ate + 1 and clears the turns without a period of their own.
     void encerrarAfastServTodosOsTurnos() {
         StringGrid& g = SGResSv();
