@@ -223,6 +223,33 @@ private slots:
         QCOMPARE(pasta.ler("ArqQuantPes.Txt"), antes["ArqQuantPes.Txt"]);
     }
 
+    void descricoesNaoPassamDeUmServicoAOutro() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three.
+        QByteArrayList servicos = Linhas(pasta.ler("Servicos.Txt"));
+        servicos[27] = "3";
+        pasta.escrever("Servicos.Txt", Juntar(servicos));
+        pasta.escrever("ArqResSeq3.Txt", pasta.ler("ArqResSeq4.Txt"));
+        QByteArrayList d = Linhas(pasta.ler("ArqDescricao.Txt"));
+        for (int e = 59; e <= 69; ++e) d[e * 3] = "0", d[e * 3 + 1] = d[e * 3 + 2] = "";
+        pasta.escrever("ArqDescricao.Txt", Juntar(d));
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(2);
+            QCOMPARE(j.Descricao->cell(0, 14), QStringLiteral("F3"));
+            j.CBServicos->escolher(3);
+            QCOMPARE(j.Descricao->cell(0, 4), QString());
+            QCOMPARE(j.Descricao->cell(0, 14), QString());
+            j.BGravar->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QStringList codigos;
+        for (const TipoDescricao& e : VetDescricao)
+            if (e.NumServ == 4 && !e.Codigo.isEmpty()) codigos << e.Codigo;
+        QCOMPARE(codigos, QStringList({"S1", "S2", "S3"}));
+    }
+
     void alteracaoRecusada_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("col"); // cell of the record typed, or -1
