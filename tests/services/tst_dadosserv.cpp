@@ -250,6 +250,24 @@ private slots:
         QCOMPARE(codigos, QStringList({"S1", "S2", "S3"}));
     }
 
+    void textoQueOsArquivosNaoGuardam() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(3);
+            // A line break would split a line of Servicos.Txt; "Ω" has no byte in the files.
+            j.SGServicos->digitar(1, 1, QStringLiteral("MONITORAMENTO\r\nX"));
+            j.SGGuia->digitar(2, 0, QStringLiteral("Ω"));
+            QCOMPARE(j.Servicos->cell(1, 1), QStringLiteral("MONITORAMENTO"));
+            QCOMPARE(j.Guia->cell(2, 0), QStringLiteral("S2"));
+            j.BGravar->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QCOMPARE(Linhas(pasta.ler("Servicos.Txt")).size(), 110);
+        QCOMPARE(Linhas(pasta.ler("ArqResSeq4.Txt"))[2], QByteArray("S2"));
+    }
+
     void alteracaoRecusada_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("col"); // cell of the record typed, or -1
