@@ -1,0 +1,347 @@
+// The shift run and its confirmation on a small service whose roster was worked out by hand
+// from the rules (ties, rests, the turn rotation, a member back from leave), the availability
+// test, the posts row, hand edits, undo and confirming twice.
+
+#include "ApoioEscala.h"
+#include "Escalacao.h"
+#include "PastaDeDados.h"
+#include "Relogio.h"
+
+using namespace apoio;
+
+namespace {
+
+// Service 1 "TESTE": 2 turns a day, rest 3 after any duty, 2 posts in turn 1 and 1 in turn 2.
+// Six members; 14 is away from all turns from slot 10 to 19 (04/01 to 10/01/2011); 15 and 16
+// have the same counters.
+void Cenario() {
+    TabelasVazias();
+    ServicoDeTurnos(1, QStringLiteral("TESTE"), 2, 3, {2, 1});
+    const QStringList nomes{"ANA", "BRUNO", "CARLA", "DIEGO", "ELISA", "FABIO"};
+    for (int i = 1; i <= 6; ++i) Integrante(i, QString::number(10 + i), nomes[i - 1], 1);
+    VetPes[4].Afast[4] = TipoAfast{10, 19, QStringLiteral("FERIAS")};
+    //          Numero Total Tot1 Tot2 Tot3 USv1 USv2 USv3 ProxTur USvG TurAnt
+    Contadores(1, "11 5 3 2 0 10 13 0 1 13 2");
+    Contadores(2, "12 5 3 2 0 8 15 0 1 15 2");
+    Contadores(3, "13 4 2 2 0 12 11 0 2 12 1");
+    Contadores(4, "14 1 0 1 0 0 9 0 1 9 2");
+    Contadores(5, "15 3 2 1 0 16 5 0 2 16 1");
+    Contadores(6, "16 3 2 1 0 16 5 0 2 16 1");
+    UltTurnoResSv = 18; // 10/01/2011
+    GravarTudo();
+    GravarArqResSv(1);
+}
+
+// Numbers marked in a column of the roster, in row order.
+QString Marcados(const StringGrid& g, int col) {
+    QStringList v;
+    for (int r = 2; r < g.rowCount() - 1; ++r)
+        if (g.cell(col, r).toUpper() == u"X") v << g.cell(0, r);
+    return v.join(u' ');
+}
+
+QString ResSv(const TipoResSv& v) {
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+        .arg(v.Numero)
+        .arg(v.Total)
+        .arg(v.Tot1)
+        .arg(v.Tot2)
+        .arg(v.Tot3)
+        .arg(v.USv1)
+        .arg(v.USv2)
+        .arg(v.USv3)
+        .arg(v.ProxTur)
+        .arg(v.USvG)
+        .arg(v.TurAnt);
+}
+
+// The counters row of a number in SGResSv, as "Numero Total Tot1 .. TurAnt".
+QString ResSvDe(const QString& numero) {
+    for (int r = 1; r <= MaxPes; ++r)
+        if (SGResSv().cell(0, r) == numero) {
+            TipoResSv v;
+            int* campos[11] = {&v.Numero, &v.Total, &v.Tot1,    &v.Tot2, &v.Tot3,  &v.USv1,
+                               &v.USv2,   &v.USv3,  &v.ProxTur, &v.USvG, &v.TurAnt};
+            for (int c = 0; c < 11; ++c) *campos[c] = SGResSv().cell(c, r).toInt();
+            return ResSv(v);
+        }
+    return QString();
+}
+
+} // namespace
+
+class TstEscalaTurnos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Relogio::definirHoje(QDate(2011, 1, 7)); }
+    void cleanup() { janelas().destruir(); }
+
+    // Worked out by hand. Slot 18 (turn 1): order 14 13 15 16 12 11; first pass (rotation 0/1)
+    // skips 14 (on leave), 13, 15, 16 (rotation 2) and 12 (rest), picks 11; the second pass
+    // picks 13. Slot 19 (turn 2): only 12 has rested. Slot 20: 14's leave ended at 19, so his
+    // rest and rotation are cleared; the order 14 16 15 12 13 11 (the exchange puts 16 before
+    // 15) gives 14 in the first pass and 16 in the second. Slot 21 (turn 2): 15 (rotation 2,
+    // five slots since his last duty).
+    void cenarioCalculadoAMao() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("10/01/2011"));
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            const StringGrid& g = *j.SGEscalar;
+            QCOMPARE(Linha(g, 0, 2, 6), QStringLiteral("18 19 20 21 ."));
+            QCOMPARE(Linha(g, 1, 2, 6), QStringLiteral("1 2 1 2 ."));
+            QCOMPARE(Marcados(g, 2), QStringLiteral("11 13"));
+            QCOMPARE(Marcados(g, 3), QStringLiteral("12"));
+            QCOMPARE(Marcados(g, 4), QStringLiteral("14 16"));
+            QCOMPARE(Marcados(g, 5), QStringLiteral("15"));
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), QStringLiteral("Faltando escalar . . . ."));
+            QCOMPARE(Linha(*j.SGEscalarAux, 0, 1, 5), QStringLiteral("Total de Postos 2 1 2 1"));
+            QCOMPARE(ResSvDe("14"), QStringLiteral("14 2 1 1 0 20 0 0 2 20 1"));
+            QCOMPARE(ResSvDe("15"), QStringLiteral("15 4 2 2 0 16 21 0 1 21 2"));
+            QCOMPARE(UltTurnoResSv, 21);
+            QCOMPARE(VetPes[4].Afast[4].Ate, 0); // the leave ended within the period
+            QCOMPARE(VetResSv[4].USvG, 9);       // the stored counters are untouched
+
+            j.BConfirmarServ->click();
+            QVERIFY(!j.EscalaPendente);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("12/01/2011"));
+            QCOMPARE(j.EditAte->text(), QStringLiteral("22/01/2011"));
+            QCOMPARE(j.SGEscalar->cell(2, 0), QString());
+            QCOMPARE(j.SGEscalar->cell(0, 2), QStringLiteral("11")); // still listed
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        const QStringList esperado{"11 6 4 2 0 18 13 0 2 18 1", "12 6 3 3 0 8 19 0 1 19 2",
+                                   "13 5 3 2 0 18 11 0 2 18 1", "14 2 1 1 0 20 0 0 2 20 1",
+                                   "15 4 2 2 0 16 21 0 1 21 2", "16 4 3 1 0 20 5 0 2 20 1"};
+        for (int i = 1; i <= 6; ++i) QCOMPARE(ResSv(VetResSv[i]), esperado[i - 1]);
+        QCOMPARE(UltTurnoResSv, 22);
+        // The counters file: UltTurnoResSv, then Numero ProxTur USvG TurAnt Total Tot1..USv3.
+        const QList<QByteArray> linhas = pasta.ler("ArqResSv1.Txt").split('\n');
+        QCOMPARE(linhas.size(), 2202);
+        QCOMPARE(linhas[0], QByteArray("22\r"));
+        QByteArrayList quarto;
+        for (int k = 0; k < 11; ++k) quarto << linhas[1 + 3 * 11 + k].trimmed();
+        QCOMPARE(quarto.join(' '), QByteArray("14 2 20 1 2 1 1 0 20 0 0"));
+        // The register is stored with the leave period closed.
+        LerPessoal();
+        QCOMPARE(VetPes[4].Afast[4].De, 0);
+        QCOMPARE(VetPes[4].Afast[4].Motivo, QString());
+    }
+
+    // "x" typed by hand counts, a deleted mark does not; the rest rules are not checked again.
+    void confirmarContaAsMarcasComoEstao() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "12"), QString());
+            j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "13"), QStringLiteral("x"));
+            j.BConfirmarServ->click();
+        });
+        QCOMPARE(ResSv(VetResSv[2]), QStringLiteral("12 5 3 2 0 8 15 0 1 15 2"));
+        QCOMPARE(ResSv(VetResSv[3]), QStringLiteral("13 6 3 3 0 18 19 0 1 19 2"));
+    }
+
+    void confirmarDuasVezes() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            j.BConfirmarServ->click();
+            const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
+            const QByteArray pessoal = pasta.ler("Pessoal.Txt");
+            QFile::remove(pasta.caminho("ArqResSv1.Txt"));
+            j.BConfirmarServ->click();
+            QVERIFY(!QFile::exists(pasta.caminho("ArqResSv1.Txt")));
+            QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("12/01/2011"));
+            pasta.escrever("ArqResSv1.Txt", contadores);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // Undo brings back the leave period the run closed; confirming after an undo stores a
+    // roster without duties: only the end of the leave and the next start change.
+    void desfazerEConfirmar() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            QCOMPARE(VetPes[4].Afast[4].Ate, 0);
+            j.BDesfazerServ->click();
+            QVERIFY(j.EscalaPendente);
+            QCOMPARE(VetPes[4].Afast[4].Ate, 19);
+            QCOMPARE(VetPes[4].Afast[4].Motivo, QStringLiteral("FERIAS"));
+            QCOMPARE(Marcados(*j.SGEscalar, 2), QString());
+            QCOMPARE(j.SGEscalar->cell(2, 0), QStringLiteral("18")); // the turn-slots stay
+            QCOMPARE(j.SGEscalarAux->cell(2, 0), QString());
+            QCOMPARE(j.SGDiasReais->cell(0, 0), QString());
+            QCOMPARE(ResSvDe("14"), QStringLiteral("14 1 0 1 0 0 9 0 1 9 2"));
+            DefinirPeriodo(j, "10/01/2011", "15/01/2011"); // the next start follows Até
+            j.BConfirmarServ->click();
+        });
+        QCOMPARE(ResSv(VetResSv[1]), QStringLiteral("11 5 3 2 0 10 13 0 1 13 2"));
+        QCOMPARE(ResSv(VetResSv[4]), QStringLiteral("14 1 0 1 0 0 0 0 0 0 0"));
+        QCOMPARE(UltTurnoResSv, 2 * 15);
+        LerPessoal();
+        QCOMPARE(VetPes[4].Afast[4].Ate, 0);
+    }
+
+    // Closing the window with a pending run undoes it.
+    void fecharDesfaz() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        const QByteArray pessoal = pasta.ler("Pessoal.Txt");
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+        });
+        QCOMPARE(VetPes[4].Afast[4].Ate, 19);
+        QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
+        QCOMPARE(janelas().FGEscalar->SGEscalar->cell(0, 2), QString());
+    }
+
+    void postos_data() {
+        QTest::addColumn<QString>("digitados"); // posts typed for the four columns
+        QTest::addColumn<QString>("falta");
+        QTest::addColumn<QString>("primeira"); // members marked in the first column
+        QTest::newRow("nenhum posto") << "0 0 0 0"
+                                      << "Faltando escalar . . . ."
+                                      << "";
+        QTest::newRow("negativo vale 0") << "-2 1 0 0"
+                                         << "Faltando escalar . . . ."
+                                         << "";
+        QTest::newRow("mais postos que gente") << "9 1 0 0"
+                                               << "Faltando escalar 7 . . ."
+                                               << "11 13";
+    }
+    void postos() {
+        QFETCH(QString, digitados);
+        QFETCH(QString, falta);
+        QFETCH(QString, primeira);
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            const QStringList v = digitados.split(u' ');
+            for (int c = 0; c < 4; ++c) j.GradeEscalarAux->digitar(2 + c, 0, v[c]);
+            j.GradeEscalarAux->sair();
+            QVERIFY(j.PostosEditados);
+            QCOMPARE(j.SGEscalar->cell(2, 52), v[0]);
+            j.BEscalarServ->click();
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), falta);
+            QCOMPARE(Marcados(*j.SGEscalar, 2), primeira);
+            QCOMPARE(j.SGEscalarAux->cell(2, 0), v[0]);
+            j.BDesfazerServ->click(); // a typed posts row survives the undo
+            QCOMPARE(j.SGEscalarAux->cell(2, 0), v[0]);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // A posts cell that is no number stops the run at that column, the columns before stay.
+    void postoQueNaoENumero() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
+            j.BEscalarServ->click();
+            j.GradeEscalarAux->digitar(4, 0, QStringLiteral("dois"));
+            j.GradeEscalarAux->sair();
+            j.BEscalarServ->click();
+            QCOMPARE(dialogos.mensagens, QStringList{"'dois' is not a valid integer value"});
+            QCOMPARE(Marcados(*j.SGEscalar, 2), QStringLiteral("11 13"));
+            QCOMPARE(Linha(*j.SGEscalar, 0, 2, 5), QStringLiteral("18 19 . ."));
+            QVERIFY(j.EscalaPendente);
+        });
+    }
+
+    void disponivel_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("de");
+        QTest::addColumn<int>("ate");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("turno");
+        QTest::addColumn<bool>("livre");
+        QTest::newRow("antes") << 4 << 10 << 19 << 9 << 1 << true;
+        QTest::newRow("De incluído") << 4 << 10 << 19 << 10 << 1 << false;
+        QTest::newRow("Ate incluído") << 4 << 10 << 19 << 19 << 2 << false;
+        QTest::newRow("depois") << 4 << 10 << 19 << 20 << 1 << true;
+        QTest::newRow("turno 2 no turno 2") << 2 << 10 << 19 << 11 << 2 << false;
+        QTest::newRow("turno 2 no turno 1") << 2 << 10 << 19 << 12 << 1 << true;
+        QTest::newRow("período vazio") << 4 << 0 << 0 << 0 << 1 << true;
+        QTest::newRow("vazio de turno") << 1 << 0 << 0 << 0 << 1 << true;
+        QTest::newRow("desde o slot 0") << 1 << 0 << 5 << 0 << 1 << false;
+    }
+    void disponivel() {
+        QFETCH(int, k);
+        QFETCH(int, de);
+        QFETCH(int, ate);
+        QFETCH(int, slot);
+        QFETCH(int, turno);
+        QFETCH(bool, livre);
+        LimparPessoal();
+        Integrante(3, QStringLiteral("7"), QStringLiteral("X"), 1);
+        VetPes[3].Afast[k] = TipoAfast{de, ate, QStringLiteral("M")};
+        QCOMPARE(Disponivel(QStringLiteral("7"), slot, turno), livre);
+        QVERIFY(!Disponivel(QStringLiteral("8"), slot, turno));   // not in the register
+        QVERIFY(!Disponivel(QStringLiteral("007"), slot, turno)); // numbers compare as text
+    }
+
+    // A service never confirmed proposes 01/01/2011, where every member has empty leave
+    // periods (0 to 0): they block nothing and never end, so the first column is filled and
+    // nobody's counters are reset on the next one.
+    void primeiroPeriodoDaDataBase() {
+        PastaDeDados pasta;
+        Cenario();
+        for (int i = 1; i <= 6; ++i) VetPes[i].Afast = {};
+        GravarPessoal();
+        LimparResSv();
+        Contadores(1, "11 0 0 0 0 0 0 0 0 0 0");
+        Contadores(2, "12 0 0 0 0 0 0 0 0 0 0");
+        Contadores(3, "13 0 0 0 0 0 0 0 0 0 0");
+        GravarArqResSv(1);
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("01/01/2011"));
+            DefinirPeriodo(j, "01/01/2011", "02/01/2011");
+            j.BEscalarServ->click();
+            QCOMPARE(Marcados(*j.SGEscalar, 2), QStringLiteral("11 12"));
+            QCOMPARE(Marcados(*j.SGEscalar, 3), QStringLiteral("13"));
+            QCOMPARE(ResSvDe("11"), QStringLiteral("11 1 1 0 0 0 0 0 2 0 1"));
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 2, 5), QStringLiteral(". . 2 1"));
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstEscalaTurnos)
+#include "tst_escala_turnos.moc"
