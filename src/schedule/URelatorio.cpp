@@ -60,12 +60,14 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     SGRelatorio->setFixedCols(1);
     SGRelatorio->setFixedRows(1);
     SGRelatorio->setDefaultColWidth(44);
+    SGRelatorio->setColWidth(0, 52);
     SGRelatorio->setCell(0, 0, QStringLiteral("Número"));
     m_gradeRelatorio = new Grade(SGRelatorio, this);
 
     SGResSv = new StringGrid(QStringLiteral("SGResSv"), 11, LinhasDosContadores, this);
     SGResSv->setFixedRows(1);
     SGResSv->setDefaultColWidth(44);
+    SGResSv->setColWidth(0, 52);
     m_gradeResSv = new Grade(SGResSv, this);
 
     Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);

@@ -1,0 +1,142 @@
+// The sequenced run and its confirmation: the position of each day in the pattern around the
+// reference date, leave periods of turn 1 and of all turns, a member without a row in the
+// sequence table, and what a confirmation stores.
+
+#include "ApoioEscala.h"
+#include "PastaDeDados.h"
+#include "Relogio.h"
+
+using namespace apoio;
+
+namespace {
+
+// Service 2 "VIGIA", pattern of 6 days with position 1 on 10/01/2011. With one turn a day the
+// turn-slot of a day is the number of days since 01/01/2011 (04/01 is slot 3).
+void Cenario() {
+    TabelasVazias();
+    TipoServ& s = VetServ[2];
+    s.Cod = QStringLiteral("2");
+    s.NomeServ = QStringLiteral("VIGIA");
+    s.Turnos = 1;
+    s.Seq = QStringLiteral("4");
+    s.Tipo = QStringLiteral("Sequenciado (4 x 2)");
+    s.Padrao = QStringLiteral("6");
+    Integrante(1, "21", "ANA", 2);
+    Integrante(2, "22", "BRUNO", 2);
+    Integrante(3, "23", "CARLA", 2);
+    Integrante(4, "24", "DIEGO", 2);                                   // not placed in the pattern
+    Integrante(5, "25", "ELISA", 3);                                   // another service
+    VetPes[2].Afast[1] = TipoAfast{14, 15, QStringLiteral("LICENCA")}; // 15/01 and 16/01
+    VetPes[3].Afast[4] = TipoAfast{5, 6, QStringLiteral("CURSO")};     // 06/01 and 07/01
+    const QStringList linhas{"10/01/2011 S1 S2 S3 S4 F1 F2", "21 A B C D E F", "22 B C D E F A",
+                             "23 A B C D E F", "25 A A A A A A"};
+    for (int r = 0; r < linhas.size(); ++r) {
+        const QStringList v = linhas[r].split(u' ');
+        for (int c = 0; c < v.size(); ++c) VetResSeq[r][c] = v[c];
+    }
+    VetDataSeq[2] = QStringLiteral("04/01/2011");
+    GravarTudo();
+    GravarArqResSeq(2);
+}
+
+} // namespace
+
+class TstEscalaSeq : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Relogio::definirHoje(QDate(2011, 1, 7)); }
+    void cleanup() { janelas().destruir(); }
+
+    void escalarEConfirmar() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 2);
+            QVERIFY(j.Panel3->isVisible() && !j.Panel2->isVisible());
+            QCOMPARE(j.EditDe->text(), QStringLiteral("04/01/2011"));
+            DefinirPeriodo(j, "04/01/2011", "17/01/2011");
+            j.BEscalarSeq->click();
+            const StringGrid& g = *j.SGEscalar;
+            QCOMPARE(g.cell(1, 1), QStringLiteral("Turno Único"));
+            QCOMPARE(Linha(g, 0, 2, 3), QStringLiteral("3 4"));
+            QCOMPARE(Linha(g, 1, 2, 16), QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1 1 ."));
+            // Days 4 .. 17: position 1 falls on days 4, 10 and 16.
+            QCOMPARE(Linha(g, LinhaDe(g, "21"), 2, 15),
+                     QStringLiteral("A B C D E F A B C D E F A B"));
+            // Away from turn 1 on days 15 and 16; the period ends and is erased on day 17.
+            QCOMPARE(Linha(g, LinhaDe(g, "22"), 2, 15),
+                     QStringLiteral("B C D E F A B C D E F . . C"));
+            // Away from all turns on days 6 and 7; that period stays recorded.
+            QCOMPARE(Linha(g, LinhaDe(g, "23"), 2, 15),
+                     QStringLiteral("A B . . E F A B C D E F A B"));
+            QCOMPARE(Linha(g, LinhaDe(g, "24"), 2, 15), QStringList(14, ".").join(u' '));
+            QCOMPARE(LinhaDe(g, "25"), -1);
+            QCOMPARE(VetPes[2].Afast[1].Ate, 0);
+            QCOMPARE(VetPes[3].Afast[4].Ate, 6);
+            QCOMPARE(j.SGDiasReais->colWidth(0), 20);
+            QCOMPARE(j.SGEscalar->colWidth(2), 20);
+
+            j.GradeEscalar->digitar(3, LinhaDe(g, "24"), QStringLiteral("S9")); // a hand edit
+            j.BConfirmarSeq->click();
+            QVERIFY(!j.EscalaPendente);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("04/01/2011")); // the fields stay
+            QCOMPARE(j.SGEscalar->cell(2, 2), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QCOMPARE(VetDataSeq[2], QStringLiteral("18/01/2011"));
+        QCOMPARE(pasta.ler("ArqDiversos.Txt").split('\n').value(2), QByteArray("18/01/2011\r"));
+        LerPessoal();
+        QCOMPARE(VetPes[2].Afast[1].De, 0);
+        QCOMPARE(VetPes[3].Afast[4].De, 5);
+        const QStringList linhas = janelas().FRelatorio->linhas();
+        QCOMPARE(linhas.mid(0, 7),
+                 (QStringList{"Relatório da Escalação", "", "04/01/2011 - Ter", "21 - ANA: A",
+                              "22 - BRUNO: B", "23 - CARLA: A", ""}));
+        QVERIFY(linhas.contains("24 - DIEGO: S9"));
+        // A new period starts on the day after the confirmed one.
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 2);
+            QCOMPARE(j.EditDe->text(), QStringLiteral("18/01/2011"));
+            QCOMPARE(j.EditAte->text(), QStringLiteral("28/01/2011"));
+        });
+    }
+
+    void desfazerTrazDeVoltaOAfastamento() {
+        PastaDeDados pasta;
+        Cenario();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 2);
+            DefinirPeriodo(j, "14/01/2011", "20/01/2011");
+            j.BEscalarSeq->click();
+            QCOMPARE(VetPes[2].Afast[1].Ate, 0);
+            j.BDesfazerSeq->click();
+            QCOMPARE(VetPes[2].Afast[1].Ate, 15);
+            QCOMPARE(j.SGEscalar->cell(2, 2), QString());
+            QCOMPARE(j.SGDiasReais->cell(0, 0), QString());
+            QVERIFY(j.EscalaPendente);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    void padraoQueNaoENumero() {
+        PastaDeDados pasta;
+        Cenario();
+        VetServ[2].Padrao = QStringLiteral("0");
+        GravarServicos();
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 2);
+            j.BEscalarSeq->click();
+            QCOMPARE(dialogos.mensagens, QStringList{"Division by zero"});
+            QVERIFY(j.EscalaPendente);
+        });
+    }
+};
+
+QTEST_MAIN(TstEscalaSeq)
+#include "tst_escala_seq.moc"

@@ -1,0 +1,201 @@
+// The report window: the lines of a shift roster, this roster's duties per member, the copy
+// of the accumulated counters, the page layout of the printout in units of k, and printing
+// to a PDF through the print dialog (cancel, a bad scale, several pages).
+
+#include "ApoioEscala.h"
+#include "PastaDeDados.h"
+#include "RelatorioEscala.h"
+#include "Relogio.h"
+#include "Rotinas.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace apoio;
+
+namespace {
+
+// Two days of service 1 with two turns, marks typed by hand (no run needed to build a report).
+void RosterAMao(TFGEscalar& j) {
+    StringGrid& g = *j.SGEscalar;
+    const QStringList posicoes{"18", "19", "20", "21"};
+    for (int c = 0; c < 4; ++c) {
+        g.setCell(2 + c, 0, posicoes[c]);
+        g.setCell(2 + c, 1, QString::number(c % 2 + 1));
+    }
+    g.setCell(2, 2, "X");
+    g.setCell(2, 3, "x");
+    g.setCell(4, 2, "X");
+    g.setCell(5, 4, "X");
+    j.SGFaltaEscalar->setCell(3, 0, "2");
+    j.EscalaPendente = true;
+}
+
+int PaginasDoPdf(const QByteArray& pdf) {
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") +
+               pdf.count("/Type /Page "));
+}
+
+} // namespace
+
+class TstRelatorio : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
+    void cleanup() { janelas().destruir(); }
+
+    void relatorioDeTurnos() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        QStringList linhas;
+        QString contagem1, contagem2, acumulado, n1, n2, n3;
+        bool contadoresVisiveis = false;
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            linhas = rel.linhas();
+            for (int k = 1; k <= MaxPes; ++k) {
+                if (rel.SGRelatorio->cell(0, k) == n1)
+                    contagem1 = Linha(*rel.SGRelatorio, k, 0, 10);
+                if (rel.SGRelatorio->cell(0, k) == n2) contagem2 = Linha(*rel.SGRelatorio, k, 0, 4);
+            }
+            acumulado = Linha(*rel.SGResSv, 0, 0, 4) + " / " + Linha(*rel.SGResSv, 1, 0, 5);
+            contadoresVisiveis = rel.SGResSv && rel.findChild<Grade*>("SGResSv")->isVisible();
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            n1 = j.SGEscalar->cell(0, 2);
+            n2 = j.SGEscalar->cell(0, 3);
+            n3 = j.SGEscalar->cell(0, 4);
+            RosterAMao(j);
+            j.BRelatorioServ->click();
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        const QString n101 = n1 + " - " + NomeDoIntegrante(n1);
+        const QString n105 = n2 + " - " + NomeDoIntegrante(n2);
+        const QString n109 = n3 + " - " + NomeDoIntegrante(n3);
+        QVERIFY(!NomeDoIntegrante(n3).isEmpty());
+        QCOMPARE(linhas, (QStringList{"Relatório da Escalação", "", "10/01/2011 - Seg", "Turno 1:",
+                                      n101, n105, "Turno 2:", "Falta escalar: 2 pessoa(s)", "",
+                                      "11/01/2011 - Ter", "Turno 1:", n101, "Turno 2:", n109}));
+        QCOMPARE(contagem1, n1 + " 2 2 0 0 0 0 0 0 0 0");
+        QCOMPARE(contagem2, n2 + " 1 1 0 0");
+        QVERIFY(contadoresVisiveis);
+        QCOMPARE(acumulado.section(" / ", 0, 0), QStringLiteral("Número Total Tot1 Tot2 Tot3"));
+        // Columns 0 to 4 of the counters are copied, the others stay empty.
+        QCOMPARE(acumulado.section(" / ", 1, 1).split(u' ').last(), QStringLiteral("."));
+    }
+
+    // Choosing a service clears the report; without a pending run "Relatorio" shows it as is.
+    void escolherServicoLimpaORelatorio() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            RosterAMao(j);
+            janelas().FRelatorio->MontarRelatorioServ(*j.SGEscalar, *j.SGFaltaEscalar);
+            QVERIFY(janelas().FRelatorio->LBRelatorio->count() > 0);
+            Escolher(j, 3);
+            QCOMPARE(janelas().FRelatorio->LBRelatorio->count(), 0);
+            QCOMPARE(janelas().FRelatorio->SGRelatorio->cell(1, 1), QString());
+        });
+    }
+
+    void unidade_data() {
+        QTest::addColumn<int>("escala");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("k");
+        QTest::newRow("2400") << 1 << 2400 << 1;
+        QTest::newRow("4800") << 1 << 4800 << 2;
+        QTest::newRow("1,5 vai a 2") << 1 << 3600 << 2;
+        QTest::newRow("2,5 vai a 2") << 1 << 6000 << 2;
+        QTest::newRow("0,5 vai a 0") << 1 << 1200 << 0;
+        QTest::newRow("escala 3") << 3 << 4000 << 5;
+        QTest::newRow("negativa") << -1 << 2400 << -1;
+    }
+    void unidade() {
+        QFETCH(int, escala);
+        QFETCH(int, largura);
+        QFETCH(int, k);
+        QCOMPARE(UnidadeDaImpressao(escala, largura), k);
+    }
+
+    void disposicao_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("altura");
+        QTest::addColumn<QStringList>("esperado"); // "texto x y página"
+        const QStringList linhas{"Relatório da Escalação", "", "a", "b", "c", "d"};
+        QTest::newRow("uma página k 1") << 1 << 3000
+                                        << QStringList{"Escala de Serviço 950 150 1", "a 100 230 1",
+                                                       "b 100 280 1", "c 100 330 1", "d 100 380 1"};
+        QTest::newRow("k 2") << 2 << 6000
+                             << QStringList{"Escala de Serviço 1900 300 1", "a 200 460 1",
+                                            "b 200 560 1", "c 200 660 1", "d 200 760 1"};
+        // 520 high: the last line that fits ends at 520 - 150 = 370.
+        QTest::newRow("duas páginas")
+            << 1 << 520
+            << QStringList{
+                   "Escala de Serviço 950 150 1", "a 100 230 1", "b 100 280 1", "c 100 330 1",
+                   "Escala de Serviço 950 150 2", "d 100 230 2"};
+        QTest::newRow("página minúscula")
+            << 1 << 100 << QStringList{"Escala de Serviço 950 150 1", "a 100 230 1",
+                                       "Escala de Serviço 950 150 2", "b 100 230 2",
+                                       "Escala de Serviço 950 150 3", "c 100 230 3",
+                                       "Escala de Serviço 950 150 4", "d 100 230 4"};
+    }
+    void disposicao() {
+        QFETCH(int, k);
+        QFETCH(int, altura);
+        QFETCH(QStringList, esperado);
+        const QStringList linhas{"Relatório da Escalação", "", "a", "b", "c", "d"};
+        QStringList obtido;
+        for (const TextoImpresso& t : DisporImpressao(linhas, k, altura))
+            obtido << QStringLiteral("%1 %2 %3 %4").arg(t.texto).arg(t.x).arg(t.y).arg(t.pagina);
+        QCOMPARE(obtido, esperado);
+    }
+
+    void imprimir_data() {
+        QTest::addColumn<QString>("escala");
+        QTest::addColumn<bool>("cancelar");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("impresso");
+        QTest::newRow("imprime") << "1" << false << QString() << true;
+        QTest::newRow("cancela") << "1" << true << QString() << false;
+        QTest::newRow("escala 11") << "11" << false << "Valor deve ser entre -10 e + 10" << false;
+        QTest::newRow("escala -11") << "-11" << false << "Valor deve ser entre -10 e + 10" << false;
+    }
+    void imprimir() {
+        QFETCH(QString, escala);
+        QFETCH(bool, cancelar);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, impresso);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        dialogos.arquivoPdf = pasta.caminho("relatorio.pdf");
+        dialogos.cancelarImpressao = cancelar;
+        janelas().criar();
+        bool abertaDepois = false;
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            rel.Edit1->setText(escala);
+            rel.Button2->click();
+            abertaDepois = rel.aberta();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 3);
+            DefinirPeriodo(j, "01/12/2026", "31/12/2026");
+            j.BEscalarServ->click();
+            j.BRelatorioServ->click();
+        });
+        QCOMPARE(dialogos.mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(abertaDepois, !impresso);
+        const QByteArray pdf = pasta.ler("relatorio.pdf");
+        QCOMPARE(pdf.startsWith("%PDF"), impresso);
+        if (impresso) QVERIFY2(PaginasDoPdf(pdf) > 1, "31 days of three turns fill pages");
+    }
+};
+
+QTEST_MAIN(TstRelatorio)
+#include "tst_relatorio.moc"
