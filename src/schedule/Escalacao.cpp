@@ -16,6 +16,14 @@ namespace {
 const QString X = QStringLiteral("X");
 const QString Zero = QStringLiteral("0");
 
+// A counters cell as a number: the plain digits at once, anything else through the program's
+// conversion (and its error).
+int Inteiro(const QString& celula) {
+    bool ok = false;
+    const int valor = celula.toInt(&ok);
+    return ok ? valor : StrToInt(celula);
+}
+
 bool EhMarca(const QString& celula) {
     return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
 }
@@ -29,7 +37,7 @@ QString PostosDoDia(int diaDaSemana, int turno, int servico) {
 }
 
 void Somar(StringGrid& grade, int col, int row) {
-    grade.setCell(col, row, IntToStr(qint64(StrToInt(grade.cell(col, row))) + 1));
+    grade.setCell(col, row, IntToStr(qint64(Inteiro(grade.cell(col, row))) + 1));
 }
 
 // One duty in counters row linha: the counts, the last duties and the next turn.
@@ -240,11 +248,11 @@ void EscalaDeTurnos::EscalarTurno(int postos, int turno, int slot, int coluna) {
             if (numero == Zero) continue;
             if (passo == 1) {
                 // First those whose rotation allows this turn; the others in the second pass.
-                const int proxTur = StrToInt(res.cell(8, r));
+                const int proxTur = Inteiro(res.cell(8, r));
                 if (proxTur != 0 && proxTur != turno) continue;
             }
-            const int turAnt = StrToInt(res.cell(10, r));
-            const int usvG = StrToInt(res.cell(9, r));
+            const int turAnt = Inteiro(res.cell(10, r));
+            const int usvG = Inteiro(res.cell(9, r));
             // A member with no duty yet (or back from leave) owes no rest, even on the first
             // turn-slots of the reference date.
             const bool semServico = usvG == 0 && turAnt == 0;
@@ -328,11 +336,21 @@ void RecontarResSv(const StringGrid& escalar) {
     for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c)
         EncerrarAfastServ(StrToInt(escalar.cell(c, 0)), res);
 
-    // The counters rows of each number (a number may have more than one row; all count).
-    QHash<QString, QList<int>> linhasDoNumero;
+    // The duties are counted in memory and written once: the rows do not move meanwhile.
+    // A number may have more than one counters row; all of them count.
+    struct Contagem {
+        int linha;
+        qint64 campo[11];
+    };
+    QList<Contagem> contagens;
+    QHash<QString, QList<int>> contagensDoNumero;
     for (int k = 1; k <= MaxPes; ++k) {
         const QString numero = res.cell(0, k);
-        if (numero != Zero) linhasDoNumero[numero].append(k);
+        if (numero == Zero) continue;
+        Contagem ct{k, {}};
+        for (int c = 1; c <= 10; ++c) ct.campo[c] = Inteiro(res.cell(c, k));
+        contagensDoNumero[numero].append(int(contagens.size()));
+        contagens.append(ct);
     }
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c) {
@@ -340,9 +358,19 @@ void RecontarResSv(const StringGrid& escalar) {
         const int turno = StrToInt(escalar.cell(c, 1));
         for (int r = 2; r <= ultima; ++r) {
             if (!EhMarca(escalar.cell(c, r))) continue;
-            const auto it = linhasDoNumero.constFind(escalar.cell(0, r));
-            if (it == linhasDoNumero.constEnd()) continue;
-            for (int k : *it) RegistrarServico(res, k, slot, turno);
+            const auto it = contagensDoNumero.constFind(escalar.cell(0, r));
+            if (it == contagensDoNumero.constEnd()) continue;
+            for (int i : *it) {
+                qint64* v = contagens[i].campo;
+                v[1] += 1;
+                if (turno + 1 >= 1 && turno + 1 <= 10) v[turno + 1] += 1;
+                if (turno + 4 >= 1 && turno + 4 <= 10) v[turno + 4] = slot;
+                v[8] = ProximoTurno(turno);
+                v[9] = slot;
+                v[10] = turno;
+            }
         }
     }
+    for (const Contagem& ct : contagens)
+        for (int c = 1; c <= 10; ++c) res.setCell(c, ct.linha, IntToStr(ct.campo[c]));
 }
