@@ -79,7 +79,8 @@ private slots:
     // Worked out by hand. Slot 18 (turn 1): order 14 13 15 16 12 11; first pass (rotation 0/1)
     // skips 14 (on leave), 13, 15, 16 (rotation 2) and 12 (rest), picks 11; the second pass
     // picks 13. Slot 19 (turn 2): only 12 has rested. Slot 20: 14's leave ended at 19, so his
-    // rest and rotation are cleared; the order 14 16 15 12 13 11 (the exchange puts 16 before
+    // rest and rotation are cleared and his counts rise to the least of the others (Total 3,
+    // Tot1 2); the order 14 16 15 12 13 11 (the exchange puts 16 before
     // 15) gives 14 in the first pass and 16 in the second. Slot 21 (turn 2): 15 (rotation 2,
     // five slots since his last duty).
     void cenarioCalculadoAMao() {
@@ -101,7 +102,7 @@ private slots:
             QCOMPARE(Marcados(g, 5), QStringLiteral("15"));
             QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), QStringLiteral("Faltando escalar . . . ."));
             QCOMPARE(Linha(*j.SGEscalarAux, 0, 1, 5), QStringLiteral("Total de Postos 2 1 2 1"));
-            QCOMPARE(ResSvDe("14"), QStringLiteral("14 2 1 1 0 20 0 0 2 20 1"));
+            QCOMPARE(ResSvDe("14"), QStringLiteral("14 4 3 1 0 20 0 0 2 20 1"));
             QCOMPARE(ResSvDe("15"), QStringLiteral("15 4 2 2 0 16 21 0 1 21 2"));
             QCOMPARE(UltTurnoResSv, 21);
             QCOMPARE(VetPes[4].Afast[4].Ate, 0); // the leave ended within the period
@@ -116,7 +117,7 @@ private slots:
         });
         QVERIFY(dialogos.mensagens.isEmpty());
         const QStringList esperado{"11 6 4 2 0 18 13 0 2 18 1", "12 6 3 3 0 8 19 0 1 19 2",
-                                   "13 5 3 2 0 18 11 0 2 18 1", "14 2 1 1 0 20 0 0 2 20 1",
+                                   "13 5 3 2 0 18 11 0 2 18 1", "14 4 3 1 0 20 0 0 2 20 1",
                                    "15 4 2 2 0 16 21 0 1 21 2", "16 4 3 1 0 20 5 0 2 20 1"};
         for (int i = 1; i <= 6; ++i) QCOMPARE(ResSv(VetResSv[i]), esperado[i - 1]);
         QCOMPARE(UltTurnoResSv, 22);
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(linhas[0], QByteArray("22\r"));
         QByteArrayList quarto;
         for (int k = 0; k < 11; ++k) quarto << linhas[1 + 3 * 11 + k].trimmed();
-        QCOMPARE(quarto.join(' '), QByteArray("14 2 20 1 2 1 1 0 20 0 0"));
+        QCOMPARE(quarto.join(' '), QByteArray("14 2 20 1 4 3 1 0 20 0 0"));
         // The register is stored with the leave period closed.
         LerPessoal();
         QCOMPARE(VetPes[4].Afast[4].De, 0);
@@ -198,7 +199,7 @@ private slots:
             j.BConfirmarServ->click();
         });
         QCOMPARE(ResSv(VetResSv[1]), QStringLiteral("11 5 3 2 0 10 13 0 1 13 2"));
-        QCOMPARE(ResSv(VetResSv[4]), QStringLiteral("14 1 0 1 0 0 0 0 0 0 0"));
+        QCOMPARE(ResSv(VetResSv[4]), QStringLiteral("14 3 2 1 0 0 0 0 0 0 0"));
         QCOMPARE(UltTurnoResSv, 2 * 15);
         LerPessoal();
         QCOMPARE(VetPes[4].Afast[4].Ate, 0);
