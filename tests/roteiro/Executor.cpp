@@ -475,6 +475,8 @@ void Executor::executarLinha(const Linha& l) {
         conferirArquivo(a[0], a[1]);
     } else if (c == QLatin1String("despejar")) {
         despejar(resolver(a[0]), a[1]);
+    } else if (c == QLatin1String("capturar")) {
+        capturar(resolver(a[0]), a[1]);
     }
 }
 
@@ -736,6 +738,15 @@ void Executor::conferirArquivo(const QString& nome, const QString& esperado) {
                 .arg(NumeroDaLinha(e, p)),
             QStringLiteral("esperada: %1").arg(LinhaEm(e, p)),
             QStringLiteral("vista:    %1").arg(LinhaEm(v, p))});
+}
+
+// A picture of a window or control as it is drawn now (PNG), to look at while writing a script.
+void Executor::capturar(const Alvo& alvo, const QString& arquivo) {
+    const QString caminho = QDir(m_config.inicial).filePath(arquivo);
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    if (!alvo.widget || !alvo.widget->grab().save(caminho, "PNG"))
+        falhar({QStringLiteral("não foi possível gravar a imagem %1").arg(caminho)});
+    evento(QStringLiteral("imagem em %1").arg(QDir::cleanPath(caminho)));
 }
 
 void Executor::despejar(const Alvo& alvo, const QString& arquivo) {

@@ -92,6 +92,7 @@ private:
     void conferirMensagem(const QString& esperada);
     void conferirPergunta(const QString& esperada);
     void conferirArquivo(const QString& nome, const QString& esperado);
+    void capturar(const Alvo& alvo, const QString& arquivo);
     void despejar(const Alvo& alvo, const QString& arquivo);
 
     void imprimir(const QString& texto) const;

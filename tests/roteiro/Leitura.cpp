@@ -40,6 +40,7 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("confere-ativo"), {{2}, false}},
         {QStringLiteral("confere-arquivo"), {{2}, false}},
         {QStringLiteral("despejar"), {{2}, false}},
+        {QStringLiteral("capturar"), {{2}, false}},
     };
     return formas;
 }
