@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -383,6 +385,19 @@ void CaixaLista::escolher(int indice) {
     emit aberta();
     setCurrentIndex(indice);
     emit escolhido(indice);
+}
+
+QPushButton* NovoBotao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
 }
 
 void PreencherListaServicos(QComboBox& lista) {

@@ -131,5 +131,12 @@ signals:
     void escolhido(int indice);
 };
 
+class QLabel;
+class QPushButton;
+
+// A push button and a label with their objectName, as every window builds them.
+QPushButton* NovoBotao(const QString& nome, const QString& texto, QWidget* pai);
+QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai);
+
 // Fills a list with the names of the 11 service slots, in slot order.
 void PreencherListaServicos(QComboBox& lista);

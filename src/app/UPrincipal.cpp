@@ -20,12 +20,6 @@
 
 namespace {
 
-QPushButton* BotaoManual(const QString& nome, QWidget* pai) {
-    auto* botao = new QPushButton(QStringLiteral("Manual"), pai);
-    botao->setObjectName(nome);
-    return botao;
-}
-
 // A page with its "Manual" button in the upper right corner above the content.
 QVBoxLayout* LayoutComManual(QWidget* pagina, QPushButton* manual) {
     auto* vertical = new QVBoxLayout(pagina);
@@ -76,7 +70,7 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
 
     TSInicio = new QWidget;
     TSInicio->setObjectName(QStringLiteral("TSInicio"));
-    Button2 = BotaoManual(QStringLiteral("Button2"), TSInicio);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), TSInicio);
     auto* inicio = LayoutComManual(TSInicio, Button2);
     Label1 = new QLabel(QStringLiteral("Versão Beta 4/2013"), TSInicio);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -100,7 +94,7 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
 
     TSConsultar = new QWidget;
     TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
-    Button1 = BotaoManual(QStringLiteral("Button1"), TSConsultar);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), TSConsultar);
     auto* consultar = LayoutComManual(TSConsultar, Button1);
     RGConsultar =
         new GrupoOpcoes(QStringLiteral("RGConsultar"), QStringLiteral("Consultas:"),
@@ -112,7 +106,7 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
 
     TSManutencao = new QWidget;
     TSManutencao->setObjectName(QStringLiteral("TSManutencao"));
-    Button3 = BotaoManual(QStringLiteral("Button3"), TSManutencao);
+    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), TSManutencao);
     auto* manutencao = LayoutComManual(TSManutencao, Button3);
     RGOpcoes = new GrupoOpcoes(
         QStringLiteral("RGOpcoes"), QStringLiteral("Opções:"),

@@ -20,18 +20,6 @@ namespace {
 constexpr int ColunasCadPesCol = 7;
 const int kLarguras[ColunasCadPesCol] = {64, 135, 95, 64, 64, 64, 116};
 
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    return botao;
-}
-
-QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
 const QString kTodos = QStringLiteral("x");
 const QString kNenhum = QStringLiteral("y");
 
@@ -80,18 +68,18 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     auto* layout = new QVBoxLayout(this);
 
     auto* criterios = new QGridLayout;
-    Label1 = Rotulo(QStringLiteral("Label1"), QStringLiteral("Número"), this);
+    Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Número"), this);
     ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
     ENumero->setFixedWidth(90);
-    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Nome"), this);
+    Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Nome"), this);
     ENome = new CampoTexto(QStringLiteral("ENome"), this);
-    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Serviço"), this);
+    Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Serviço"), this);
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
     CBServicos->setMinimumWidth(200);
-    BPesquisar = Botao(QStringLiteral("BPesquisar"), QStringLiteral("Pesquisar"), this);
-    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Ver Todos"), this);
-    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Sair"), this);
-    Button3 = Botao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
+    BPesquisar = NovoBotao(QStringLiteral("BPesquisar"), QStringLiteral("Pesquisar"), this);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Ver Todos"), this);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Sair"), this);
+    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
     criterios->addWidget(Label1, 0, 0);
     criterios->addWidget(Label2, 0, 1);
     criterios->addWidget(Label3, 0, 2);
@@ -128,7 +116,7 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     auto* barra = new QHBoxLayout(Panel1);
     barra->setContentsMargins(2, 2, 2, 2);
     auto* titulo =
-        Rotulo(QStringLiteral("LPeriodos"), QStringLiteral("Períodos de Afastamentos"), Panel1);
+        NovoRotulo(QStringLiteral("LPeriodos"), QStringLiteral("Períodos de Afastamentos"), Panel1);
     titulo->setAlignment(Qt::AlignCenter);
     barra->addWidget(titulo);
     const int antes = kLarguras[0] + kLarguras[1] + kLarguras[2];

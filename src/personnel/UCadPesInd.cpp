@@ -19,18 +19,6 @@
 
 namespace {
 
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    return botao;
-}
-
-QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
 bool Usado(const TipoPes& p) {
     return p.Numero != QLatin1String("0") && !p.Numero.isEmpty();
 }
@@ -98,22 +86,23 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     auto* layout = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     topo->addStretch();
-    Button4 = Botao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
+    Button4 = NovoBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
     topo->addWidget(Button4);
     layout->addLayout(topo);
 
     auto* campos = new QGridLayout;
-    Label1 = Rotulo(QStringLiteral("Label1"), QStringLiteral("Número:"), this);
+    Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Número:"), this);
     ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
     ENumero->setFixedWidth(110);
-    BPesquisar = Botao(QStringLiteral("BPesquisar"), QStringLiteral("Localizar o Registro"), this);
-    Label2 = Rotulo(QStringLiteral("Label2"), QStringLiteral("Nome:"), this);
+    BPesquisar =
+        NovoBotao(QStringLiteral("BPesquisar"), QStringLiteral("Localizar o Registro"), this);
+    Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Nome:"), this);
     ENome = new CampoTexto(QStringLiteral("ENome"), this);
-    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Serviço:"), this);
+    Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Serviço:"), this);
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
     CBServicos->setMinimumWidth(220);
-    Label6 = Rotulo(QStringLiteral("Label6"), QStringLiteral("Serviço anterior"), this);
-    Label7 = Rotulo(QStringLiteral("Label7"), QStringLiteral("Novo serviço"), this);
+    Label6 = NovoRotulo(QStringLiteral("Label6"), QStringLiteral("Serviço anterior"), this);
+    Label7 = NovoRotulo(QStringLiteral("Label7"), QStringLiteral("Novo serviço"), this);
     CBNovoServico = new CaixaLista(QStringLiteral("CBNovoServico"), this);
     CBNovoServico->setMinimumWidth(220);
     campos->addWidget(Label1, 0, 0);
@@ -142,8 +131,9 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* painel1 = new QVBoxLayout(Panel1);
     auto* titulo1 = new QHBoxLayout;
-    Label4 = Rotulo(QStringLiteral("Label4"), QStringLiteral("Períodos fora da escala"), Panel1);
-    Button6 = Botao(QStringLiteral("Button6"), QStringLiteral("M"), Panel1);
+    Label4 =
+        NovoRotulo(QStringLiteral("Label4"), QStringLiteral("Períodos fora da escala"), Panel1);
+    Button6 = NovoBotao(QStringLiteral("Button6"), QStringLiteral("M"), Panel1);
     Button6->setFixedWidth(28);
     titulo1->addStretch();
     titulo1->addWidget(Label4);
@@ -156,12 +146,12 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     SGAntiga->setColWidth(4, 2);
     auto* grades = new QHBoxLayout;
     auto* novo = new QVBoxLayout;
-    LNovo = Rotulo(QStringLiteral("LNovo"), QStringLiteral("Novo serviço"), Panel1);
+    LNovo = NovoRotulo(QStringLiteral("LNovo"), QStringLiteral("Novo serviço"), Panel1);
     VisaoForaEscala = NovaVisaoAfast(SGForaEscala, Panel1);
     novo->addWidget(LNovo);
     novo->addWidget(VisaoForaEscala);
     auto* anterior = new QVBoxLayout;
-    LAnterior = Rotulo(QStringLiteral("LAnterior"), QStringLiteral("Serviço anterior"), Panel1);
+    LAnterior = NovoRotulo(QStringLiteral("LAnterior"), QStringLiteral("Serviço anterior"), Panel1);
     VisaoAntiga = NovaVisaoAfast(SGAntiga, Panel1);
     VisaoAntiga->setFixedWidth(74 + 64 + 62 + 108 + 2 + 4);
     anterior->addWidget(LAnterior);
@@ -175,11 +165,12 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     layout->addStretch();
 
     auto* base = new QHBoxLayout;
-    BIncluir = Botao(QStringLiteral("BIncluir"), QStringLiteral("Gravar a Inclusão"), this);
-    BAlterar = Botao(QStringLiteral("BAlterar"), QStringLiteral("Gravar as Alterações"), this);
-    BExcluir = Botao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Registro"), this);
-    BIncluiEmSv = Botao(QStringLiteral("BIncluiEmSv"), QStringLiteral("Incluir no Serviço"), this);
-    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Sair"), this);
+    BIncluir = NovoBotao(QStringLiteral("BIncluir"), QStringLiteral("Gravar a Inclusão"), this);
+    BAlterar = NovoBotao(QStringLiteral("BAlterar"), QStringLiteral("Gravar as Alterações"), this);
+    BExcluir = NovoBotao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Registro"), this);
+    BIncluiEmSv =
+        NovoBotao(QStringLiteral("BIncluiEmSv"), QStringLiteral("Incluir no Serviço"), this);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Sair"), this);
     for (QPushButton* b : {BIncluir, BAlterar, BExcluir, BIncluiEmSv}) base->addWidget(b);
     base->addStretch();
     base->addWidget(Button1);
@@ -192,12 +183,12 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     Painel->setAutoFillBackground(true);
     auto* painel = new QVBoxLayout(Painel);
     auto* topoPainel = new QHBoxLayout;
-    Button5 = Botao(QStringLiteral("Button5"), QStringLiteral("Manual"), Painel);
+    Button5 = NovoBotao(QStringLiteral("Button5"), QStringLiteral("Manual"), Painel);
     topoPainel->addStretch();
     topoPainel->addWidget(Button5);
     painel->addLayout(topoPainel);
     painel->addStretch();
-    Label5 = Rotulo(QStringLiteral("Label5"), QStringLiteral("Cadastro de Pessoal"), Painel);
+    Label5 = NovoRotulo(QStringLiteral("Label5"), QStringLiteral("Cadastro de Pessoal"), Painel);
     QFont grande = Label5->font();
     grande.setPointSize(grande.pointSize() + 8);
     grande.setBold(true);
@@ -217,7 +208,7 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     opcoes->addStretch();
     painel->addLayout(opcoes);
     painel->addSpacing(20);
-    Button3 = Botao(QStringLiteral("Button3"), QStringLiteral("Sair"), Painel);
+    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Sair"), Painel);
     auto* sair = new QHBoxLayout;
     sair->addStretch();
     sair->addWidget(Button3);

@@ -28,13 +28,6 @@ const QString MensagemSemServico =
     QStringLiteral("\"Sem serviço\" não tem escala: escolha um serviço");
 const QString MensagemEscolhaServico = QStringLiteral("Deve ser selecionado um serviço");
 
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QString& sufixo,
                        QWidget* pai) {
     auto* painel = new QFrame(pai);
@@ -46,7 +39,7 @@ QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QSt
     const QString textos[4] = {QStringLiteral("Escalar"), QStringLiteral("Desfazer"),
                                QStringLiteral("Confirmar"), QStringLiteral("Relatorio")};
     for (int i = 0; i < 4; ++i) {
-        botoes[i] = Botao(nomes[i] + sufixo, textos[i], painel);
+        botoes[i] = NovoBotao(nomes[i] + sufixo, textos[i], painel);
         layout->addWidget(botoes[i]);
     }
     return painel;
@@ -98,10 +91,10 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     BDesfazerSeq = sequencia[1];
     BConfirmarSeq = sequencia[2];
     BRelatorioSeq = sequencia[3];
-    Button10 = Botao(QStringLiteral("Button10"), QStringLiteral("Não deletar"), this);
+    Button10 = NovoBotao(QStringLiteral("Button10"), QStringLiteral("Não deletar"), this);
     Button10->hide();
-    Button11 = Botao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
-    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
+    Button11 = NovoBotao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
 
     SGEscalar = new StringGrid(QStringLiteral("SGEscalar"), ColunasDaEscala,
                                2 + LinhasDeIntegrantes + 1, this);

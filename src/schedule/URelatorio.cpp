@@ -26,35 +26,23 @@ bool ServicoSequenciado() {
     return ServAtual >= 1 && ServAtual <= SemServico && VetServ[ServAtual].Seq != u"0";
 }
 
-QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 } // namespace
 
 TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     setWindowTitle(QStringLiteral("Relatório da Escalação"));
     resize(900, 600);
 
-    Label1 = Rotulo(QStringLiteral("Label1"), TituloRelatorio, this);
+    Label1 = NovoRotulo(QStringLiteral("Label1"), TituloRelatorio, this);
     QFont titulo = Label1->font();
     titulo.setBold(true);
     titulo.setPointSize(titulo.pointSize() + 4);
     Label1->setFont(titulo);
     LBRelatorio = new QListWidget(this);
     LBRelatorio->setObjectName(QStringLiteral("LBRelatorio"));
-    Label2 =
-        Rotulo(QStringLiteral("Label2"), QStringLiteral("Valores reais da escalação atual"), this);
-    Label3 = Rotulo(QStringLiteral("Label3"), QStringLiteral("Valores VIRTUAIS acumulados"), this);
+    Label2 = NovoRotulo(QStringLiteral("Label2"),
+                        QStringLiteral("Valores reais da escalação atual"), this);
+    Label3 =
+        NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Valores VIRTUAIS acumulados"), this);
 
     SGRelatorio = new StringGrid(QStringLiteral("SGRelatorio"), 11, LinhasDosContadores, this);
     SGRelatorio->setFixedCols(1);
@@ -70,9 +58,9 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     SGResSv->setColWidth(0, 52);
     m_gradeResSv = new Grade(SGResSv, this);
 
-    Button2 = Botao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);
-    BSair = Botao(QStringLiteral("BSair"), QStringLiteral("Sair sem Imprimir"), this);
-    Button1 = Botao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);
+    BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair sem Imprimir"), this);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();

@@ -66,19 +66,6 @@ void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& camp
     }
 }
 
-QLabel* CriarRotulo(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-QPushButton* CriarBotao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 void AbrirManualVoltando(const QString& codigo) {
     CodManual = codigo;
     VoltaDoManual = true;

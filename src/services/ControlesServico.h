@@ -22,9 +22,6 @@ std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur);
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,
                            const DesenhoSeqTur& desenho);
 
-QLabel* CriarRotulo(const QString& nome, const QString& texto, QWidget* pai);
-QPushButton* CriarBotao(const QString& nome, const QString& texto, QWidget* pai);
-
 // Opens the manual at a section. The window that opens it is activated again when the
 // manual closes, before this returns; VoltaDoManual tells that activation to keep the window
 // as it was.

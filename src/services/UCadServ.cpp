@@ -44,21 +44,21 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
 
     // Name, type and the window's own buttons.
     auto* topo = new QGridLayout;
-    Label1 = CriarRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
+    Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
     ENomeServ = new CampoTexto(QStringLiteral("ENomeServ"), this);
     ENomeServ->setMinimumWidth(260);
-    Label2 = CriarRotulo(QStringLiteral("Label2"), QStringLiteral("Tipo do Serviço"), this);
+    Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Tipo do Serviço"), this);
     CBTipoServ = new CaixaLista(QStringLiteral("CBTipoServ"), this);
     CBTipoServ->addItems(NomesDosTipos());
     CBTipoServ->setCurrentIndex(-1);
     CBTipoServ->setMinimumWidth(220);
-    Label3 = CriarRotulo(QStringLiteral("Label3"), QStringLiteral("Turnos"), this);
+    Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Turnos"), this);
     ETurnos = new CampoTexto(QStringLiteral("ETurnos"), this);
     ETurnos->setMaximumWidth(40);
     Label3->hide();
     ETurnos->hide();
-    Button3 = CriarBotao(QStringLiteral("Button3"), QStringLiteral("Sair"), this);
-    Button4 = CriarBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
+    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Sair"), this);
+    Button4 = NovoBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
     topo->addWidget(Label1, 0, 0);
     topo->addWidget(ENomeServ, 1, 0);
     topo->addWidget(Label2, 0, 1);
@@ -77,8 +77,8 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     auto* p1 = new QVBoxLayout(Panel1);
     auto* p1topo = new QHBoxLayout;
     Label4 =
-        CriarRotulo(QStringLiteral("Label4"), QStringLiteral("Postos por dia e turnos:"), Panel1);
-    Button6 = CriarBotao(QStringLiteral("Button6"), QStringLiteral("Manual"), Panel1);
+        NovoRotulo(QStringLiteral("Label4"), QStringLiteral("Postos por dia e turnos:"), Panel1);
+    Button6 = NovoBotao(QStringLiteral("Button6"), QStringLiteral("Manual"), Panel1);
     p1topo->addWidget(Label4);
     p1topo->addStretch();
     p1topo->addWidget(Button6);
@@ -94,16 +94,16 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     ValidarDigitacao1252(*SGQuantPes);
     postos->addWidget(SGQuantPes, 0, Qt::AlignTop);
     auto* repetir = new QVBoxLayout;
-    Button1 = CriarBotao(QStringLiteral("Button1"), QStringLiteral("Repetir para direita"), Panel1);
-    Button2 = CriarBotao(QStringLiteral("Button2"), QStringLiteral("Repetir para baixo"), Panel1);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Repetir para direita"), Panel1);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Repetir para baixo"), Panel1);
     repetir->addWidget(Button1);
     repetir->addWidget(Button2);
     repetir->addStretch();
     postos->addLayout(repetir);
     postos->addStretch();
     p1->addLayout(postos);
-    Label5 = CriarRotulo(QStringLiteral("Label5"),
-                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
+    Label5 = NovoRotulo(QStringLiteral("Label5"),
+                        QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
     p1->addWidget(Label5);
     SeqTur = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, this);
     SeqTur->setFixedCols(1);
@@ -118,7 +118,7 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     Edit3 = campos[2];
     p1->addWidget(SGSeqTur);
     auto* p1baixo = new QHBoxLayout;
-    Button5 = CriarBotao(QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"), Panel1);
+    Button5 = NovoBotao(QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"), Panel1);
     p1baixo->addWidget(Button5);
     p1baixo->addStretch();
     p1->addLayout(p1baixo);
@@ -130,17 +130,16 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     Panel2->setFrameShape(QFrame::StyledPanel);
     auto* p2 = new QVBoxLayout(Panel2);
     auto* p2topo = new QHBoxLayout;
-    Label6 =
-        CriarRotulo(QStringLiteral("Label6"), QStringLiteral("Sequência dos Serviços"), Panel2);
+    Label6 = NovoRotulo(QStringLiteral("Label6"), QStringLiteral("Sequência dos Serviços"), Panel2);
     QFont negrito = Label6->font();
     negrito.setBold(true);
     Label6->setFont(negrito);
-    Button7 = CriarBotao(QStringLiteral("Button7"), QStringLiteral("Manual"), Panel2);
+    Button7 = NovoBotao(QStringLiteral("Button7"), QStringLiteral("Manual"), Panel2);
     p2topo->addWidget(Label6);
     p2topo->addStretch();
     p2topo->addWidget(Button7);
     p2->addLayout(p2topo);
-    Label7 = CriarRotulo(
+    Label7 = NovoRotulo(
         QStringLiteral("Label7"),
         QStringLiteral("-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
         Panel2);
@@ -154,7 +153,7 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
     ValidarDigitacao1252(*SGGuia); // after the colours: it wraps the drawing delegate
     p2->addWidget(SGGuia);
-    Label8 = CriarRotulo(
+    Label8 = NovoRotulo(
         QStringLiteral("Label8"),
         QStringLiteral("2. As descrições e códigos utilizados devem constar do quadro verde."),
         Panel2);
@@ -167,7 +166,7 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
     p2->addWidget(SGDescricao);
     auto* p2baixo = new QHBoxLayout;
-    BGravar = CriarBotao(QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"), Panel2);
+    BGravar = NovoBotao(QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"), Panel2);
     p2baixo->addWidget(BGravar);
     p2baixo->addStretch();
     p2->addLayout(p2baixo);

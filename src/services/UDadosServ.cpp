@@ -38,15 +38,15 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     auto* layout = new QVBoxLayout(this);
 
     auto* topo = new QGridLayout;
-    Label1 = CriarRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
+    Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
     CBServicos->setMinimumWidth(260);
-    BExcluir = CriarBotao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Serviço"), this);
+    BExcluir = NovoBotao(QStringLiteral("BExcluir"), QStringLiteral("Excluir o Serviço"), this);
     BExcluir->setToolTip(QStringLiteral("Apagará as duas grades"));
-    BSair = CriarBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
-    Button3 = CriarBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
-    BLimparGrd = CriarBotao(QStringLiteral("BLimparGrd"), QStringLiteral("Limpar Grades"), this);
-    Button1 = CriarBotao(QStringLiteral("Button1"), QStringLiteral("Button1"), this);
+    BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
+    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), this);
+    BLimparGrd = NovoBotao(QStringLiteral("BLimparGrd"), QStringLiteral("Limpar Grades"), this);
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Button1"), this);
     BLimparGrd->hide();
     Button1->hide();
     topo->addWidget(Label1, 0, 0);
@@ -57,7 +57,7 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     topo->addWidget(BSair, 1, 3);
     layout->addLayout(topo);
 
-    Label2 = CriarRotulo(QStringLiteral("Label2"), QStringLiteral("Características "), this);
+    Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Características "), this);
     layout->addWidget(Label2);
     Servicos = new GradeTexto1252(QStringLiteral("SGServicos"), 10, 2, this);
     Servicos->setFixedRows(1);
@@ -76,8 +76,8 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* p1 = new QVBoxLayout(Panel1);
     auto* p1topo = new QHBoxLayout;
-    Label3 = CriarRotulo(QStringLiteral("Label3"), QStringLiteral("Quantidades de Postos"), Panel1);
-    Button4 = CriarBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), Panel1);
+    Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Quantidades de Postos"), Panel1);
+    Button4 = NovoBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), Panel1);
     p1topo->addWidget(Label3);
     p1topo->addStretch();
     p1topo->addWidget(Button4);
@@ -91,8 +91,8 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
     ValidarDigitacao1252(*SGQuantPes);
     p1->addWidget(SGQuantPes);
-    Label4 = CriarRotulo(QStringLiteral("Label4"),
-                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
+    Label4 = NovoRotulo(QStringLiteral("Label4"),
+                        QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
     p1->addWidget(Label4);
     SeqTur = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, this);
     SeqTur->setFixedCols(1);
@@ -107,7 +107,7 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     Edit3 = campos[2];
     p1->addWidget(SGSeqTur);
     auto* p1baixo = new QHBoxLayout;
-    Button2 = CriarBotao(QStringLiteral("Button2"), QStringLiteral("Alterar dados"), Panel1);
+    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Alterar dados"), Panel1);
     p1baixo->addWidget(Button2);
     p1baixo->addStretch();
     p1->addLayout(p1baixo);
@@ -119,19 +119,19 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     Panel2->setFrameShape(QFrame::StyledPanel);
     auto* p2 = new QVBoxLayout(Panel2);
     auto* p2topo = new QHBoxLayout;
-    Label5 = CriarRotulo(QStringLiteral("Label5"), QStringLiteral("Sequência "), Panel2);
+    Label5 = NovoRotulo(QStringLiteral("Label5"), QStringLiteral("Sequência "), Panel2);
     QFont negrito = Label5->font();
     negrito.setBold(true);
     Label5->setFont(negrito);
-    Button5 = CriarBotao(QStringLiteral("Button5"), QStringLiteral("Manual"), Panel2);
+    Button5 = NovoBotao(QStringLiteral("Button5"), QStringLiteral("Manual"), Panel2);
     p2topo->addWidget(Label5);
     p2topo->addStretch();
     p2topo->addWidget(Button5);
     p2->addLayout(p2topo);
-    Label6 = CriarRotulo(QStringLiteral("Label6"),
-                         QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
-                                        "serviço (dia a dia)."),
-                         Panel2);
+    Label6 = NovoRotulo(QStringLiteral("Label6"),
+                        QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
+                                       "serviço (dia a dia)."),
+                        Panel2);
     p2->addWidget(Label6);
     Guia = new GradeTexto1252(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
     Guia->setFixedCols(1);
@@ -142,10 +142,10 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
     ValidarDigitacao1252(*SGGuia); // after the colours: it wraps the drawing delegate
     p2->addWidget(SGGuia);
-    Label7 = CriarRotulo(QStringLiteral("Label7"),
-                         QStringLiteral("2. As descrições dos códigos utilizados acima  devem "
-                                        "constar do quadro verde."),
-                         Panel2);
+    Label7 = NovoRotulo(QStringLiteral("Label7"),
+                        QStringLiteral("2. As descrições dos códigos utilizados acima  devem "
+                                       "constar do quadro verde."),
+                        Panel2);
     p2->addWidget(Label7);
     Descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, this);
     Descricao->setFixedRows(1);
@@ -155,7 +155,7 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
     p2->addWidget(SGDescricao);
     auto* p2baixo = new QHBoxLayout;
-    BGravar = CriarBotao(QStringLiteral("BGravar"), QStringLiteral("Alterar dados "), Panel2);
+    BGravar = NovoBotao(QStringLiteral("BGravar"), QStringLiteral("Alterar dados "), Panel2);
     p2baixo->addWidget(BGravar);
     p2baixo->addStretch();
     p2->addLayout(p2baixo);
