@@ -8,9 +8,10 @@
 namespace Conversao {
 
 bool TentarStrToInt(const QString& texto, int& valor) {
-    const QString t = texto.trimmed();
+    // Runs for every counter cell of a roster run: no allocation on the way.
+    const QStringView t = QStringView(texto).trimmed();
     if (t.isEmpty()) return false;
-    int i = 0;
+    qsizetype i = 0;
     bool negativo = false;
     if (t[0] == u'-' || t[0] == u'+') {
         negativo = t[0] == u'-';
@@ -19,9 +20,9 @@ bool TentarStrToInt(const QString& texto, int& valor) {
     if (i >= t.size()) return false;
     qint64 acumulado = 0;
     for (; i < t.size(); ++i) {
-        const QChar c = t[i];
+        const char16_t c = t[i].unicode();
         if (c < u'0' || c > u'9') return false;
-        acumulado = acumulado * 10 + (c.unicode() - u'0');
+        acumulado = acumulado * 10 + (c - u'0');
         if (acumulado > qint64(std::numeric_limits<int>::max()) + 1) return false;
     }
     if (negativo) acumulado = -acumulado;

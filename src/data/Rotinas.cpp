@@ -98,11 +98,10 @@ bool AfastadoHoje(int k, const TipoPes& p) {
 
 // The smallest count of turn k (Total for k 4) among the members present today, leaving out
 // the member numbered excluido (none when empty).
-int MenorTotalExceto(int k, const QString& excluido) {
+int MenorTotalExceto(int k, const QString& excluido, const QHash<QString, int>& indice) {
     ExigirFaixa(k, 1, 4, "Turno");
     const StringGrid& grade = SGResSv();
     const int coluna = k == 4 ? kColTotal : ColunaTot(k);
-    const QHash<QString, int> indice = IndicePorNumero();
     int menor = kSemMinimo;
     for (int r = 1; r <= MaxPes; ++r) {
         const QString numero = grade.cell(kColNumero, r);
@@ -118,13 +117,13 @@ int MenorTotalExceto(int k, const QString& excluido) {
 // the present minima, and his rest and rotation are cleared so he can be picked at once.
 // The minima are those of the other members: his own period has just been erased, so with
 // him among the "present" his own low counts would be the minimum and he would never rise.
-void NivelarRetorno(StringGrid& grade, int r, int k) {
+void NivelarRetorno(StringGrid& grade, int r, int k, const QHash<QString, int>& indice) {
     const QString numero = grade.cell(kColNumero, r);
-    const int m = MenorTotalExceto(k, numero);
+    const int m = MenorTotalExceto(k, numero, indice);
     if (m != kSemMinimo && StrToInt(grade.cell(ColunaTot(k), r)) < m)
         grade.setCell(ColunaTot(k), r, QString::number(m));
     for (int c : {ColunaUSv(k), kColTurAnt, kColProxTur, kColUSvG}) grade.setCell(c, r, kLivre);
-    const int mTotal = MenorTotalExceto(4, numero);
+    const int mTotal = MenorTotalExceto(4, numero, indice);
     if (mTotal != kSemMinimo && StrToInt(grade.cell(kColTotal, r)) < mTotal)
         grade.setCell(kColTotal, r, QString::number(mTotal));
 }
@@ -305,7 +304,7 @@ void OrdenarResSv(int turno, StringGrid& grade) {
         if (feito[inicio]) continue;
         feito[inicio] = true;
         for (int p = inicio; origem[p] != inicio; p = origem[p]) {
-            for (int c = 0; c < kColunasResSv; ++c) grade.trocarCelulas(c, p, origem[p]);
+            grade.trocarLinhas(p, origem[p], kColunasResSv);
             feito[origem[p]] = true;
         }
     }
@@ -337,7 +336,7 @@ void IncluirResSv(int numero) {
 }
 
 int MenorTotal(int k) {
-    return MenorTotalExceto(k, QString());
+    return MenorTotalExceto(k, QString(), IndicePorNumero());
 }
 
 bool EstaAfastado(int k, const QString& numero) {
@@ -364,12 +363,12 @@ void EncerrarAfastServ(int slot, StringGrid& grade) {
         for (int k = 1; k <= 3; ++k)
             if (TerminaAntesDe(p.Afast[k], slot)) {
                 ApagarAfast(p.Afast[k]);
-                NivelarRetorno(grade, r, k);
+                NivelarRetorno(grade, r, k, indice);
             }
         if (TerminaAntesDe(p.Afast[4], slot)) {
             ApagarAfast(p.Afast[4]);
             for (int k = 1; k <= 3; ++k)
-                if (p.Afast[k].De == 0) NivelarRetorno(grade, r, k);
+                if (p.Afast[k].De == 0) NivelarRetorno(grade, r, k, indice);
         }
     }
 }

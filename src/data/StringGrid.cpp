@@ -35,12 +35,6 @@ void StringGrid::setCell(int col, int row, const QString& texto) {
     m_celulas[qsizetype(row) * m_capCols + col] = texto;
 }
 
-void StringGrid::trocarCelulas(int col, int rowA, int rowB) {
-    if (col < 0 || rowA < 0 || rowB < 0) return;
-    garantirCapacidade(col + 1, std::max(rowA, rowB) + 1);
-    m_celulas[qsizetype(rowA) * m_capCols + col].swap(m_celulas[qsizetype(rowB) * m_capCols + col]);
-}
-
 void StringGrid::setColCount(int n) {
     m_colCount = std::max(0, n);
     garantirCapacidade(m_colCount, m_rowCount);

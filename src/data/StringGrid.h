@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVector>
+#include <algorithm>
 
 class StringGrid : public QAbstractTableModel {
     Q_OBJECT
@@ -23,8 +24,16 @@ public:
         return m_celulas[qsizetype(row) * m_capCols + col];
     }
     void setCell(int col, int row, const QString& texto);
-    // Exchanges the texts of two cells of a column without copying them (row sorts).
-    void trocarCelulas(int col, int rowA, int rowB);
+    // Exchanges cells 0..colunas-1 of two rows without copying text.
+    void trocarLinhas(int rowA, int rowB, int colunas) {
+        if (rowA < 0 || rowB < 0 || colunas <= 0) return;
+        if (colunas > m_capCols || rowA >= m_capRows || rowB >= m_capRows)
+            garantirCapacidade(colunas, std::max(rowA, rowB) + 1);
+        QString* celulas = m_celulas.data();
+        QString* a = celulas + qsizetype(rowA) * m_capCols;
+        QString* b = celulas + qsizetype(rowB) * m_capCols;
+        for (int c = 0; c < colunas; ++c) a[c].swap(b[c]);
+    }
 
     int colCount() const { return m_colCount; }
     int rowCount() const { return m_rowCount; }

@@ -19,9 +19,7 @@ const QString Zero = QStringLiteral("0");
 // A counters cell as a number: the plain digits at once, anything else through the program's
 // conversion (and its error).
 int Inteiro(const QString& celula) {
-    bool ok = false;
-    const int valor = celula.toInt(&ok);
-    return ok ? valor : StrToInt(celula);
+    return StrToInt(celula);
 }
 
 bool EhMarca(const QString& celula) {
