@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,15 @@ protected:
             opcao->backgroundBrush = fundo;
         }
         if (texto.isValid()) opcao->palette.setColor(QPalette::Text, texto);
+    }
+
+    // The cell editor refuses, as it is typed, text the data files cannot hold.
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
+                          const QModelIndex& indice) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        if (auto* campo = qobject_cast<QLineEdit*>(editor))
+            campo->setValidator(new Texto1252Validador(campo));
+        return editor;
     }
 
     // The text as a string grid draws it: two pixels from the left edge, clipped at the cell,
@@ -385,6 +395,14 @@ void CaixaLista::escolher(int indice) {
     emit aberta();
     setCurrentIndex(indice);
     emit escolhido(indice);
+}
+
+void VisaoCompacta(Grade& visao) {
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPointSizeF(7.5);
+    visao.setFont(fonte);
+    visao.setTextElideMode(Qt::ElideNone);
+    visao.setWordWrap(false);
 }
 
 QPushButton* NovoBotao(const QString& nome, const QString& texto, QWidget* pai) {

@@ -134,6 +134,10 @@ signals:
 class QLabel;
 class QPushButton;
 
+// A narrow face without word wrap, so that a whole date fits the narrow columns of the
+// personnel grids.
+void VisaoCompacta(Grade& visao);
+
 // A push button and a label with their objectName, as every window builds them.
 QPushButton* NovoBotao(const QString& nome, const QString& texto, QWidget* pai);
 QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai);

@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "ArquivoTexto.h"
+
 #include <algorithm>
 
 StringGrid::StringGrid(const QString& nome, int colunas, int linhas, QObject* pai)
@@ -92,9 +94,16 @@ QVariant StringGrid::data(const QModelIndex& indice, int papel) const {
     return {};
 }
 
+bool StringGrid::textoAceitavel(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.unicode() < 0x20) return false;
+    return Texto1252::representavel(texto);
+}
+
 bool StringGrid::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
     if (!indice.isValid() || papel != Qt::EditRole) return false;
     const QString texto = valor.toString();
+    if (!textoAceitavel(texto)) return false;
     setCell(indice.column(), indice.row(), texto);
     emit dataChanged(indice, indice);
     emit celulaEditada(indice.column(), indice.row(), texto);

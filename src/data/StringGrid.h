@@ -58,6 +58,10 @@ public:
     // Tells the views that cells, sizes or widths changed.
     void atualizarVisao();
 
+    // Text a person may type into a cell: every grid's text can reach a data file, so it
+    // must be text the files hold (Windows-1252) and without line breaks.
+    static bool textoAceitavel(const QString& texto);
+
     // QAbstractTableModel
     int rowCount(const QModelIndex& pai) const override;
     int columnCount(const QModelIndex& pai) const override;
@@ -66,7 +70,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
 signals:
-    // A cell changed through the view (typing), not through setCell.
+    // A cell changed through the view (typing), not through setCell. Text that is not
+    // textoAceitavel is refused there and the cell keeps its text.
     void celulaEditada(int col, int row, const QString& texto);
     void largurasMudaram();
 

@@ -4,7 +4,6 @@
 #include "Controles.h"
 #include "Conversao.h"
 #include "Dialogos.h"
-#include "GradeTexto1252.h"
 #include "Janelas.h"
 #include "Rotinas.h"
 #include "UGlobal.h"

@@ -5,7 +5,6 @@
 #include "Controles.h"
 #include "Conversao.h"
 #include "Dialogos.h"
-#include "GradeTexto1252.h"
 #include "Janelas.h"
 #include "Rotinas.h"
 #include "UGlobal.h"
@@ -54,8 +53,8 @@ const QString kCadastroNaoCarregado =
                    "iniciado de novo");
 const QString kSelecioneServico = QStringLiteral("Deve ser selecionado um serviço");
 
-GradeTexto1252* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
-    auto* grade = new GradeTexto1252(nome, 5, linhas, pai);
+StringGrid* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
+    auto* grade = new StringGrid(nome, 5, linhas, pai);
     ConfigurarGradeAfast(*grade);
     grade->setEditavel(true);
     return grade;
@@ -63,7 +62,6 @@ GradeTexto1252* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
 
 Grade* NovaVisaoAfast(StringGrid* grade, QWidget* pai) {
     auto* visao = new Grade(grade, pai);
-    ValidarDigitacao1252(*visao);
     VisaoCompacta(*visao);
     visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,7 +9,6 @@
 class CaixaLista;
 class CampoTexto;
 class Grade;
-class GradeTexto1252;
 class GrupoOpcoes;
 class QFrame;
 class QLabel;
@@ -82,7 +81,7 @@ public:
     QFrame* Panel1;
     QLabel* Label4;
     QPushButton* Button6;
-    GradeTexto1252* SGForaEscala;
+    StringGrid* SGForaEscala;
     Grade* VisaoForaEscala;
 
     // The transfer between services works with these; they stay hidden otherwise.
@@ -92,7 +91,7 @@ public:
     QPushButton* BIncluiEmSv;
     QLabel* LNovo;
     QLabel* LAnterior;
-    GradeTexto1252* SGAntiga;
+    StringGrid* SGAntiga;
     Grade* VisaoAntiga;
 
 protected:

@@ -5,7 +5,6 @@
 #include "ControlesServico.h"
 #include "Conversao.h"
 #include "Dialogos.h"
-#include "GradeTexto1252.h"
 #include "Relogio.h"
 #include "Rotinas.h"
 #include "TiposServico.h"
@@ -83,7 +82,7 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     p1topo->addStretch();
     p1topo->addWidget(Button6);
     p1->addLayout(p1topo);
-    QuantPes = new GradeTexto1252(QStringLiteral("SGQuantPes"), 8, 4, this);
+    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
     QuantPes->setFixedCols(1);
     QuantPes->setFixedRows(1);
     QuantPes->setEditavel(true);
@@ -91,7 +90,6 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     QuantPes->setColWidth(0, 80);
     auto* postos = new QHBoxLayout;
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
-    ValidarDigitacao1252(*SGQuantPes);
     postos->addWidget(SGQuantPes, 0, Qt::AlignTop);
     auto* repetir = new QVBoxLayout;
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Repetir para direita"), Panel1);
@@ -144,14 +142,13 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
         QStringLiteral("-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
         Panel2);
     p2->addWidget(Label7);
-    Guia = new GradeTexto1252(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
+    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
     Guia->setFixedCols(1);
     Guia->setEditavel(true);
     Guia->setDefaultColWidth(31);
     Guia->setColWidth(0, 76);
     SGGuia = CriarGradeFixa(Guia, Panel2);
     SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
-    ValidarDigitacao1252(*SGGuia); // after the colours: it wraps the drawing delegate
     p2->addWidget(SGGuia);
     Label8 = NovoRotulo(
         QStringLiteral("Label8"),

@@ -6,7 +6,6 @@
 #include "Conversao.h"
 #include "Dialogos.h"
 #include "Erros.h"
-#include "GradeTexto1252.h"
 #include "Relogio.h"
 #include "Rotinas.h"
 #include "TiposServico.h"
@@ -59,7 +58,7 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
 
     Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Características "), this);
     layout->addWidget(Label2);
-    Servicos = new GradeTexto1252(QStringLiteral("SGServicos"), 10, 2, this);
+    Servicos = new StringGrid(QStringLiteral("SGServicos"), 10, 2, this);
     Servicos->setFixedRows(1);
     Servicos->setEditavel(true);
     // Seq and the three rests are 2 pixels wide: the user edits name, turns, rest, type and
@@ -67,7 +66,6 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     const int larguras[10] = {32, 200, 50, 46, 2, 170, 60, 2, 2, 2};
     for (int c = 0; c < 10; ++c) Servicos->setColWidth(c, larguras[c]);
     SGServicos = CriarGradeFixa(Servicos, this);
-    ValidarDigitacao1252(*SGServicos);
     layout->addWidget(SGServicos);
 
     // Posts and rests of a shift service.
@@ -82,14 +80,13 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     p1topo->addStretch();
     p1topo->addWidget(Button4);
     p1->addLayout(p1topo);
-    QuantPes = new GradeTexto1252(QStringLiteral("SGQuantPes"), 8, 4, this);
+    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
     QuantPes->setFixedCols(1);
     QuantPes->setFixedRows(1);
     QuantPes->setEditavel(true);
     QuantPes->setDefaultColWidth(44);
     QuantPes->setColWidth(0, 80);
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
-    ValidarDigitacao1252(*SGQuantPes);
     p1->addWidget(SGQuantPes);
     Label4 = NovoRotulo(QStringLiteral("Label4"),
                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
@@ -133,14 +130,13 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
                                        "serviço (dia a dia)."),
                         Panel2);
     p2->addWidget(Label6);
-    Guia = new GradeTexto1252(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
+    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
     Guia->setFixedCols(1);
     Guia->setEditavel(true);
     Guia->setDefaultColWidth(31);
     Guia->setColWidth(0, 84); // the reference date
     SGGuia = CriarGradeFixa(Guia, Panel2);
     SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
-    ValidarDigitacao1252(*SGGuia); // after the colours: it wraps the drawing delegate
     p2->addWidget(SGGuia);
     Label7 = NovoRotulo(QStringLiteral("Label7"),
                         QStringLiteral("2. As descrições dos códigos utilizados acima  devem "

@@ -14,8 +14,6 @@
 #include "UGlobal.h"
 #include "UPrincipal.h"
 
-#include "GradeTexto1252.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
