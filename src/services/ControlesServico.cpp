@@ -73,3 +73,14 @@ void AbrirManualVoltando(const QString& codigo) {
     // Cleared also when the manual could not be shown and nothing activated the window.
     VoltaDoManual = false;
 }
+
+QuadroFolgas CriarQuadroFolgas(QObject* dono, QWidget* painel, int larguraRotulos) {
+    auto* grade = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, dono);
+    grade->setFixedCols(1);
+    grade->setDefaultColWidth(LarguraCelulaSeqTur);
+    grade->setColWidth(0, larguraRotulos);
+    Grade* visao = CriarGradeFixa(grade, painel);
+    visao->setToolTip(QStringLiteral("Um ciclo de serviços: cada quadrinho é um turno; os "
+                                     "campos amarelos são as folgas entre os turnos"));
+    return {grade, visao, CriarCamposFolga(visao)};
+}

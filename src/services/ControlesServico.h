@@ -17,6 +17,14 @@ class QWidget;
 Grade* CriarGradeFixa(StringGrid* grade, QWidget* pai);
 void AjustarTamanho(Grade* grade);
 
+// The turn-and-rest picture SGSeqTur of both service windows, with its three rest fields.
+struct QuadroFolgas {
+    StringGrid* grade;
+    Grade* visao;
+    std::array<CampoTexto*, 3> campos;
+};
+QuadroFolgas CriarQuadroFolgas(QObject* dono, QWidget* painel, int larguraRotulos);
+
 // The three rest fields, children of the picture, over the cells of the gaps they count.
 std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur);
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,

@@ -91,17 +91,12 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     Label4 = NovoRotulo(QStringLiteral("Label4"),
                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
     p1->addWidget(Label4);
-    SeqTur = new StringGrid(QStringLiteral("SGSeqTur"), CelulasSeqTur + 1, 1, this);
-    SeqTur->setFixedCols(1);
-    SeqTur->setDefaultColWidth(LarguraCelulaSeqTur);
-    SeqTur->setColWidth(0, 100);
-    SGSeqTur = CriarGradeFixa(SeqTur, Panel1);
-    SGSeqTur->setToolTip(QStringLiteral("Um ciclo de serviços: cada quadrinho é um turno; os "
-                                        "campos amarelos são as folgas entre os turnos"));
-    const auto campos = CriarCamposFolga(SGSeqTur);
-    Edit1 = campos[0];
-    Edit2 = campos[1];
-    Edit3 = campos[2];
+    const QuadroFolgas quadro = CriarQuadroFolgas(this, Panel1, 100);
+    SeqTur = quadro.grade;
+    SGSeqTur = quadro.visao;
+    Edit1 = quadro.campos[0];
+    Edit2 = quadro.campos[1];
+    Edit3 = quadro.campos[2];
     p1->addWidget(SGSeqTur);
     auto* p1baixo = new QHBoxLayout;
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Alterar dados"), Panel1);
