@@ -208,52 +208,36 @@ void TFPrincipal::TSManutencaoShow() {
     RGOpcoes->setItemIndex(-1);
 }
 
+namespace {
+// The window each item opens, by item index; an empty name is an item with its own action.
+const char* const kJanelasDasConsultas[] = {"FForaGrdSeq", "FCadPesCol"};
+const char* const kJanelasDasOpcoes[] = {
+    "FCadServ", "FDadosServ",     "FCadPesInd",  "FPosNaSeqCol",
+    "",         "FQuantVirtuais", "FTransDados", ""};
+
+template <std::size_t N> void AbrirJanelaDoItem(const char* const (&nomes)[N], int indice) {
+    if (indice >= 0 && indice < int(N) && *nomes[indice])
+        MostrarSeExistir(janelas().porNome(QLatin1String(nomes[indice])));
+}
+} // namespace
+
 void TFPrincipal::RGConsultarClick() {
-    switch (RGConsultar->itemIndex()) {
-    case 0:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FForaGrdSeq")));
-        break;
-    case 1:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadPesCol")));
-        break;
-    default:
-        break;
-    }
+    AbrirJanelaDoItem(kJanelasDasConsultas, RGConsultar->itemIndex());
     RGConsultar->setItemIndex(-1);
 }
 
 void TFPrincipal::RGOpcoesClick() {
     ModoTransferencia = false;
-    switch (RGOpcoes->itemIndex()) {
-    case 0:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadServ")));
-        break;
-    case 1:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FDadosServ")));
-        break;
-    case 2:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FCadPesInd")));
-        break;
-    case 3:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FPosNaSeqCol")));
-        break;
-    case 4:
+    const int indice = RGOpcoes->itemIndex();
+    if (indice == 4) {
         AbrirTransferencia();
-        break;
-    case 5:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FQuantVirtuais")));
-        break;
-    case 6:
-        MostrarSeExistir(janelas().porNome(QStringLiteral("FTransDados")));
-        break;
-    case 7:
+    } else if (indice == 7) {
         if (!Dialogos::atual().pergunta(QStringLiteral("Todos os arquivos serão apagados \n"
                                                        "Deseja Prosseguir?")))
             return; // the option stays selected after No
         LimparTodosArquivos();
-        break;
-    default:
-        break;
+    } else {
+        AbrirJanelaDoItem(kJanelasDasOpcoes, indice);
     }
     RGOpcoes->setItemIndex(-1);
 }
