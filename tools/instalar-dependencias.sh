@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pacotes=(qt6-base-dev cmake g++ ninja-build fonts-liberation2 "$@")
+# dpkg-dev builds the .deb and finds its dependencies (dpkg-shlibdeps); qt6-qpa-plugins shows
+# the windows (the platform plugins are not pulled in without the recommended packages).
+pacotes=(qt6-base-dev cmake g++ ninja-build fonts-liberation2 dpkg-dev qt6-qpa-plugins "$@")
 faltando=()
 for p in "${pacotes[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")

@@ -1,9 +1,12 @@
 // Velmora: duty rosters for the staff of a small organisation.
-// The data folder is the working folder: `velmora [PASTA]` works in PASTA.
+// The data folder is the working folder: `velmora [PASTA]` works in PASTA. Without PASTA the
+// installed program works in ~/Velmora (created on the first start), the program in its build
+// folder in the folder it was started in.
 
 #include "Dialogos.h"
 #include "Janelas.h"
 #include "Mensagens.h"
+#include "PastaDoUsuario.h"
 #include "UPrincipal.h"
 
 #include <QApplication>
@@ -17,6 +20,16 @@ int main(int argc, char* argv[]) {
         Dialogos::atual().mensagem(
             QStringLiteral("Pasta de dados não encontrada: %1").arg(argumentos[1]));
         return 1;
+    }
+    const QString instalacao = PastaDaInstalacao(QApplication::applicationDirPath(),
+                                                 QStringLiteral(VELMORA_COMPARTILHADOS));
+    if (argumentos.size() <= 1 && !instalacao.isEmpty()) {
+        const QString pasta = PastaDoUsuario(QDir::homePath());
+        if (!PrepararPastaDoUsuario(pasta, instalacao) || !QDir::setCurrent(pasta)) {
+            Dialogos::atual().mensagem(QStringLiteral("Não foi possível criar a pasta de dados %1")
+                                           .arg(QDir::toNativeSeparators(pasta)));
+            return 1;
+        }
     }
     DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks the Debian package of a build: built with cpack, its file list (dpkg-deb -c) and its
+# dependencies, then unpacked into a scratch root and started there, offscreen, on an empty
+# home: the first start must create ~/Velmora with the empty data set and the manual.
+#   conferir-pacote.sh BUILD FONTES
+set -euo pipefail
+build=$(cd "$1" && pwd)
+fontes=$(cd "$2" && pwd)
+tmp=$(mktemp -d)
+pid=
+limpar() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap limpar EXIT
+falha() { echo "FALHOU: $*" >&2; exit 1; }
+
+esperados=(
+    ./usr/bin/velmora
+    ./usr/share/applications/velmora.desktop
+    ./usr/share/icons/hicolor/scalable/apps/velmora.svg
+    ./usr/share/velmora/Manual.Txt
+    ./usr/share/velmora/dados-exemplo/Manual.Txt
+    ./usr/share/velmora/dados-exemplo/Pessoal.Txt
+    ./usr/share/velmora/dados-exemplo/Servicos.Txt
+)
+raiz=$tmp/raiz
+(cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/saida" >/dev/null)
+deb=$(ls "$tmp"/saida/velmora_*.deb)
+echo "pacote: $(basename "$deb")"
+lista=$(dpkg-deb -c "$deb" | awk '{print $6}')
+dependencias=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $dependencias"
+for d in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6printsupport6; do
+    grep -q "$d" <<<"$dependencias" || falha "o pacote não depende de $d"
+done
+dpkg-deb -x "$deb" "$raiz"
+for f in "${esperados[@]}"; do
+    grep -qxF "$f" <<<"$lista" || falha "$f não está no pacote"
+done
+grep -q '^Exec=velmora$' "$raiz/usr/share/applications/velmora.desktop" ||
+    falha "a entrada do menu não chama velmora"
+
+# First start on an empty home: the program, left running (it waits on the first-start
+# notice), must have made ~/Velmora with the empty data set and the manual.
+casa=$tmp/casa
+mkdir -p "$casa"
+(cd "$tmp" && HOME=$casa QT_QPA_PLATFORM=offscreen exec "$raiz/usr/bin/velmora") \
+    >"$tmp/saida.txt" 2>&1 &
+pid=$!
+pasta=$casa/Velmora
+for _ in $(seq 1 600); do
+    [ -f "$pasta/Servicos.Txt" ] && break
+    kill -0 "$pid" 2>/dev/null || { cat "$tmp/saida.txt" >&2; falha "o programa terminou"; }
+    sleep 0.1
+done
+# Servicos.Txt is the last file of the empty data set, and every file is saved whole.
+[ -f "$pasta/Servicos.Txt" ] || falha "a pasta $pasta não foi criada"
+kill -0 "$pid" 2>/dev/null || falha "o programa não ficou aberto"
+cmp "$pasta/Manual.Txt" "$fontes/dados-exemplo/Manual.Txt" || falha "o manual não foi copiado"
+for f in Servicos.Txt Pessoal.Txt ArqQuantPes.Txt ArqResSv1.Txt; do
+    cmp "$pasta/$f" "$fontes/tests/fixtures/limpo/$f" || falha "$f não é o do conjunto vazio"
+done
+echo "primeiro início: $(ls "$pasta" | wc -l) arquivos em ~/Velmora"
