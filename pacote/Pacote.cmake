@@ -29,4 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # at run time, so shlibdeps cannot see it; the printed report needs its Arial-metric font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own dialogs (printing, standard buttons) in Portuguese; the program runs without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

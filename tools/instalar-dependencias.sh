@@ -2,8 +2,10 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 # dpkg-dev builds the .deb and finds its dependencies (dpkg-shlibdeps); qt6-qpa-plugins shows
-# the windows (the platform plugins are not pulled in without the recommended packages).
-pacotes=(qt6-base-dev cmake g++ ninja-build fonts-liberation2 dpkg-dev qt6-qpa-plugins "$@")
+# the windows (the platform plugins are not pulled in without the recommended packages);
+# qt6-translations-l10n puts Qt's own dialogs (printing, standard buttons) in Portuguese.
+pacotes=(qt6-base-dev cmake g++ ninja-build fonts-liberation2 dpkg-dev qt6-qpa-plugins
+    qt6-translations-l10n "$@")
 faltando=()
 for p in "${pacotes[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <memory>
 
 namespace {
 Dialogos* g_atual = nullptr;
@@ -30,9 +32,19 @@ void DialogosQt::mensagem(const QString& texto) {
     QMessageBox::information(JanelaAtiva(), QStringLiteral("Velmora"), texto);
 }
 
+QMessageBox* NovaPergunta(const QString& texto, QWidget* pai) {
+    auto* caixa = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirmação"), texto,
+                                  QMessageBox::Yes | QMessageBox::No, pai);
+    caixa->button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+    caixa->button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    caixa->setDefaultButton(QMessageBox::No);
+    caixa->setEscapeButton(QMessageBox::No);
+    return caixa;
+}
+
 bool DialogosQt::pergunta(const QString& texto) {
-    return QMessageBox::question(JanelaAtiva(), QStringLiteral("Confirmação"), texto,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    std::unique_ptr<QMessageBox> caixa(NovaPergunta(texto, JanelaAtiva()));
+    return caixa->exec() == QMessageBox::Yes;
 }
 
 void DialogosQt::executarModal(Janela& janela) {

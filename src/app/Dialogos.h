@@ -1,7 +1,7 @@
 #pragma once
 // Everything that asks the person in front of the screen goes through this interface: a
-// message with OK, a question with Yes and No, running a window modally, the print dialog and
-// ending the program. The program uses Qt's dialogs (DialogosQt); tests and the script runner
+// message with OK, a question answered "Sim" or "Não", running a window modally, the print dialog
+// and ending the program. The program uses Qt's dialogs (DialogosQt); tests and the script runner
 // install a double that records messages and answers from a queue.
 
 #include <QString>
@@ -14,7 +14,7 @@ public:
     virtual ~Dialogos() = default;
 
     virtual void mensagem(const QString& texto) = 0;
-    // True for Yes, false for No.
+    // True for "Sim", false for "Não".
     virtual bool pergunta(const QString& texto) = 0;
     // Blocks until the window, already shown, is closed (Janela::Fechar).
     virtual void executarModal(Janela& janela) = 0;
@@ -27,6 +27,14 @@ public:
     // Installs the dialogs used from now on (not owned); nullptr returns to DialogosQt.
     static void definir(Dialogos* dialogos);
 };
+
+class QMessageBox;
+class QWidget;
+
+// The box of a question: "Sim" and "Não", whatever translations are installed. Every question
+// of the program clears, deletes or overwrites data, so "Não" is the default button and Esc
+// answers it: Enter alone never says yes.
+QMessageBox* NovaPergunta(const QString& texto, QWidget* pai);
 
 class DialogosQt : public Dialogos {
 public:

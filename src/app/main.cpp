@@ -11,10 +11,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// Qt's own texts (the print dialog, the buttons of standard dialogs) in Portuguese. Without the
+// translations installed the program works the same, with those texts in English.
+void InstalarTraducoesDoQt(QApplication& app) {
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* traducao = new QTranslator(&app);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), pasta))
+        QApplication::installTranslator(traducao);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    InstalarTraducoesDoQt(app);
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1 && !QDir::setCurrent(argumentos[1])) {
         Dialogos::atual().mensagem(
