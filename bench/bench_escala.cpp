@@ -1,10 +1,10 @@
 // Whole roster runs on a service of 200 members over 31 days: (a) the shift run of 3 turns a
 // day with every column filled, (b) the recount of its confirmation, (c) a sequenced run.
 
-#include "Escalacao.h"
-#include "Relogio.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Escalacao.h"
 
 #include <benchmark/benchmark.h>
 

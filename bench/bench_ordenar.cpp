@@ -1,8 +1,8 @@
 // The member order for a turn (OrdenarResSv) on a counters grid of 200 members, as a shift run
 // does it before every column of the period.
 
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // temporary working folder and load it. A conversion error is the program's message, not a
 // fault. What loaded must then save, load and save again to the same bytes.
 
-#include "ArquivoTexto.h"
-#include "Erros.h"
+#include "data/ArquivoTexto.h"
+#include "data/Erros.h"
 
 #include <QDir>
 #include <QTemporaryDir>

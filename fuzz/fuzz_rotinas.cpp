@@ -1,11 +1,11 @@
 // Hostile register, counters and sequence table through the shared routines: the member
 // order, the minima, the end of leave periods and the pattern rotation. The input is four
 // parameter bytes, then Pessoal.Txt, ArqResSv1.Txt and ArqResSeq1.Txt separated by NUL bytes.
-#include "Arquivos.h"
 #include "Carga.h"
-#include "Relogio.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Arquivos.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
 
 #include <QSet>
 #include <limits>

@@ -1,14 +1,14 @@
-#include "Janelas.h"
+#include "app/Janelas.h"
 
-#include "Janela.h"
-#include "UCadPesCol.h"
-#include "UCadPesInd.h"
-#include "UCadServ.h"
-#include "UDadosServ.h"
-#include "UGEscalar.h"
-#include "UManual.h"
-#include "UPrincipal.h"
-#include "URelatorio.h"
+#include "app/UManual.h"
+#include "app/UPrincipal.h"
+#include "personnel/UCadPesCol.h"
+#include "personnel/UCadPesInd.h"
+#include "schedule/UGEscalar.h"
+#include "schedule/URelatorio.h"
+#include "services/UCadServ.h"
+#include "services/UDadosServ.h"
+#include "widgets/Janela.h"
 
 Janelas& janelas() {
     static Janelas registro;

@@ -1,7 +1,7 @@
-#include "UManual.h"
+#include "app/UManual.h"
 
-#include "ArquivoTexto.h"
-#include "UGlobal.h"
+#include "data/ArquivoTexto.h"
+#include "data/UGlobal.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 // The manual window: the whole of Manual.Txt, read anew at each opening, at the section of
 // the "Manual" button that opened it (CodManual).
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class QLabel;
 class QListWidget;

@@ -1,12 +1,12 @@
-#include "UPrincipal.h"
+#include "app/UPrincipal.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Erros.h"
-#include "Janelas.h"
-#include "UGlobal.h"
+#include "app/Janelas.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/UGlobal.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The main window: four tab pages leading to everything else, the start-up load, and the
 // closing save of the services, the posts table and the register.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -3,11 +3,11 @@
 // installed program works in ~/Velmora (created on the first start), the program in its build
 // folder in the folder it was started in.
 
-#include "Dialogos.h"
-#include "Janelas.h"
-#include "Mensagens.h"
-#include "PastaDoUsuario.h"
-#include "UPrincipal.h"
+#include "app/Janelas.h"
+#include "app/UPrincipal.h"
+#include "data/Mensagens.h"
+#include "data/PastaDoUsuario.h"
+#include "widgets/Dialogos.h"
 
 #include <QApplication>
 #include <QDir>

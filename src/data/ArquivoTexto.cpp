@@ -1,7 +1,7 @@
-#include "ArquivoTexto.h"
+#include "data/ArquivoTexto.h"
 
-#include "Conversao.h"
-#include "Erros.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
 
 #include <QFile>
 #include <QSaveFile>

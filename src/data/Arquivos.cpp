@@ -1,9 +1,9 @@
-#include "Arquivos.h"
+#include "data/Arquivos.h"
 
-#include "ArquivoTexto.h"
-#include "Conversao.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/ArquivoTexto.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Conversao.h"
+#include "data/Conversao.h"
 
-#include "Erros.h"
+#include "data/Erros.h"
 
 #include <QRegularExpression>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "GravacaoConjunta.h"
+#include "data/GravacaoConjunta.h"
 
 // First version: every save still lands at once; holding the saves back comes with the
 // journal of the data folder.

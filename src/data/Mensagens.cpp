@@ -1,4 +1,4 @@
-#include "Mensagens.h"
+#include "data/Mensagens.h"
 
 #include <QDebug>
 

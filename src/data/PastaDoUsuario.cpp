@@ -1,4 +1,4 @@
-#include "PastaDoUsuario.h"
+#include "data/PastaDoUsuario.h"
 
 #include <QDir>
 #include <QFile>

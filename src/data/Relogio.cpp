@@ -1,4 +1,4 @@
-#include "Relogio.h"
+#include "data/Relogio.h"
 
 namespace {
 QDate g_hojeFixo;

@@ -1,10 +1,10 @@
-#include "Rotinas.h"
+#include "data/Rotinas.h"
 
-#include "Conversao.h"
-#include "Erros.h"
-#include "Mensagens.h"
-#include "Relogio.h"
-#include "UGlobal.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/Mensagens.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
 
 #include <QHash>
 #include <QSet>

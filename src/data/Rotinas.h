@@ -3,7 +3,7 @@
 // order of the counters rows for a turn, the rotation of sequence rows to a date, the end of
 // leave periods, the starting counters of members who join, and small text and date helpers.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
-#include "ArquivoTexto.h"
+#include "data/ArquivoTexto.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "UGlobal.h"
+#include "data/UGlobal.h"
 
-#include "Conversao.h"
-#include "Erros.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // reads and writes them directly. Tables are indexed as the program counts them (members
 // 1..200, services 1..11, sequence rows 0..200); index 0 of the 1-based tables is unused.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "UCadPesCol.h"
+#include "personnel/UCadPesCol.h"
 
-#include "Afastamentos.h"
-#include "Controles.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Janelas.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "app/Janelas.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QBoxLayout>
 #include <QFrame>

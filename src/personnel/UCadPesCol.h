@@ -2,7 +2,7 @@
 // The collective view of the register: every member, or those found by number, name or
 // service, one row per leave period. Nothing typed here is stored.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class CaixaLista;
 class CampoTexto;

@@ -1,13 +1,13 @@
-#include "UCadPesInd.h"
+#include "personnel/UCadPesInd.h"
 
-#include "Afastamentos.h"
-#include "Arquivos.h"
-#include "Controles.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Janelas.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "app/Janelas.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -4,7 +4,7 @@
 // services: a new member of a shift service gets his counters record, an excluded member
 // loses his counters record or his rows in the sequence table.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class CaixaLista;
 class CampoTexto;

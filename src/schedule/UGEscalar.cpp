@@ -1,13 +1,13 @@
-#include "UGEscalar.h"
+#include "schedule/UGEscalar.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Janelas.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
-#include "URelatorio.h"
+#include "app/Janelas.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "schedule/URelatorio.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // sequenced service, correct it by hand, see its report, undo or confirm it. The roster logic
 // itself is in Escalacao and RelatorioEscala; the handlers here read the controls and call it.
 
-#include "Escalacao.h"
-#include "Janela.h"
+#include "rules/Escalacao.h"
+#include "widgets/Janela.h"
 
 class QFrame;
 class QGroupBox;

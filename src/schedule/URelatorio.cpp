@@ -1,12 +1,12 @@
-#include "URelatorio.h"
+#include "schedule/URelatorio.h"
 
-#include "Controles.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Janelas.h"
-#include "RelatorioEscala.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "app/Janelas.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/RelatorioEscala.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The report window: the day-by-day list of a roster, this roster's duties per member and the
 // accumulated counters (shift services), and its printout.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class QLabel;
 class QLineEdit;

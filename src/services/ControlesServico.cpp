@@ -1,8 +1,8 @@
-#include "ControlesServico.h"
+#include "services/ControlesServico.h"
 
-#include "Controles.h"
-#include "Janelas.h"
-#include "UGlobal.h"
+#include "app/Janelas.h"
+#include "data/UGlobal.h"
+#include "widgets/Controles.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // Pieces the two service windows share: grids sized to their cells, the rest fields laid over
 // the turn-and-rest picture, and the "Manual" buttons that keep the window as it was.
 
-#include "TiposServico.h"
+#include "rules/TiposServico.h"
 
 #include <QString>
 #include <array>

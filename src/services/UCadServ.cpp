@@ -1,14 +1,14 @@
-#include "UCadServ.h"
+#include "services/UCadServ.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "ControlesServico.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Relogio.h"
-#include "Rotinas.h"
-#include "TiposServico.h"
-#include "UGlobal.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/TiposServico.h"
+#include "services/ControlesServico.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // into the first free slot, with its own counters or sequence file and the template code
 // descriptions. The window stays open for the next service.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "UDadosServ.h"
+#include "services/UDadosServ.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "ControlesServico.h"
-#include "Conversao.h"
-#include "Dialogos.h"
-#include "Erros.h"
-#include "Relogio.h"
-#include "Rotinas.h"
-#include "TiposServico.h"
-#include "UGlobal.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/TiposServico.h"
+#include "services/ControlesServico.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 
 #include <QFrame>
 #include <QGridLayout>

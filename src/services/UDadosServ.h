@@ -3,7 +3,7 @@
 // its standard pattern), alters it, or deletes it, freeing the slot and detaching its members
 // and code descriptions.
 
-#include "Janela.h"
+#include "widgets/Janela.h"
 
 class QFrame;
 class QLabel;

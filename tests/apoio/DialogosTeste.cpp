@@ -1,7 +1,7 @@
-#include "DialogosTeste.h"
+#include "apoio/DialogosTeste.h"
 
-#include "Janela.h"
-#include "Mensagens.h"
+#include "data/Mensagens.h"
+#include "widgets/Janela.h"
 
 #include <QDir>
 #include <QPrinter>

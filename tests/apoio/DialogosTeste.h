@@ -2,7 +2,7 @@
 // The Dialogos of the tests: records every message and question, answers questions from a
 // queue, runs a queued action when a window is shown modally, and prints to a PDF file.
 
-#include "Dialogos.h"
+#include "widgets/Dialogos.h"
 
 #include <QMap>
 #include <QQueue>

@@ -1,4 +1,4 @@
-#include "PastaDeDados.h"
+#include "apoio/PastaDeDados.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
 // The main window offscreen: start-up load, clear-all, the closing save, the manual buttons.
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "DialogosTeste.h"
-#include "Janelas.h"
-#include "PastaDeDados.h"
-#include "UGlobal.h"
-#include "UManual.h"
-#include "UPrincipal.h"
+#include "apoio/DialogosTeste.h"
+#include "apoio/PastaDeDados.h"
+#include "app/Janelas.h"
+#include "app/UManual.h"
+#include "app/UPrincipal.h"
+#include "data/Arquivos.h"
+#include "data/UGlobal.h"
+#include "widgets/Controles.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The data files: every loader and saver round trip byte for byte, and the reading rules that
 // decide what a hand-edited or damaged file turns into.
 
-#include "Arquivos.h"
-#include "Erros.h"
-#include "PastaDeDados.h"
-#include "UGlobal.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Arquivos.h"
+#include "data/Erros.h"
+#include "data/UGlobal.h"
 
 #include <QtTest>
 #include <functional>

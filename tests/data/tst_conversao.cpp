@@ -1,8 +1,8 @@
 // Number and date conversions: what converts, what gives the program's error message, and
 // numbers written back as the files hold them.
 
-#include "Conversao.h"
-#include "Erros.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
 
 #include <QtTest>
 #include <limits>

@@ -1,7 +1,7 @@
 // The data folder of the installed program: the installation found from the program's folder,
 // ~/Velmora created with the manual on the first start, a manual already there kept.
 
-#include "PastaDoUsuario.h"
+#include "data/PastaDoUsuario.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,12 +2,12 @@
 // minima of the counters, the end of leave periods, the pattern rotation, the transfers
 // between tables and grids, and the small text helpers.
 
-#include "Conversao.h"
-#include "Erros.h"
-#include "Mensagens.h"
-#include "Relogio.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/Mensagens.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
 
 #include <QtTest>
 #include <functional>

@@ -1,13 +1,13 @@
 // The collective view of the register offscreen, on tests/fixtures/pessoal: one row per
 // member or per leave period, the search criteria, and the 149-row limit.
 
-#include "Controles.h"
-#include "DialogosTeste.h"
-#include "Janelas.h"
-#include "PastaDeDados.h"
-#include "StringGrid.h"
-#include "UCadPesCol.h"
-#include "UGlobal.h"
+#include "apoio/DialogosTeste.h"
+#include "apoio/PastaDeDados.h"
+#include "app/Janelas.h"
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+#include "personnel/UCadPesCol.h"
+#include "widgets/Controles.h"
 
 #include <QListWidget>
 #include <QPushButton>

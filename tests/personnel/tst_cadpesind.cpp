@@ -3,16 +3,16 @@
 // Total 7, 9 and 12), 2 MONITORAMENTO (sequenced, 201-203), 3 RONDA (shift, three turns, 301
 // with two leave periods), 4 PLANTÃO (shift, no members); 901 has no service.
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "DialogosTeste.h"
-#include "Janelas.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
-#include "StringGrid.h"
-#include "UCadPesInd.h"
-#include "UGlobal.h"
-#include "UPrincipal.h"
+#include "apoio/DialogosTeste.h"
+#include "apoio/PastaDeDados.h"
+#include "app/Janelas.h"
+#include "app/UPrincipal.h"
+#include "data/Arquivos.h"
+#include "data/Relogio.h"
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+#include "personnel/UCadPesInd.h"
+#include "widgets/Controles.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "Executor.h"
 
-#include "ArquivoTexto.h"
-#include "Controles.h"
-#include "DialogosTeste.h"
-#include "Janela.h"
-#include "Janelas.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
-#include "UGlobal.h"
-#include "UPrincipal.h"
+#include "apoio/DialogosTeste.h"
+#include "apoio/PastaDeDados.h"
+#include "app/Janelas.h"
+#include "app/UPrincipal.h"
+#include "data/ArquivoTexto.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
+#include "widgets/Controles.h"
+#include "widgets/Janela.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // command line is wrong. tests/roteiros/README.md tells how to write a script.
 
 #include "Executor.h"
-#include "Janelas.h"
 #include "Leitura.h"
+#include "app/Janelas.h"
 
 #include <QApplication>
 #include <QDir>

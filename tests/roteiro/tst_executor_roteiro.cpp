@@ -2,11 +2,11 @@
 // actions raise: a script drives a set of controls added to the main window, and the handlers
 // they would call are recorded in order.
 
-#include "Controles.h"
 #include "Executor.h"
-#include "Janelas.h"
-#include "PastaDeDados.h"
-#include "UPrincipal.h"
+#include "apoio/PastaDeDados.h"
+#include "app/Janelas.h"
+#include "app/UPrincipal.h"
+#include "widgets/Controles.h"
 
 #include <QListWidget>
 #include <QPushButton>

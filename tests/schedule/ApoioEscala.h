@@ -2,15 +2,15 @@
 // Helpers of the schedule tests: open the schedule window as the main window does and act in
 // it, read grid rows, and lay out small services in the tables and the files.
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "Conversao.h"
-#include "DialogosTeste.h"
-#include "Janelas.h"
-#include "StringGrid.h"
-#include "UGEscalar.h"
-#include "UGlobal.h"
-#include "URelatorio.h"
+#include "apoio/DialogosTeste.h"
+#include "app/Janelas.h"
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+#include "schedule/UGEscalar.h"
+#include "schedule/URelatorio.h"
+#include "widgets/Controles.h"
 
 #include <QPushButton>
 #include <QtTest>

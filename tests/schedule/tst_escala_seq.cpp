@@ -3,8 +3,8 @@
 // sequence table, and what a confirmation stores.
 
 #include "ApoioEscala.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Relogio.h"
 
 using namespace apoio;
 

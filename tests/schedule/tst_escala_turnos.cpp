@@ -3,9 +3,9 @@
 // test, the posts row, hand edits, undo and confirming twice.
 
 #include "ApoioEscala.h"
-#include "Escalacao.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Relogio.h"
+#include "rules/Escalacao.h"
 
 using namespace apoio;
 

@@ -3,9 +3,9 @@
 // members, and the flags across the report and the reopening of the window.
 
 #include "ApoioEscala.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
-#include "UPrincipal.h"
+#include "apoio/PastaDeDados.h"
+#include "app/UPrincipal.h"
+#include "data/Relogio.h"
 
 #include <QFrame>
 

@@ -3,10 +3,10 @@
 // to a PDF through the print dialog (cancel, a bad scale, several pages).
 
 #include "ApoioEscala.h"
-#include "PastaDeDados.h"
-#include "RelatorioEscala.h"
-#include "Relogio.h"
-#include "Rotinas.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "rules/RelatorioEscala.h"
 
 #include <QLineEdit>
 #include <QListWidget>

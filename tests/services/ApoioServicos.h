@@ -2,12 +2,12 @@
 // Small helpers of the service-window tests: opening a window from the main window's
 // maintenance options, and the data files as lists of lines and records.
 
-#include "Controles.h"
-#include "DialogosTeste.h"
-#include "Janela.h"
-#include "Janelas.h"
-#include "StringGrid.h"
-#include "UPrincipal.h"
+#include "apoio/DialogosTeste.h"
+#include "app/Janelas.h"
+#include "app/UPrincipal.h"
+#include "data/StringGrid.h"
+#include "widgets/Controles.h"
+#include "widgets/Janela.h"
 
 #include <QByteArrayList>
 #include <QStringList>

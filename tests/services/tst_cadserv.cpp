@@ -3,13 +3,13 @@
 // first free slot, the capacity check, the refused saves, repeating posts and the manual.
 
 #include "ApoioServicos.h"
-#include "Arquivos.h"
-#include "Controles.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
-#include "TiposServico.h"
-#include "UCadServ.h"
-#include "UGlobal.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Arquivos.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
+#include "rules/TiposServico.h"
+#include "services/UCadServ.h"
+#include "widgets/Controles.h"
 
 #include <QFrame>
 #include <QLabel>

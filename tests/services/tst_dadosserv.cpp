@@ -3,13 +3,13 @@
 // with every file checked afterwards.
 
 #include "ApoioServicos.h"
-#include "Arquivos.h"
-#include "Controles.h"
-#include "PastaDeDados.h"
-#include "Relogio.h"
-#include "UCadServ.h"
-#include "UDadosServ.h"
-#include "UGlobal.h"
+#include "apoio/PastaDeDados.h"
+#include "data/Arquivos.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
+#include "services/UCadServ.h"
+#include "services/UDadosServ.h"
+#include "widgets/Controles.h"
 
 #include <QFrame>
 #include <QLabel>

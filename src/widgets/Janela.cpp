@@ -1,9 +1,9 @@
-#include "Janela.h"
+#include "widgets/Janela.h"
 
-#include "Dialogos.h"
-#include "Erros.h"
-#include "StringGrid.h"
-#include "UGlobal.h"
+#include "data/Erros.h"
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+#include "widgets/Dialogos.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // pressionar, escolher...) that runs the same code as the mouse or keyboard would, so tests
 // and scripts drive the windows exactly as a person does.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "Dialogos.h"
+#include "widgets/Dialogos.h"
 
-#include "Janela.h"
-#include "Mensagens.h"
+#include "data/Mensagens.h"
+#include "widgets/Janela.h"
 
 #include <QApplication>
 #include <QEventLoop>

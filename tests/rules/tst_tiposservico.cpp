@@ -1,8 +1,8 @@
 // The service types unit: the turn-and-rest picture for every turn count and for rests typed
 // by hand (none, negative, beyond the picture, the largest integer), and the pattern length.
 
-#include "StringGrid.h"
-#include "TiposServico.h"
+#include "data/StringGrid.h"
+#include "rules/TiposServico.h"
 
 #include <QtTest>
 #include <climits>

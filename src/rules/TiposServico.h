@@ -4,7 +4,7 @@
 // turn-and-rest picture. Plain routines over StringGrids, shared by the service-creation and
 // the service-data windows.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "TiposServico.h"
+#include "rules/TiposServico.h"
 
-#include "Conversao.h"
-#include "Erros.h"
-#include "Rotinas.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/Rotinas.h"
 
 #include <algorithm>
 

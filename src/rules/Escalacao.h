@@ -10,7 +10,7 @@
 // service with more members gets one row for each (ListarIntegrantes), so the posts row is
 // always the last row and never overlaps a member.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "Escalacao.h"
+#include "rules/Escalacao.h"
 
-#include "Conversao.h"
-#include "Mensagens.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Conversao.h"
+#include "data/Mensagens.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 // turns (T = 2 or 3) is Afast[4]. A period is kept as the turn-slot of turn 1 on its first day
 // and of turn T on its last day, so it covers whole days.
 
-#include "StringGrid.h"
-#include "UGlobal.h"
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
 
 #include <QDate>
 #include <QString>

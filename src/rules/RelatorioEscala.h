@@ -3,7 +3,7 @@
 // lines of a shift or a sequenced roster, the duties of this roster per member, and where each
 // printed text goes, so that the page can be checked without a printer.
 
-#include "StringGrid.h"
+#include "data/StringGrid.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "Afastamentos.h"
+#include "rules/Afastamentos.h"
 
-#include "Conversao.h"
-#include "Mensagens.h"
-#include "Rotinas.h"
+#include "data/Conversao.h"
+#include "data/Mensagens.h"
+#include "data/Rotinas.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "RelatorioEscala.h"
+#include "rules/RelatorioEscala.h"
 
-#include "Conversao.h"
-#include "Escalacao.h"
-#include "Rotinas.h"
-#include "UGlobal.h"
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Escalacao.h"
 
 #include <QHash>
 #include <cmath>

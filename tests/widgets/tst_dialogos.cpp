@@ -1,7 +1,7 @@
 // The program's questions as a person meets them: "Sim" and "Não", and neither Enter nor Esc
 // says yes to a question that destroys data.
 
-#include "Dialogos.h"
+#include "widgets/Dialogos.h"
 
 #include <QAbstractButton>
 #include <QApplication>

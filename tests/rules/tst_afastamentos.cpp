@@ -1,9 +1,9 @@
 // Leave periods on the grid: the layout for one, two and three turns, the encoding of days
 // into turn-slots and back, the three ways of storing, and the rejection of bad rows.
 
-#include "Afastamentos.h"
-#include "DialogosTeste.h"
-#include "UGlobal.h"
+#include "apoio/DialogosTeste.h"
+#include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "Controles.h"
+#include "widgets/Controles.h"
 
-#include "Texto1252Validador.h"
-#include "UGlobal.h"
+#include "data/UGlobal.h"
+#include "widgets/Texto1252Validador.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 // The grid view: what a person types into a cell must be text the data files can hold.
 
-#include "Controles.h"
-#include "StringGrid.h"
+#include "data/StringGrid.h"
+#include "widgets/Controles.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
