@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/instalar-dependencias.sh libbenchmark-dev
+# No source includes from a layer above its own (core < widgets < windows < app).
+./tools/conferir-camadas.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

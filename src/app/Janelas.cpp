@@ -9,6 +9,7 @@
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
 #include "widgets/Janela.h"
+#include "widgets/Navegacao.h"
 
 Janelas& janelas() {
     static Janelas registro;
@@ -24,6 +25,7 @@ template <class T> T* Janelas::criarJanela() {
 
 // The windows in the order of the main window's table; each new window joins here.
 void Janelas::criar() {
+    DefinirLocalizadorDeJanelas([this](const QString& nome) { return porNome(nome); });
     FPrincipal = criarJanela<TFPrincipal>();
     FGEscalar = criarJanela<TFGEscalar>();
     FCadPesInd = criarJanela<TFCadPesInd>();
@@ -35,6 +37,7 @@ void Janelas::criar() {
 }
 
 void Janelas::destruir() {
+    DefinirLocalizadorDeJanelas(nullptr);
     const QList<Janela*> lista = m_todas;
     for (auto it = lista.rbegin(); it != lista.rend(); ++it) delete *it;
     *this = Janelas{};
@@ -48,12 +51,4 @@ Janela* Janelas::porNome(const QString& nome) const {
     for (Janela* j : m_todas)
         if (j->objectName() == nome) return j;
     return nullptr;
-}
-
-void MostrarSeExistir(Janela* janela) {
-    if (janela) janela->MostrarModal();
-}
-
-void AbrirManual() {
-    MostrarSeExistir(janelas().FManual);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The registry of the program's windows. They are created once, in the order of the main
-// window's table, and reach each other through here. A window not yet part of the program is
-// a null pointer, and what would open it does nothing.
+// window's table. The windows reach the manual and each other through widgets/Navegacao,
+// which the registry serves while they exist; only the app layer includes this file. A window
+// not yet part of the program is a null pointer, and what would open it does nothing.
 
 #include <QList>
 #include <QString>
@@ -52,8 +53,3 @@ private:
 };
 
 Janelas& janelas();
-
-// Opens the manual at the section in CodManual.
-void AbrirManual();
-// Shows a window modally when it is part of the program; does nothing otherwise.
-void MostrarSeExistir(Janela* janela);

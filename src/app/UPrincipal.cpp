@@ -7,6 +7,7 @@
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QApplication>
 #include <QDir>

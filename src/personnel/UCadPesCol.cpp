@@ -1,12 +1,12 @@
 #include "personnel/UCadPesCol.h"
 
-#include "app/Janelas.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QBoxLayout>
 #include <QFrame>

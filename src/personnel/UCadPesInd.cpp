@@ -1,6 +1,5 @@
 #include "personnel/UCadPesInd.h"
 
-#include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
@@ -8,6 +7,7 @@
 #include "rules/Afastamentos.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,6 +1,5 @@
 #include "schedule/UGEscalar.h"
 
-#include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
@@ -8,6 +7,7 @@
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -193,7 +193,7 @@ GradesDaEscala TFGEscalar::grades() {
 }
 
 TFRelatorio* TFGEscalar::relatorio() const {
-    return janelas().FRelatorio;
+    return JanelaDoPrograma<TFRelatorio>(QStringLiteral("FRelatorio"));
 }
 
 void TFGEscalar::SincronizarRolagem() {

@@ -1,8 +1,8 @@
 #include "services/ControlesServico.h"
 
-#include "app/Janelas.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
+#include "widgets/Navegacao.h"
 
 #include <QHeaderView>
 #include <QLabel>

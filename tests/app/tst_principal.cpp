@@ -8,6 +8,7 @@
 #include "data/Arquivos.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
+#include "widgets/Navegacao.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

@@ -1,0 +1,25 @@
+#pragma once
+// How a window reaches the manual and the other windows of the program. The registry that
+// creates them (app/Janelas) includes every window, so the windows do not include it back:
+// the registry hands its lookup here when it creates them, as the data layer's messages are
+// handed a message box, and a window asks for another by its objectName.
+
+#include <QString>
+#include <functional>
+
+class Janela;
+
+// A window of the program by its objectName ("FRelatorio"), or nullptr when it is not part of
+// the program (yet, or any more).
+Janela* JanelaDoPrograma(const QString& nome);
+template <class T> T* JanelaDoPrograma(const QString& nome) {
+    return dynamic_cast<T*>(JanelaDoPrograma(nome));
+}
+
+// Shows a window modally when it is part of the program; does nothing otherwise.
+void MostrarSeExistir(Janela* janela);
+// Opens the manual at the section in CodManual (the window "FManual").
+void AbrirManual();
+
+// Installed by the registry; nullptr when the windows are destroyed.
+void DefinirLocalizadorDeJanelas(std::function<Janela*(const QString& nome)> localizador);
