@@ -1,7 +1,7 @@
 // Leave periods on the grid: the layout for one, two and three turns, the encoding of days
 // into turn-slots and back, the three ways of storing, and the rejection of bad rows.
 
-#include "apoio/DialogosTeste.h"
+#include "apoio/MensagensGravadas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, motivoGravado);
         QFETCH(QString, mostraDe);
         QFETCH(QString, mostraAte);
-        DialogosTeste dialogos;
+        MensagensGravadas avisos;
         TurnosServAtual = turnos;
         for (VarianteAfast variante :
              {VarianteAfast::Inclusao, VarianteAfast::Alteracao, VarianteAfast::Transferencia}) {
@@ -164,7 +164,7 @@ private slots:
             QCOMPARE(grade.cell(2, linha), mostraAte);
             QCOMPARE(grade.cell(3, linha), motivoGravado);
         }
-        QVERIFY(dialogos.mensagens.isEmpty());
+        QVERIFY(avisos.mensagens.isEmpty());
     }
 
     void inclusaoNaoMostraORegistro() {
@@ -198,7 +198,7 @@ private slots:
         QFETCH(TipoAfast, afast1);
         QFETCH(TipoAfast, afast2);
         QFETCH(TipoAfast, afast4);
-        DialogosTeste dialogos;
+        MensagensGravadas avisos;
         TurnosServAtual = 2;
         TipoPes pes;
         pes.Afast[1] = {10, 99, "ANTIGO"};
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(Igual(pes.Afast[2], afast2));
         QVERIFY(Igual(pes.Afast[4], afast4));
         QVERIFY(Igual(pes.Afast[3], TipoAfast{}));
-        QVERIFY(dialogos.mensagens.isEmpty());
+        QVERIFY(avisos.mensagens.isEmpty());
     }
 
     // The first bad row is the only one looked at, and nothing of the grid is stored.
@@ -243,31 +243,31 @@ private slots:
         TurnosServAtual = 3;
         for (VarianteAfast variante :
              {VarianteAfast::Inclusao, VarianteAfast::Alteracao, VarianteAfast::Transferencia}) {
-            DialogosTeste dialogos;
+            MensagensGravadas avisos;
             StringGrid grade("SGForaEscala", 5, 5);
             MontaGradeAfastVazia(grade);
             for (int i = 0; i < de.size(); ++i) Preencher(grade, {{i + 1, de[i], ate[i], "M"}});
             TipoPes pes;
             pes.Afast[2] = {30, 35, "ANTES"};
             QVERIFY(!GravaAfastDaGrade(grade, pes, variante));
-            QCOMPARE(dialogos.mensagens, mensagens);
+            QCOMPARE(avisos.mensagens, mensagens);
             QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
             QVERIFY(Igual(pes.Afast[2], TipoAfast{30, 35, "ANTES"}));
         }
     }
 
     void linhaComUmSoDiaNaoEVerificada() {
-        DialogosTeste dialogos;
+        MensagensGravadas avisos;
         TurnosServAtual = 1;
         StringGrid grade("SGForaEscala", 5, 5);
         MontaGradeAfastVazia(grade);
         Preencher(grade, {{1, "abc", "", "X"}});
         TipoPes pes;
         QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast::Inclusao));
-        QVERIFY(dialogos.mensagens.isEmpty());
+        QVERIFY(avisos.mensagens.isEmpty());
         QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
     }
 };
 
-QTEST_MAIN(TstAfastamentos)
+QTEST_GUILESS_MAIN(TstAfastamentos)
 #include "tst_afastamentos.moc"

@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTiposServico)
+QTEST_GUILESS_MAIN(TstTiposServico)
 #include "tst_tiposservico.moc"
