@@ -154,17 +154,7 @@ void LerArqResSv(int n) {
     UltTurnoResSv = NumeroDeLinha(leitor);
     for (int i = 1; i <= MaxPes; ++i) {
         TipoResSv& r = VetResSv[i];
-        r.Numero = NumeroDeLinha(leitor);
-        r.ProxTur = NumeroDeLinha(leitor);
-        r.USvG = NumeroDeLinha(leitor);
-        r.TurAnt = NumeroDeLinha(leitor);
-        r.Total = NumeroDeLinha(leitor);
-        r.Tot1 = NumeroDeLinha(leitor);
-        r.Tot2 = NumeroDeLinha(leitor);
-        r.Tot3 = NumeroDeLinha(leitor);
-        r.USv1 = NumeroDeLinha(leitor);
-        r.USv2 = NumeroDeLinha(leitor);
-        r.USv3 = NumeroDeLinha(leitor);
+        for (const CampoResSv& c : CamposResSv) r.*c.campo = NumeroDeLinha(leitor);
     }
 }
 
@@ -173,9 +163,7 @@ void GravarArqResSv(int n) {
     escritor.inteiro(UltTurnoResSv);
     for (int i = 1; i <= MaxPes; ++i) {
         const TipoResSv& r = VetResSv[i];
-        for (int v : {r.Numero, r.ProxTur, r.USvG, r.TurAnt, r.Total, r.Tot1, r.Tot2, r.Tot3,
-                      r.USv1, r.USv2, r.USv3})
-            escritor.inteiro(v);
+        for (const CampoResSv& c : CamposResSv) escritor.inteiro(r.*c.campo);
     }
     escritor.gravar(NomeArqResSv(n));
 }

@@ -73,13 +73,13 @@ QString DateToStr(const QDate& data) {
 }
 
 int Div(int a, int b) {
-    if (b == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (b == 0) throw ErroVelmora(TextoDivisaoPorZero);
     if (b == -1) return int(-qint64(a)); // avoids the INT_MIN / -1 trap
     return a / b;
 }
 
 int Mod(int a, int b) {
-    if (b == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (b == 0) throw ErroVelmora(TextoDivisaoPorZero);
     if (b == -1) return 0;
     return a % b;
 }

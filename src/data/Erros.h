@@ -5,6 +5,9 @@
 #include <QString>
 #include <exception>
 
+// The text of a division by zero, as the program has always shown it.
+inline const QString TextoDivisaoPorZero = QStringLiteral("Division by zero");
+
 class ErroVelmora : public std::exception {
 public:
     explicit ErroVelmora(QString mensagem);

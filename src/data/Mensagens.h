@@ -6,4 +6,7 @@
 #include <functional>
 
 void Mensagem(const QString& texto);
+
+// Texts that several windows show.
+inline const QString TextoEscolhaServico = QStringLiteral("Deve ser selecionado um serviço");
 void DefinirMostradorDeMensagens(std::function<void(const QString&)> mostrador);

@@ -18,22 +18,8 @@ namespace {
 
 const QString kLivre = QStringLiteral("0"); // first field of a free record
 constexpr int kSemMinimo = 99999;           // MenorTotal found nobody
-constexpr int kColunasResSv = 11;
-constexpr int kLinhaRascunho = MaxPes + 1; // scratch row of the counters sort
-constexpr int kMaxPadrao = 20;             // day cells of a sequence row
-
-// Columns of the counters grid.
-constexpr int kColNumero = 0;
-constexpr int kColTotal = 1;
-constexpr int kColProxTur = 8;
-constexpr int kColUSvG = 9;
-constexpr int kColTurAnt = 10;
-int ColunaTot(int turno) {
-    return turno + 1;
-}
-int ColunaUSv(int turno) {
-    return turno + 4;
-}
+constexpr int kLinhaRascunho = MaxPes + 1;  // scratch row of the counters sort
+constexpr int kMaxPadrao = 20;              // day cells of a sequence row
 
 // What is out of range is named in UTF-8 ("Serviço", "Turno").
 void ExigirFaixa(int valor, int de, int ate, const char* oQue) {
@@ -54,7 +40,7 @@ TipoServ& Servico(int n) {
 // uses it; beyond 20 there are no day cells to rotate.
 int PadraoAtual() {
     const int d = StrToInt(Servico(ServAtual).Padrao);
-    if (d == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (d == 0) throw ErroVelmora(TextoDivisaoPorZero);
     ExigirFaixa(d, 1, kMaxPadrao, "Padrão do serviço");
     return d;
 }
@@ -75,21 +61,6 @@ void ApagarAfast(TipoAfast& a) {
     a = TipoAfast{};
 }
 
-// First record of the register whose Numero is the text; 0 when there is none.
-int IndiceDoIntegrante(const QString& numero) {
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetPes[i].Numero == numero) return i;
-    return 0;
-}
-
-// The same look-up for many numbers at once: the first record of each Numero.
-QHash<QString, int> IndicePorNumero() {
-    QHash<QString, int> indice;
-    indice.reserve(MaxPes);
-    for (int i = MaxPes; i >= 1; --i) indice.insert(VetPes[i].Numero, i);
-    return indice;
-}
-
 bool AfastadoHoje(int k, const TipoPes& p) {
     const double x = NumTurno(k, Relogio::hoje());
     const auto cobre = [x](const TipoAfast& a) { return a.De < x && x < a.Ate; };
@@ -101,10 +72,10 @@ bool AfastadoHoje(int k, const TipoPes& p) {
 int MenorTotalExceto(int k, const QString& excluido, const QHash<QString, int>& indice) {
     ExigirFaixa(k, 1, 4, "Turno");
     const StringGrid& grade = SGResSv();
-    const int coluna = k == 4 ? kColTotal : ColunaTot(k);
+    const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
     int menor = kSemMinimo;
     for (int r = 1; r <= MaxPes; ++r) {
-        const QString numero = grade.cell(kColNumero, r);
+        const QString numero = grade.cell(ColResSv::Numero, r);
         if (numero == kLivre || (!excluido.isEmpty() && numero == excluido)) continue;
         const int i = indice.value(numero, 0);
         if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
@@ -118,14 +89,15 @@ int MenorTotalExceto(int k, const QString& excluido, const QHash<QString, int>& 
 // The minima are those of the other members: his own period has just been erased, so with
 // him among the "present" his own low counts would be the minimum and he would never rise.
 void NivelarRetorno(StringGrid& grade, int r, int k, const QHash<QString, int>& indice) {
-    const QString numero = grade.cell(kColNumero, r);
+    const QString numero = grade.cell(ColResSv::Numero, r);
     const int m = MenorTotalExceto(k, numero, indice);
-    if (m != kSemMinimo && StrToInt(grade.cell(ColunaTot(k), r)) < m)
-        grade.setCell(ColunaTot(k), r, QString::number(m));
-    for (int c : {ColunaUSv(k), kColTurAnt, kColProxTur, kColUSvG}) grade.setCell(c, r, kLivre);
+    if (m != kSemMinimo && StrToInt(grade.cell(ColResSv::Tot(k), r)) < m)
+        grade.setCell(ColResSv::Tot(k), r, QString::number(m));
+    for (int c : {ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur, ColResSv::USvG})
+        grade.setCell(c, r, kLivre);
     const int mTotal = MenorTotalExceto(4, numero, indice);
-    if (mTotal != kSemMinimo && StrToInt(grade.cell(kColTotal, r)) < mTotal)
-        grade.setCell(kColTotal, r, QString::number(mTotal));
+    if (mTotal != kSemMinimo && StrToInt(grade.cell(ColResSv::Total, r)) < mTotal)
+        grade.setCell(ColResSv::Total, r, QString::number(mTotal));
 }
 
 // A counters cell as a number of the member order. Plain decimal text is read here directly,
@@ -157,11 +129,11 @@ struct ValoresDaChave {
 
 ValoresDaChave ValoresDaLinha(const StringGrid& grade, int r, int turno) {
     ValoresDaChave k;
-    k.livre = grade.cell(kColNumero, r) == kLivre;
+    k.livre = grade.cell(ColResSv::Numero, r) == kLivre;
     if (!k.livre) {
-        k.v[0] = ValorDaChave(grade.cell(ColunaTot(turno), r));
-        k.v[1] = ValorDaChave(grade.cell(ColunaUSv(turno), r));
-        k.v[2] = ValorDaChave(grade.cell(kColUSvG, r));
+        k.v[0] = ValorDaChave(grade.cell(ColResSv::Tot(turno), r));
+        k.v[1] = ValorDaChave(grade.cell(ColResSv::USv(turno), r));
+        k.v[2] = ValorDaChave(grade.cell(ColResSv::USvG, r));
     }
     return k;
 }
@@ -249,6 +221,20 @@ int UltimaLinhaResSeq(int n) {
 
 } // namespace
 
+int IndiceDoIntegrante(const QString& numero) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero == numero) return i;
+    return 0;
+}
+
+// The same look-up for many numbers at once: the first record of each Numero.
+QHash<QString, int> IndicePorNumero() {
+    QHash<QString, int> indice;
+    indice.reserve(MaxPes);
+    for (int i = MaxPes; i >= 1; --i) indice.insert(VetPes[i].Numero, i);
+    return indice;
+}
+
 QString MaiusculasAZ(QString texto) {
     for (QChar& c : texto)
         if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
@@ -260,9 +246,8 @@ QString MaiusculasAZ(QString texto) {
 void ResSvParaGrade(StringGrid& grade) {
     for (int r = 1; r <= MaxPes; ++r) {
         const TipoResSv& v = VetResSv[r];
-        const int campos[kColunasResSv] = {v.Numero, v.Total, v.Tot1,    v.Tot2, v.Tot3,  v.USv1,
-                                           v.USv2,   v.USv3,  v.ProxTur, v.USvG, v.TurAnt};
-        for (int c = 0; c < kColunasResSv; ++c) grade.setCell(c, r, QString::number(campos[c]));
+        for (const CampoResSv& c : CamposResSv)
+            grade.setCell(c.coluna, r, QString::number(v.*c.campo));
     }
 }
 
@@ -271,11 +256,9 @@ void GradeParaResSv(StringGrid& grade) {
     LimparResSv();
     UltTurnoResSv = ultimo;
     for (int r = 1; r <= MaxPes; ++r) {
-        if (grade.cell(kColNumero, r).isEmpty()) break;
+        if (grade.cell(ColResSv::Numero, r).isEmpty()) break;
         TipoResSv& v = VetResSv[r];
-        int* campos[kColunasResSv] = {&v.Numero, &v.Total, &v.Tot1,    &v.Tot2, &v.Tot3,  &v.USv1,
-                                      &v.USv2,   &v.USv3,  &v.ProxTur, &v.USvG, &v.TurAnt};
-        for (int c = 0; c < kColunasResSv; ++c) *campos[c] = StrToInt(grade.cell(c, r));
+        for (const CampoResSv& c : CamposResSv) v.*c.campo = StrToInt(grade.cell(c.coluna, r));
     }
 }
 
@@ -296,7 +279,7 @@ void OrdenarResSv(int turno, StringGrid& grade) {
     if (rascunho == 0) return;
 
     // The scratch row ends holding the row that went through it last.
-    for (int c = 0; c < kColunasResSv; ++c)
+    for (int c = 0; c < ColResSv::Quantas; ++c)
         grade.setCell(c, kLinhaRascunho, grade.cell(c, rascunho));
     // Each place r receives the row origem[r]: every cycle of places is closed by exchanges.
     std::array<bool, MaxPes + 1> feito{};
@@ -304,7 +287,7 @@ void OrdenarResSv(int turno, StringGrid& grade) {
         if (feito[inicio]) continue;
         feito[inicio] = true;
         for (int p = inicio; origem[p] != inicio; p = origem[p]) {
-            grade.trocarLinhas(p, origem[p], kColunasResSv);
+            grade.trocarLinhas(p, origem[p], ColResSv::Quantas);
             feito[origem[p]] = true;
         }
     }
@@ -355,7 +338,7 @@ void EncerrarAfastServ(int slot, StringGrid& grade) {
 
     const QHash<QString, int> indice = IndicePorNumero();
     for (int r = 1; r <= MaxPes; ++r) {
-        const QString numero = grade.cell(kColNumero, r);
+        const QString numero = grade.cell(ColResSv::Numero, r);
         if (numero == kLivre) continue;
         const int i = indice.value(numero, 0);
         if (i == 0) continue;

@@ -6,6 +6,7 @@
 #include "data/StringGrid.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 // Counters of a shift service
@@ -41,6 +42,10 @@ void GradeParaDescricao(StringGrid& grade, int n, bool nova);
 void LimparGrade(StringGrid& grade, int coluna, int linha);
 QString PrimeiraPalavra(const QString& texto);
 QString Direita(const QString& texto, int n);
+// The member with a number: the first record of the register whose Numero is the text, 0 when
+// there is none. The one look-up of a member by number (IndicePorNumero for many at once).
+int IndiceDoIntegrante(const QString& numero);
+QHash<QString, int> IndicePorNumero();
 QString NomeDoIntegrante(const QString& numero);
 void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
 QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday

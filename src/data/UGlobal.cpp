@@ -107,7 +107,7 @@ double NumTurno(int turno, const QDate& data) {
 }
 
 double DataDoTurno(int turno, double slot) {
-    if (TurnosServAtual == 0) throw ErroVelmora(QStringLiteral("Division by zero"));
+    if (TurnosServAtual == 0) throw ErroVelmora(TextoDivisaoPorZero);
     return (slot - double(turno - 1)) / double(TurnosServAtual);
 }
 

@@ -108,6 +108,49 @@ extern bool VoltaDoManual;
 // personnel window read it too.
 StringGrid& SGResSv();
 
+// The columns of SGResSv (and of the report's counters grid), one a field of TipoResSv.
+namespace ColResSv {
+constexpr int Numero = 0;
+constexpr int Total = 1;
+constexpr int Tot1 = 2;
+constexpr int Tot2 = 3;
+constexpr int Tot3 = 4;
+constexpr int USv1 = 5;
+constexpr int USv2 = 6;
+constexpr int USv3 = 7;
+constexpr int ProxTur = 8;
+constexpr int USvG = 9;
+constexpr int TurAnt = 10;
+constexpr int Quantas = 11;
+// The count and the last duty of turn 1..3.
+constexpr int Tot(int turno) {
+    return Total + turno;
+}
+constexpr int USv(int turno) {
+    return Tot3 + turno;
+}
+} // namespace ColResSv
+
+// The fields of a counters record in the order the counters file keeps them, each with its
+// column in SGResSv: the loader, the saver and the grid routines all go by this table.
+struct CampoResSv {
+    int TipoResSv::*campo;
+    int coluna;
+};
+inline constexpr std::array<CampoResSv, ColResSv::Quantas> CamposResSv{{
+    {&TipoResSv::Numero, ColResSv::Numero},
+    {&TipoResSv::ProxTur, ColResSv::ProxTur},
+    {&TipoResSv::USvG, ColResSv::USvG},
+    {&TipoResSv::TurAnt, ColResSv::TurAnt},
+    {&TipoResSv::Total, ColResSv::Total},
+    {&TipoResSv::Tot1, ColResSv::Tot1},
+    {&TipoResSv::Tot2, ColResSv::Tot2},
+    {&TipoResSv::Tot3, ColResSv::Tot3},
+    {&TipoResSv::USv1, ColResSv::USv1},
+    {&TipoResSv::USv2, ColResSv::USv2},
+    {&TipoResSv::USv3, ColResSv::USv3},
+}};
+
 // Which tables the start-up load filled completely; the main window writes back only those
 // on closing, so a file that failed to load is never overwritten with reset content.
 struct EstadoCarga {

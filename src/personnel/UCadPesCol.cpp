@@ -1,6 +1,7 @@
 #include "personnel/UCadPesCol.h"
 
 #include "data/Conversao.h"
+#include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
@@ -209,7 +210,7 @@ void TFCadPesCol::CBServicosDropDown() {
 void TFCadPesCol::CBServicosSelect() {
     const int i = CBServicos->currentIndex();
     if (i < 0 || CBServicos->itemText(i).isEmpty()) {
-        Dialogos::atual().mensagem(QStringLiteral("Deve ser selecionado um serviço"));
+        Dialogos::atual().mensagem(TextoEscolhaServico);
         return;
     }
     ENumero->setText(QString());

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
@@ -20,6 +21,12 @@ namespace {
 
 bool Usado(const TipoPes& p) {
     return p.Numero != QLatin1String("0") && !p.Numero.isEmpty();
+}
+
+// The record of a member by number; 0 also for the mark of a free record.
+int RegistroUsado(const QString& numero) {
+    const int i = IndiceDoIntegrante(numero);
+    return i != 0 && Usado(VetPes[i]) ? i : 0;
 }
 
 void Avisar(const QString& texto) {
@@ -51,7 +58,7 @@ const QString kCadastroNaoCarregado =
     QStringLiteral("O arquivo Pessoal.Txt não pôde ser lido quando o programa começou: o cadastro "
                    "não pode ser alterado antes que o arquivo seja corrigido e o programa "
                    "iniciado de novo");
-const QString kSelecioneServico = QStringLiteral("Deve ser selecionado um serviço");
+const QString kInformeNome = QStringLiteral("Informe o Nome do integrante");
 
 StringGrid* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
     auto* grade = new StringGrid(nome, 5, linhas, pai);
@@ -393,8 +400,7 @@ void TFCadPesInd::LimpaRegistro(int i) {
 }
 
 int TFCadPesInd::ProcuraNumero(const QString& numero) {
-    for (int i = 1; i <= MaxPes; ++i)
-        if (Usado(VetPes[i]) && VetPes[i].Numero == numero) return i;
+    if (const int i = RegistroUsado(numero)) return i;
     if (ModoExclusao) Avisar(QStringLiteral("Número não encontrado - Não é possível excluir"));
     if (ModoAlteracao) Avisar(QStringLiteral("Número não encontrado - Não é possível alterar"));
     return 0;
@@ -410,9 +416,7 @@ int TFCadPesInd::ProcuraNome(const QString& nome) {
 
 bool TFCadPesInd::NumeroRegistrado(const QString& numero) const {
     if (numero == QLatin1String("0")) return true; // the mark of a free slot
-    for (int i = 1; i <= MaxPes; ++i)
-        if (Usado(VetPes[i]) && VetPes[i].Numero == numero) return true;
-    return false;
+    return RegistroUsado(numero) != 0;
 }
 
 bool TFCadPesInd::MembroNaTela() const {
@@ -468,7 +472,7 @@ void TFCadPesInd::TornarServicoAtual(int n) {
 void TFCadPesInd::CBServicosSelect() {
     const int i = CBServicos->currentIndex();
     if (i < 0 || i >= SemServico || CBServicos->itemText(i).isEmpty()) {
-        Avisar(kSelecioneServico);
+        Avisar(TextoEscolhaServico);
         // An empty entry is no service: the choice made before stays.
         CBServicos->setCurrentIndex(m_servicoEscolhido);
         return;
@@ -505,7 +509,7 @@ void TFCadPesInd::RGEscolhasClick() {
     }
     // The grid is laid out for the service chosen; without one there is nothing to lay out.
     if (ModoInclusao && CBServicos->currentIndex() < 0) {
-        Avisar(kSelecioneServico);
+        Avisar(TextoEscolhaServico);
         return;
     }
     Panel1->show();
@@ -531,7 +535,7 @@ bool TFCadPesInd::DadosDaInclusaoValidos() {
         return false;
     }
     if (ENome->text().trimmed().isEmpty()) {
-        Avisar(QStringLiteral("Informe o Nome do integrante"));
+        Avisar(kInformeNome);
         return false;
     }
     return true;
@@ -594,7 +598,7 @@ void TFCadPesInd::BAlterarClick() {
         return;
     }
     if (ENome->text().trimmed().isEmpty()) {
-        Avisar(QStringLiteral("Informe o Nome do integrante"));
+        Avisar(kInformeNome);
         return;
     }
     if (!ValidarAfastDaGrade(*SGForaEscala)) return;
@@ -607,9 +611,8 @@ void TFCadPesInd::BAlterarClick() {
     Painel->hide();
     Panel1->hide();
 
-    int i = 1;
-    while (i <= MaxPes && !(Usado(VetPes[i]) && VetPes[i].Numero == ENumero->text())) ++i;
-    if (i > MaxPes) return;
+    const int i = RegistroUsado(ENumero->text());
+    if (i == 0) return;
     TipoPes& pes = VetPes[i];
     pes.Nome = ENome->text();
     pes.Servico = QString::number(CBServicos->currentIndex() + 1);

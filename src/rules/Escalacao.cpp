@@ -22,10 +22,6 @@ int Inteiro(const QString& celula) {
     return StrToInt(celula);
 }
 
-bool EhMarca(const QString& celula) {
-    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
-}
-
 // Posts of a weekday and turn of a service; a cell outside the table counts as none.
 QString PostosDoDia(int diaDaSemana, int turno, int servico) {
     if (diaDaSemana < 1 || diaDaSemana > 7 || turno < 1 || turno > 3 || servico < 1 ||
@@ -40,13 +36,12 @@ void Somar(StringGrid& grade, int col, int row) {
 
 // One duty in counters row linha: the counts, the last duties and the next turn.
 void RegistrarServico(StringGrid& res, int linha, int slot, int turno) {
-    Somar(res, 1, linha);
-    Somar(res, turno + 1, linha);
+    ContarServico(res, linha, turno);
     const QString s = IntToStr(slot);
-    res.setCell(turno + 4, linha, s);
-    res.setCell(8, linha, IntToStr(ProximoTurno(turno)));
-    res.setCell(9, linha, s);
-    res.setCell(10, linha, IntToStr(turno));
+    res.setCell(ColResSv::USv(turno), linha, s);
+    res.setCell(ColResSv::ProxTur, linha, IntToStr(ProximoTurno(turno)));
+    res.setCell(ColResSv::USvG, linha, s);
+    res.setCell(ColResSv::TurAnt, linha, IntToStr(turno));
 }
 
 // Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
@@ -70,6 +65,15 @@ bool Cobre(const TipoAfast& afast, int slot) {
 }
 
 } // namespace
+
+bool EhMarca(const QString& celula) {
+    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
+}
+
+void ContarServico(StringGrid& contadores, int linha, int turno) {
+    Somar(contadores, ColResSv::Total, linha);
+    Somar(contadores, ColResSv::Tot(turno), linha);
+}
 
 int LinhaDosPostos(const StringGrid& escalar) {
     return std::max(2 + LinhasDeIntegrantes, escalar.rowCount() - 1);
@@ -182,9 +186,7 @@ bool DisponivelRegistro(int registro, int slot, int turno) {
 }
 
 bool Disponivel(const QString& numero, int slot, int turno) {
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetPes[i].Numero == numero) return DisponivelRegistro(i, slot, turno);
-    return false;
+    return DisponivelRegistro(IndiceDoIntegrante(numero), slot, turno);
 }
 
 // --- Shift run ------------------------------------------------------------------------------
@@ -217,8 +219,9 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
         }
     }
     m_g.escalar.setCell(1, 1, QStringLiteral("Turnos"));
-    m_g.escalar.setCell(1, linhaPostos, QStringLiteral("Total de Postos"));
-    m_g.aux.setCell(1, 0, QStringLiteral("Total de Postos"));
+    const QString totalDePostos = QStringLiteral("Total de Postos");
+    m_g.escalar.setCell(1, linhaPostos, totalDePostos);
+    m_g.aux.setCell(1, 0, totalDePostos);
     m_g.falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
 
     const int primeiro = NumTurnoInt(1, periodo.de);
@@ -242,15 +245,15 @@ void EscalaDeTurnos::EscalarTurno(int postos, int turno, int slot, int coluna) {
     int escolhidos = 0;
     for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo) {
         for (int r = 1; r <= MaxPes; ++r) {
-            const QString numero = res.cell(0, r);
+            const QString numero = res.cell(ColResSv::Numero, r);
             if (numero == Zero) continue;
             if (passo == 1) {
                 // First those whose rotation allows this turn; the others in the second pass.
-                const int proxTur = Inteiro(res.cell(8, r));
+                const int proxTur = Inteiro(res.cell(ColResSv::ProxTur, r));
                 if (proxTur != 0 && proxTur != turno) continue;
             }
-            const int turAnt = Inteiro(res.cell(10, r));
-            const int usvG = Inteiro(res.cell(9, r));
+            const int turAnt = Inteiro(res.cell(ColResSv::TurAnt, r));
+            const int usvG = Inteiro(res.cell(ColResSv::USvG, r));
             // A member with no duty yet (or back from leave) owes no rest, even on the first
             // turn-slots of the reference date.
             const bool semServico = usvG == 0 && turAnt == 0;
@@ -338,15 +341,16 @@ void RecontarResSv(const StringGrid& escalar) {
     // A number may have more than one counters row; all of them count.
     struct Contagem {
         int linha;
-        qint64 campo[11];
+        qint64 campo[ColResSv::Quantas];
     };
     QList<Contagem> contagens;
     QHash<QString, QList<int>> contagensDoNumero;
     for (int k = 1; k <= MaxPes; ++k) {
-        const QString numero = res.cell(0, k);
+        const QString numero = res.cell(ColResSv::Numero, k);
         if (numero == Zero) continue;
         Contagem ct{k, {}};
-        for (int c = 1; c <= 10; ++c) ct.campo[c] = Inteiro(res.cell(c, k));
+        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+            ct.campo[c] = Inteiro(res.cell(c, k));
         contagensDoNumero[numero].append(int(contagens.size()));
         contagens.append(ct);
     }
@@ -360,15 +364,20 @@ void RecontarResSv(const StringGrid& escalar) {
             if (it == contagensDoNumero.constEnd()) continue;
             for (int i : *it) {
                 qint64* v = contagens[i].campo;
-                v[1] += 1;
-                if (turno + 1 >= 1 && turno + 1 <= 10) v[turno + 1] += 1;
-                if (turno + 4 >= 1 && turno + 4 <= 10) v[turno + 4] = slot;
-                v[8] = ProximoTurno(turno);
-                v[9] = slot;
-                v[10] = turno;
+                // A turn row edited by hand must not reach outside the record.
+                const auto contador = [](int coluna) {
+                    return coluna >= ColResSv::Total && coluna < ColResSv::Quantas;
+                };
+                v[ColResSv::Total] += 1;
+                if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
+                if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
+                v[ColResSv::ProxTur] = ProximoTurno(turno);
+                v[ColResSv::USvG] = slot;
+                v[ColResSv::TurAnt] = turno;
             }
         }
     }
     for (const Contagem& ct : contagens)
-        for (int c = 1; c <= 10; ++c) res.setCell(c, ct.linha, IntToStr(ct.campo[c]));
+        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+            res.setCell(c, ct.linha, IntToStr(ct.campo[c]));
 }

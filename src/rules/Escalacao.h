@@ -28,6 +28,12 @@ struct GradesDaEscala {
     StringGrid& falta;     // SGFaltaEscalar, the posts left unfilled
 };
 
+// A duty in a roster cell: "X" or "x".
+bool EhMarca(const QString& celula);
+// One duty of turn turno counted in row linha of a counters grid (SGResSv's columns): Total
+// and the turn's count.
+void ContarServico(StringGrid& contadores, int linha, int turno);
+
 // Posts row of the roster grid (the last row) and the last member row before it.
 int LinhaDosPostos(const StringGrid& escalar);
 int UltimaLinhaDeIntegrante(const StringGrid& escalar);

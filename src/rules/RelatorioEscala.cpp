@@ -13,18 +13,10 @@ using Conversao::StrToInt;
 
 namespace {
 
-bool EhMarca(const QString& celula) {
-    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
-}
-
 // The empty line and the day line that open each day of the report.
 void AbrirDia(QStringList& linhas, const QDate& dia) {
     linhas << QString();
     linhas << Conversao::DateToStr(dia) + QStringLiteral(" - ") + DiaDaSemana(DiaDaSemanaDe(dia));
-}
-
-void Somar(StringGrid& grade, int col, int row) {
-    grade.setCell(col, row, IntToStr(qint64(StrToInt(grade.cell(col, row))) + 1));
 }
 
 } // namespace
@@ -35,11 +27,13 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
     LimparGrade(relatorio, 1, 1);
     QHash<QString, QList<int>> linhasDoNumero;
     for (int r = 1; r <= MaxPes; ++r) {
-        relatorio.setCell(0, r, res.cell(0, r));
-        linhasDoNumero[res.cell(0, r)].append(r);
-        for (int c = 1; c <= 10; ++c) relatorio.setCell(c, r, QStringLiteral("0"));
+        relatorio.setCell(ColResSv::Numero, r, res.cell(ColResSv::Numero, r));
+        linhasDoNumero[res.cell(ColResSv::Numero, r)].append(r);
+        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+            relatorio.setCell(c, r, QStringLiteral("0"));
     }
-    for (int c = 1; c <= 10; ++c) relatorio.setCell(c, 0, res.cell(c, 0));
+    for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+        relatorio.setCell(c, 0, res.cell(c, 0));
 
     QStringList linhas{TituloRelatorio};
     const int ultima = UltimaLinhaDeIntegrante(escalar);
@@ -52,10 +46,7 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
             if (!EhMarca(escalar.cell(c, r))) continue;
             const QString numero = escalar.cell(0, r);
             linhas << numero + QStringLiteral(" - ") + NomeDoIntegrante(numero);
-            for (int k : linhasDoNumero.value(numero)) {
-                Somar(relatorio, 1, k);
-                Somar(relatorio, turno + 1, k);
-            }
+            for (int k : linhasDoNumero.value(numero)) ContarServico(relatorio, k, turno);
         }
         if (!falta.cell(c, 0).isEmpty())
             linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "schedule/URelatorio.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString MensagemSemServico =
     QStringLiteral("\"Sem serviço\" não tem escala: escolha um serviço");
-const QString MensagemEscolhaServico = QStringLiteral("Deve ser selecionado um serviço");
 
 QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QString& sufixo,
                        QWidget* pai) {
@@ -260,7 +260,7 @@ void TFGEscalar::CBServicosSelect() {
         BDesfazerSeqClick();
     }
     if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(MensagemEscolhaServico);
+        Dialogos::atual().mensagem(TextoEscolhaServico);
         return;
     }
     SGDiasReais->limparTudo();
@@ -300,7 +300,7 @@ void TFGEscalar::EditAteExit() {
 
 bool TFGEscalar::ServicoParaEscalar() {
     if (m_servico == 0) {
-        Dialogos::atual().mensagem(MensagemEscolhaServico);
+        Dialogos::atual().mensagem(TextoEscolhaServico);
         return false;
     }
     if (m_servico == SemServico) {

@@ -29,7 +29,7 @@ bool ServicoSequenciado() {
 } // namespace
 
 TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
-    setWindowTitle(QStringLiteral("Relatório da Escalação"));
+    setWindowTitle(TituloRelatorio);
     resize(900, 600);
 
     Label1 = NovoRotulo(QStringLiteral("Label1"), TituloRelatorio, this);

@@ -3,6 +3,7 @@
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
+#include "data/Mensagens.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -22,8 +23,6 @@
 using Conversao::StrToInt;
 
 namespace {
-
-const QString kSemEscolha = QStringLiteral("Deve ser selecionado um serviço");
 
 QWidget* W(QWidget* w) {
     return w;
@@ -227,7 +226,7 @@ void TFDadosServ::BLimparGrdClick() {
 void TFDadosServ::CBServicosSelect() {
     const int indice = CBServicos->currentIndex();
     if (indice < 0 || indice >= SemServico || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(kSemEscolha);
+        Dialogos::atual().mensagem(TextoEscolhaServico);
         return;
     }
     EscolhaCompleta = false;
@@ -282,7 +281,7 @@ void TFDadosServ::Button1Click() {
 bool TFDadosServ::ServicoEmMaos() {
     const int n = ServEscolhido;
     if (n < 1 || n > MaxServ || !EscolhaCompleta || VetServ[n].NomeServ.isEmpty()) {
-        Dialogos::atual().mensagem(kSemEscolha);
+        Dialogos::atual().mensagem(TextoEscolhaServico);
         return false;
     }
     return true;

@@ -60,9 +60,8 @@ QString ResSvDe(const QString& numero) {
     for (int r = 1; r <= MaxPes; ++r)
         if (SGResSv().cell(0, r) == numero) {
             TipoResSv v;
-            int* campos[11] = {&v.Numero, &v.Total, &v.Tot1,    &v.Tot2, &v.Tot3,  &v.USv1,
-                               &v.USv2,   &v.USv3,  &v.ProxTur, &v.USvG, &v.TurAnt};
-            for (int c = 0; c < 11; ++c) *campos[c] = SGResSv().cell(c, r).toInt();
+            for (const CampoResSv& c : CamposResSv)
+                v.*c.campo = SGResSv().cell(c.coluna, r).toInt();
             return ResSv(v);
         }
     return QString();
