@@ -1,6 +1,7 @@
 // The data files: every loader and saver round trip byte for byte, and the reading rules that
 // decide what a hand-edited or damaged file turns into.
 
+#include "apoio/ArquivosDeDados.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
@@ -14,12 +15,6 @@ Q_DECLARE_METATYPE(Acao)
 
 namespace {
 
-QByteArray Linhas(const QList<QByteArray>& linhas) {
-    QByteArray bytes;
-    for (const QByteArray& l : linhas) bytes += l + "\r\n";
-    return bytes;
-}
-
 QString Erro(const Acao& acao) {
     try {
         acao();
@@ -29,11 +24,11 @@ QString Erro(const Acao& acao) {
     return QString();
 }
 
-const QByteArray kServicoLivre = Linhas({"0", "", "1", "0", "0", "0", "0", "", "", ""});
+const QByteArray kServicoLivre = ArquivoDeLinhas({"0", "", "1", "0", "0", "0", "0", "", "", ""});
 const QByteArray kSemServico =
-    Linhas({"11", "Sem servi\xe7o", "1", "0", "0", "0", "0", "0", "", ""});
+    ArquivoDeLinhas({"11", "Sem servi\xe7o", "1", "0", "0", "0", "0", "0", "", ""});
 const QByteArray kPessoaLivre =
-    Linhas({"0", "", "", "0", "0", "", "0", "0", "", "0", "0", "", "0", "0", ""});
+    ArquivoDeLinhas({"0", "", "", "0", "0", "", "0", "0", "", "0", "0", "", "0", "0", ""});
 
 // Every byte a line can hold in Windows-1252, the five bytes without a character included.
 QByteArray BytesAltos() {
@@ -110,40 +105,42 @@ private slots:
         QTest::addColumn<Acao>("gravar");
         const QByteArray altos = BytesAltos();
 
-        QTest::newRow("Servicos.Txt") << "Servicos.Txt"
-                                      << Linhas({"1", "PLANT\xc3O N\xba 2 \x96 \x80", "2", "3", "3",
-                                                 "3", "3", "0", "12 x 36", "PServ2"}) +
-                                             Linhas({"2", altos, "1", "-1", "0", "0", "2147483647",
-                                                     "4", "Sequenciado (4 x 2)", "6"}) +
-                                             kServicoLivre.repeated(8) + kSemServico
-                                      << Acao(LerServicos) << Acao(GravarServicos);
+        QTest::newRow("Servicos.Txt")
+            << "Servicos.Txt"
+            << ArquivoDeLinhas({"1", "PLANT\xc3O N\xba 2 \x96 \x80", "2", "3", "3", "3", "3", "0",
+                                "12 x 36", "PServ2"}) +
+                   ArquivoDeLinhas({"2", altos, "1", "-1", "0", "0", "2147483647", "4",
+                                    "Sequenciado (4 x 2)", "6"}) +
+                   kServicoLivre.repeated(8) + kSemServico
+            << Acao(LerServicos) << Acao(GravarServicos);
         QTest::newRow("Pessoal.Txt")
             << "Pessoal.Txt"
-            << Linhas({"101", "JO\xc3O DA CONCEI\xc7\xc3O " + altos, "1", "10", "20",
-                       "F\xc9RIAS ANUAIS \xe7", "-5", "-2147483648", "\x81\x8d\x8f\x90\x9d", "0",
-                       "0", "", "0", "0", ""}) +
+            << ArquivoDeLinhas({"101", "JO\xc3O DA CONCEI\xc7\xc3O " + altos, "1", "10", "20",
+                                "F\xc9RIAS ANUAIS \xe7", "-5", "-2147483648",
+                                "\x81\x8d\x8f\x90\x9d", "0", "0", "", "0", "0", ""}) +
                    kPessoaLivre.repeated(MaxPes - 1)
             << Acao(LerPessoal) << Acao(GravarPessoal);
         QList<QByteArray> postos;
         for (int i = 0; i < 320; ++i) postos << (i % 7 == 0 ? altos.mid(i % 128, 9) : "2");
-        QTest::newRow("ArqQuantPes.Txt") << "ArqQuantPes.Txt" << Linhas(postos)
+        QTest::newRow("ArqQuantPes.Txt") << "ArqQuantPes.Txt" << ArquivoDeLinhas(postos)
                                          << Acao(LerArqQuantPes) << Acao(GravarArqQuantPes);
         QTest::newRow("ArqDescricao.Txt")
             << "ArqDescricao.Txt"
-            << Linhas({"0", "", "", "4", "S\xc3O 1", "SERVI\xc7O \xe0 NOITE \x9c"}) +
-                   Linhas({"0", "", ""}).repeated(199)
+            << ArquivoDeLinhas({"0", "", "", "4", "S\xc3O 1", "SERVI\xc7O \xe0 NOITE \x9c"}) +
+                   ArquivoDeLinhas({"0", "", ""}).repeated(199)
             << Acao(LerArqDescricao) << Acao(GravarArqDescricao);
-        QTest::newRow("ArqDiversos.Txt") << "ArqDiversos.Txt"
-                                         << Linhas({altos, "01/01/12", "15/12/2026", "1/1/2012"}) +
-                                                Linhas({"01/01/2012"}).repeated(7)
-                                         << Acao(LerArqDiversos) << Acao(GravarArqDiversos);
+        QTest::newRow("ArqDiversos.Txt")
+            << "ArqDiversos.Txt"
+            << ArquivoDeLinhas({altos, "01/01/12", "15/12/2026", "1/1/2012"}) +
+                   ArquivoDeLinhas({"01/01/2012"}).repeated(7)
+            << Acao(LerArqDiversos) << Acao(GravarArqDiversos);
         QList<QByteArray> seq{"01/12/2026", "S1", "\xc7\xc3", "F1"};
         while (seq.size() < 21) seq << "";
         QList<QByteArray> membro{"105", "\xc9", "S1", "F1", "\x8a\x9a\xff"};
         while (membro.size() < 21) membro << "";
         QTest::newRow("ArqResSeq4.Txt")
-            << "ArqResSeq4.Txt" << Linhas(seq) + Linhas(membro) << Acao([] { LerArqResSeq(4); })
-            << Acao([] { GravarArqResSeq(4); });
+            << "ArqResSeq4.Txt" << ArquivoDeLinhas(seq) + ArquivoDeLinhas(membro)
+            << Acao([] { LerArqResSeq(4); }) << Acao([] { GravarArqResSeq(4); });
     }
     void idaEVoltaDeBytes1252() {
         QFETCH(QString, nome);
@@ -164,10 +161,10 @@ private slots:
         PastaDeDados pasta;
         // Record 1: an empty Turnos line takes its number from the next line, so every later
         // field moves one line down. Record 2: blanks before a number and text after it.
-        pasta.escrever("Servicos.Txt", Linhas({"1", "PORTARIA", "", "2", "3", "3", "3", "3", "0",
-                                               "12 x 36", "PServ2"}) +
-                                           Linhas({"2", "RONDA", "  3 turnos", "3", "\t3", "3 x",
-                                                   "3", "0", "8 x 24", "PServ6"}));
+        pasta.escrever("Servicos.Txt", ArquivoDeLinhas({"1", "PORTARIA", "", "2", "3", "3", "3",
+                                                        "3", "0", "12 x 36", "PServ2"}) +
+                                           ArquivoDeLinhas({"2", "RONDA", "  3 turnos", "3", "\t3",
+                                                            "3 x", "3", "0", "8 x 24", "PServ6"}));
         LerServicos();
         const TipoServ& a = VetServ[1];
         QCOMPARE((QList<int>{a.Turnos, a.Folga, a.FolgaTur1, a.FolgaTur2, a.FolgaTur3}),
@@ -189,8 +186,8 @@ private slots:
 
     void servicosSlot11SempreSemServico() {
         PastaDeDados pasta;
-        pasta.escrever("Servicos.Txt",
-                       kServicoLivre.repeated(10) + Linhas({"11", "OUTRO", "3", "5", "5", "5", "5",
+        pasta.escrever("Servicos.Txt", kServicoLivre.repeated(10) +
+                                           ArquivoDeLinhas({"11", "OUTRO", "3", "5", "5", "5", "5",
                                                             "4", "24 x 48", "PServ4"}));
         VetServ[SemServico].NomeServ = QStringLiteral("X");
         LerServicos();
@@ -220,9 +217,10 @@ private slots:
         QFETCH(QByteArray, linha);
         QFETCH(QString, motivo);
         PastaDeDados pasta;
-        pasta.escrever("Pessoal.Txt", Linhas({"101", "ANA", "1", "10", "20", linha, "30", "40",
-                                              "TREINAMENTO", "0", "0", "", "0", "0", ""}) +
-                                          Linhas({"102", "BIA"}));
+        pasta.escrever("Pessoal.Txt",
+                       ArquivoDeLinhas({"101", "ANA", "1", "10", "20", linha, "30", "40",
+                                        "TREINAMENTO", "0", "0", "", "0", "0", ""}) +
+                           ArquivoDeLinhas({"102", "BIA"}));
         LerPessoal();
         const TipoPes& p = VetPes[1];
         QCOMPARE(p.Afast[1].Motivo, motivo);
@@ -240,7 +238,7 @@ private slots:
 
     void pessoalReiniciaAntesDeLer() {
         PastaDeDados pasta;
-        pasta.escrever("Pessoal.Txt", Linhas({"101", "ANA", "1", "5 dias", "9"}));
+        pasta.escrever("Pessoal.Txt", ArquivoDeLinhas({"101", "ANA", "1", "5 dias", "9"}));
         VetPes[1].Afast[3] = TipoAfast{1, 2, QStringLiteral("X")};
         VetPes[5].Numero = QStringLiteral("555");
         LerPessoal();
@@ -261,10 +259,11 @@ private slots:
             << QByteArray() << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         // File order: Numero, ProxTur, USvG, TurAnt, Total, Tot1, Tot2, Tot3, USv1, USv2, USv3.
         QTest::newRow("ordem dos campos no arquivo")
-            << Linhas({"500", "101", "2", "480", "1", "9", "4", "5", "0", "470", "480", "0"}) << 500
-            << QList<int>{101, 9, 4, 5, 0, 470, 480, 0, 1, 2, 480};
+            << ArquivoDeLinhas(
+                   {"500", "101", "2", "480", "1", "9", "4", "5", "0", "470", "480", "0"})
+            << 500 << QList<int>{101, 9, 4, 5, 0, 470, 480, 0, 1, 2, 480};
         QTest::newRow("linhas vazias e faltando valem 0")
-            << Linhas({"", "101", "", "480", "", "9"}) << 0
+            << ArquivoDeLinhas({"", "101", "", "480", "", "9"}) << 0
             << QList<int>{101, 9, 0, 0, 0, 0, 0, 0, 0, 0, 480};
     }
     void arqResSv() {
@@ -319,7 +318,7 @@ private slots:
 
     void arqResSeqIncompleto() {
         PastaDeDados pasta;
-        pasta.escrever("ArqResSeq5.Txt", Linhas({"01/12/2026", "S1"}));
+        pasta.escrever("ArqResSeq5.Txt", ArquivoDeLinhas({"01/12/2026", "S1"}));
         VetResSeq[7][0] = QStringLiteral("antigo");
         LerArqResSeq(5);
         QCOMPARE(VetResSeq[0][1], QStringLiteral("S1"));
@@ -336,8 +335,8 @@ private slots:
         QVERIFY(pasta.ler("ArqDescricao.Txt").contains("4\r\nF1\r\nFOLGA \xe0 NOITE\r\n"));
         // Read back in upper case too; the first empty record ends the file, and the entries
         // after it keep what they held.
-        pasta.escrever("ArqDescricao.Txt",
-                       Linhas({"0", "", "", "4", "f1", "\xe9poca", "", "x", "y", "4", "S1", "Z"}));
+        pasta.escrever("ArqDescricao.Txt", ArquivoDeLinhas({"0", "", "", "4", "f1", "\xe9poca", "",
+                                                            "x", "y", "4", "S1", "Z"}));
         VetDescricao[2] = TipoDescricao{9, "MANTIDO", "M"};
         VetDescricao[3] = TipoDescricao{9, "TAMBEM", "M"};
         LerArqDescricao();
@@ -349,7 +348,7 @@ private slots:
 
     void arqDiversosLinhaVazia() {
         PastaDeDados pasta;
-        pasta.escrever("ArqDiversos.Txt", Linhas({"x", "", "15/12/2026"}));
+        pasta.escrever("ArqDiversos.Txt", ArquivoDeLinhas({"x", "", "15/12/2026"}));
         LerArqDiversos();
         QCOMPARE(VetDataSeq[0], QStringLiteral("x"));
         QCOMPARE(VetDataSeq[1], QStringLiteral("01/01/12"));
@@ -376,17 +375,17 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Acao>("ler");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("Turnos") << "Servicos.Txt" << Linhas({"1", "A", "X"}) << Acao(LerServicos)
-                                << "'X' is not a valid integer value";
-        QTest::newRow("De") << "Pessoal.Txt" << Linhas({"101", "A", "1", "1a2 3"})
+        QTest::newRow("Turnos") << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", "X"})
+                                << Acao(LerServicos) << "'X' is not a valid integer value";
+        QTest::newRow("De") << "Pessoal.Txt" << ArquivoDeLinhas({"101", "A", "1", "1a2 3"})
                             << Acao(LerPessoal) << "'1a2' is not a valid integer value";
-        QTest::newRow("contador") << "ArqResSv2.Txt" << Linhas({"0", "101", " 1 2"})
+        QTest::newRow("contador") << "ArqResSv2.Txt" << ArquivoDeLinhas({"0", "101", " 1 2"})
                                   << Acao([] { LerArqResSv(2); })
                                   << "' 1 2' is not a valid integer value";
         QTest::newRow("fora dos 32 bits")
-            << "ArqResSv2.Txt" << Linhas({"2147483648"}) << Acao([] { LerArqResSv(2); })
+            << "ArqResSv2.Txt" << ArquivoDeLinhas({"2147483648"}) << Acao([] { LerArqResSv(2); })
             << "'2147483648' is not a valid integer value";
-        QTest::newRow("NumServ") << "ArqDescricao.Txt" << Linhas({"0", "", "", "quatro"})
+        QTest::newRow("NumServ") << "ArqDescricao.Txt" << ArquivoDeLinhas({"0", "", "", "quatro"})
                                  << Acao(LerArqDescricao)
                                  << "'quatro' is not a valid integer value";
     }

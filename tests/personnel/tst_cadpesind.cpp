@@ -3,6 +3,7 @@
 // Total 7, 9 and 12), 2 MONITORAMENTO (sequenced, 201-203), 3 RONDA (shift, three turns, 301
 // with two leave periods), 4 PLANTÃO (shift, no members); 901 has no service.
 
+#include "apoio/ArquivosDeDados.h"
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -50,26 +52,6 @@ void Localizar(TFCadPesInd& f, Operacao operacao, const QString& numero) {
     f.BPesquisar->click();
 }
 
-// The lines of a file of the folder.
-QList<QByteArray> Linhas(const QByteArray& bytes) {
-    QList<QByteArray> linhas = bytes.split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    return linhas;
-}
-
-QByteArray Juntar(const QList<QByteArray>& linhas) {
-    QByteArray bytes;
-    for (const QByteArray& l : linhas) bytes += l + '\n';
-    return bytes;
-}
-
-// Pessoal.Txt with record i (1..200) replaced by the given 15 lines.
-QByteArray ComRegistro(const QByteArray& pessoal, int i, const QList<QByteArray>& registro) {
-    QList<QByteArray> linhas = Linhas(pessoal);
-    for (int j = 0; j < 15; ++j) linhas[(i - 1) * 15 + j] = registro[j] + '\r';
-    return Juntar(linhas);
-}
-
 const QList<QByteArray> kRegistroLivre{"0", "",  "",  "0", "0", "",  "0", "0",
                                        "",  "0", "0", "",  "0", "0", ""};
 
@@ -84,10 +66,9 @@ QList<QByteArray> Registro(const QByteArray& numero, const QByteArray& nome,
 
 // ArqResSv<n>.Txt with record i (1..200) replaced, in the file's order of fields.
 QByteArray ComContadores(const QByteArray& arquivo, int i, const QList<int>& campos) {
-    QList<QByteArray> linhas = Linhas(arquivo);
-    for (int j = 0; j < 11; ++j)
-        linhas[1 + (i - 1) * 11 + j] = QByteArray::number(campos[j]) + '\r';
-    return Juntar(linhas);
+    QByteArrayList registro;
+    for (int v : campos) registro << QByteArray::number(v);
+    return ComRegistro(arquivo, i, registro, 1);
 }
 
 QStringList ArquivosDosServicos() {
@@ -98,17 +79,28 @@ QStringList ArquivosDosServicos() {
 
 class TstCadPesInd : public QObject {
     Q_OBJECT
+    struct Ambiente {
+        PastaDeDados pasta{PastaDeDados::fixture(kFixture)};
+        DialogosTeste dialogos;
+    };
+    std::optional<Ambiente> m_ambiente;
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
+    // Every test starts on a fresh copy of the fixture, with the dialog double installed and
+    // the windows created (the start-up load has run).
+    void init() {
+        Relogio::definirHoje(QDate(2026, 12, 10));
+        m_ambiente.emplace();
+        janelas().criar();
+    }
     void cleanup() {
         janelas().destruir();
+        m_ambiente.reset();
         Relogio::definirHoje(QDate());
     }
 
     void aberturaPelaJanelaPrincipal() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         auto* p = janelas().FPrincipal;
         bool painel = false, rotulos = true;
         dialogos.aoAbrir("FCadPesInd", [&](Janela& j) {
@@ -150,9 +142,7 @@ private slots:
         QFETCH(bool, pesquisar);
         QFETCH(bool, escolhas);
         QFETCH(bool, servicos);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(operacao);
             QVERIFY(!f.Painel->isVisible());
@@ -184,9 +174,7 @@ private slots:
     void inclusaoEmServicoDeTurno() {
         QFETCH(bool, todosAfastados);
         QFETCH(QList<int>, contadores);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         if (todosAfastados)
             for (int i = 1; i <= 3; ++i) VetPes[i].Afast[4] = {11600, 11700, "FÉRIAS"};
         const QByteArray contadoresAntes = pasta.ler("ArqResSv1.Txt");
@@ -204,11 +192,11 @@ private slots:
         QByteArray esperado = ComRegistro(pessoalAntes, 9, Registro("104", "Igor Alves", "1"));
         if (todosAfastados) {
             for (int i = 1; i <= 3; ++i) {
-                QList<QByteArray> linhas = Linhas(esperado);
-                linhas[(i - 1) * 15 + 12] = "11600\r";
-                linhas[(i - 1) * 15 + 13] = "11700\r";
-                linhas[(i - 1) * 15 + 14] = "F\xC9RIAS\r";
-                esperado = Juntar(linhas);
+                QList<QByteArray> linhas = LinhasDoArquivo(esperado);
+                linhas[(i - 1) * 15 + 12] = "11600";
+                linhas[(i - 1) * 15 + 13] = "11700";
+                linhas[(i - 1) * 15 + 14] = "F\xC9RIAS";
+                esperado = ArquivoDeLinhas(linhas);
             }
         }
         QCOMPARE(pessoalGravado, esperado); // written with the counters, before closing
@@ -227,9 +215,7 @@ private slots:
     void inclusaoSemContadores() {
         QFETCH(int, servico);
         QFETCH(QByteArray, gravado);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QMap<QString, QByteArray> antes;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             antes[n] = pasta.ler(n);
@@ -247,9 +233,7 @@ private slots:
     }
 
     void inclusaoComPeriodos() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "302", "Karina Lopes", 2); // RONDA, three turns
             f.RGEscolhas->clicarItem(0);
@@ -285,9 +269,7 @@ private slots:
     }
 
     void limiteDe200() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         for (int i = 9; i <= 199; ++i) {
             VetPes[i].Numero = QString::number(1000 + i);
             VetPes[i].Nome = QStringLiteral("Integrante %1").arg(i);
@@ -343,9 +325,7 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(QString, nome);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QMap<QString, QByteArray> antes;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             antes[n] = pasta.ler(n);
@@ -371,9 +351,7 @@ private slots:
     }
     void numeroJaRegistrado() {
         QFETCH(QString, numero);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, numero, "Repetido", 0);
             f.BIncluir->click();
@@ -385,9 +363,7 @@ private slots:
     }
 
     void segundoCliqueNaoIncluiDeNovo() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "401", "Lia Campos", 3);
             f.BIncluir->click();
@@ -431,9 +407,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(operacao);
             f.findChild<CampoTexto*>(campo)->digitarTexto(texto);
@@ -445,9 +419,7 @@ private slots:
     }
 
     void pesquisaMostraOIntegrante() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
             f.ENome->digitarTexto("Fábio Nunes");
@@ -482,9 +454,7 @@ private slots:
     void exclusao() {
         QFETCH(QString, numero);
         QFETCH(int, indice);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QMap<QString, QByteArray> esperado;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             esperado[n] = pasta.ler(n);
@@ -493,9 +463,9 @@ private slots:
             esperado["ArqResSv1.Txt"] =
                 ComContadores(esperado["ArqResSv1.Txt"], 2, QList<int>(11, 0));
         if (numero == "202") { // the other rows keep their order
-            QList<QByteArray> linhas = Linhas(esperado["ArqResSeq2.Txt"]);
+            QList<QByteArray> linhas = LinhasDoArquivo(esperado["ArqResSeq2.Txt"]);
             linhas.remove(2 * 21, 21);
-            esperado["ArqResSeq2.Txt"] = Juntar(linhas);
+            esperado["ArqResSeq2.Txt"] = ArquivoDeLinhas(linhas);
         }
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Localizar(f, Exclusao, numero);
@@ -508,9 +478,7 @@ private slots:
     }
 
     void slotLiberadoEReutilizado() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Localizar(f, Exclusao, "102");
             f.BExcluir->click();
@@ -535,9 +503,7 @@ private slots:
     }
     void excluirSemIntegranteNaTela() {
         QFETCH(int, caso);
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QStringList antes;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Exclusao);
@@ -567,9 +533,7 @@ private slots:
     }
 
     void alteracao() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray contadores = pasta.ler("ArqResSv3.Txt");
         QByteArray pessoalGravado;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
@@ -609,9 +573,7 @@ private slots:
     // Only the member the search showed can be altered: otherwise his service and periods
     // would be taken from whatever the screen holds.
     void alterarSemIntegranteNaTela() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray pessoal = pasta.ler("Pessoal.Txt");
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
@@ -627,9 +589,7 @@ private slots:
     }
 
     void painelDePeriodos() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QStringList secoes;
         const auto manual = [&](Janela& j) {
             auto* lista = j.findChild<QListWidget*>("LBManual");
@@ -669,9 +629,7 @@ private slots:
     }
 
     void servicoVazioNaoEEscolhido() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "106", "Paulo Torres", 0);
             f.CBServicos->escolher(5); // a free slot
@@ -688,9 +646,7 @@ private slots:
 
     // Only text the files can hold goes into the grid of periods.
     void textoQueOsArquivosNaoGuardam() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "107", "Rui Matos", 0);
             f.RGEscolhas->clicarItem(0);
@@ -705,11 +661,13 @@ private slots:
 
     // A register that did not load is never written back over its file.
     void cadastroQueNaoFoiCarregado() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
+        // The register is spoiled before a start-up load: the windows are created again on it.
+        janelas().destruir();
         QByteArray pessoal = pasta.ler("Pessoal.Txt");
         pessoal.replace("\r\n0\r\n0\r\n\r\n0\r\n", "\r\nxx\r\n0\r\n\r\n0\r\n");
         pasta.escrever("Pessoal.Txt", pessoal);
+        QVERIFY(dialogos.mensagens.isEmpty());
         janelas().criar();
         QCOMPARE(dialogos.mensagens, QStringList{"'xx' is not a valid integer value"});
         ComJanela(dialogos, [&](TFCadPesInd& f) {
@@ -723,9 +681,7 @@ private slots:
     }
 
     void fecharGravaPessoalELimpaOsModos() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "205", "Sara Vieira", 1);
             f.BIncluir->click();

@@ -2,6 +2,7 @@
 // Small helpers of the service-window tests: opening a window from the main window's
 // maintenance options, and the data files as lists of lines and records.
 
+#include "apoio/ArquivosDeDados.h"
 #include "apoio/DialogosTeste.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
@@ -17,7 +18,7 @@
 // Runs the action while the window opened by the maintenance option is on screen; the window
 // is closed afterwards if the action left it open. The test fails when the window did not open.
 template <class T>
-void NaJanela(DialogosTeste& dialogos, const QString& nome, int opcao,
+void NaJanelaDaOpcao(DialogosTeste& dialogos, const QString& nome, int opcao,
               const std::function<void(T&)>& acao) {
     bool abriu = false;
     dialogos.aoAbrir(nome, [&](Janela& j) {
@@ -26,28 +27,6 @@ void NaJanela(DialogosTeste& dialogos, const QString& nome, int opcao,
     });
     janelas().FPrincipal->RGOpcoes->clicarItem(opcao);
     if (!abriu) QTest::qFail(qPrintable(nome + QStringLiteral(" não abriu")), __FILE__, __LINE__);
-}
-
-// The lines of a data file, without their CR LF.
-inline QByteArrayList Linhas(const QByteArray& bytes) {
-    QByteArrayList linhas = bytes.split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    for (QByteArray& l : linhas)
-        if (l.endsWith('\r')) l.chop(1);
-    return linhas;
-}
-
-inline QByteArray Juntar(const QByteArrayList& linhas) {
-    QByteArray bytes;
-    for (const QByteArray& l : linhas) bytes += l + "\r\n";
-    return bytes;
-}
-
-// Servicos.Txt with record n replaced by the ten lines given.
-inline QByteArray ComRegistro(const QByteArray& servicos, int n, const QByteArrayList& registro) {
-    QByteArrayList linhas = Linhas(servicos);
-    for (int i = 0; i < 10; ++i) linhas[(n - 1) * 10 + i] = registro[i];
-    return Juntar(linhas);
 }
 
 // Line of ArqQuantPes.Txt holding cell (c, r) of service s.

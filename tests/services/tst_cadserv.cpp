@@ -22,7 +22,7 @@ namespace {
 const QDate kHoje(2026, 12, 15);
 
 void NoCadServ(DialogosTeste& dialogos, const std::function<void(TFCadServ&)>& acao) {
-    NaJanela<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, acao);
+    NaJanelaDaOpcao<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, acao);
 }
 
 bool Visivel(QWidget* w) {
@@ -32,14 +32,14 @@ bool Visivel(QWidget* w) {
 // The entries of ArqDescricao.Txt after a new service n took the free entries from `de` on:
 // the template codes (those of service 0, the first `modelos` entries) in order, then empty.
 QByteArray DescricoesComNovoServico(const QByteArray& antes, int n, int de, int modelos) {
-    QByteArrayList linhas = Linhas(antes);
+    QByteArrayList linhas = LinhasDoArquivo(antes);
     for (int e = de; e <= 200; ++e) {
         const int m = e - de;
         linhas[e * 3] = QByteArray::number(n);
         linhas[e * 3 + 1] = m < modelos ? linhas[m * 3 + 1] : QByteArray();
         linhas[e * 3 + 2] = m < modelos ? linhas[m * 3 + 2] : QByteArray();
     }
-    return Juntar(linhas);
+    return ArquivoDeLinhas(linhas);
 }
 
 } // namespace
@@ -270,7 +270,7 @@ private slots:
             {"5", "VIGIL\xC2NCIA NOTURNA", "2", "4", "4", "4", "4", "0", "12 x 48", "PServ1"});
         QCOMPARE(pasta.ler("Servicos.Txt"), esperado);
 
-        QByteArrayList linhas = Linhas(postos);
+        QByteArrayList linhas = LinhasDoArquivo(postos);
         const QList<QByteArrayList> grade{
             {"Turnos/Dias", " Dom", "  2\xAA", "  3\xAA", "  4\xAA", "  5\xAA", "  6\xAA", " Sab"},
             {"Primeiro", "2", "2", "2", "2", "2", "2", "2"},
@@ -278,7 +278,7 @@ private slots:
             {"Terceiro", "", "", "", "", "", "", ""}};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 8; ++c) linhas[LinhaQuantPes(c, r, 5)] = grade[r][c];
-        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), Juntar(linhas));
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), ArquivoDeLinhas(linhas));
         QCOMPARE(pasta.ler("ArqResSv5.Txt"), QByteArray()); // no counters yet
         QCOMPARE(pasta.ler("ArqResSeq5.Txt"), sequencia5);
         QCOMPARE(pasta.ler("ArqDescricao.Txt"), DescricoesComNovoServico(descricoes, 5, 70, 14));
@@ -357,13 +357,13 @@ private slots:
         QCOMPARE(VetServ[3].Padrao, QString()); // "8 x 16" has no pattern label
         QCOMPARE(VetServ[5].NomeServ, QStringLiteral("B"));
         // The second service takes the free entries the first one was stamped with.
-        QByteArrayList d = Linhas(pasta.ler("ArqDescricao.Txt"));
+        QByteArrayList d = LinhasDoArquivo(pasta.ler("ArqDescricao.Txt"));
         QCOMPARE(d[70 * 3], QByteArray("3"));
         QCOMPARE(d[84 * 3], QByteArray("5"));
         QCOMPARE(d[84 * 3 + 1], QByteArray("S1"));
         QCOMPARE(d[200 * 3], QByteArray("5"));
         QCOMPARE(pasta.ler("ArqResSv3.Txt"), QByteArray());
-        QCOMPARE(Linhas(pasta.ler("ArqResSeq5.Txt")).size(), 21);
+        QCOMPARE(LinhasDoArquivo(pasta.ler("ArqResSeq5.Txt")).size(), 21);
     }
 
     void capacidade_data() {

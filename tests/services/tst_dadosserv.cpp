@@ -20,7 +20,7 @@
 namespace {
 
 void NoDadosServ(DialogosTeste& dialogos, const std::function<void(TFDadosServ&)>& acao) {
-    NaJanela<TFDadosServ>(dialogos, QStringLiteral("FDadosServ"), 1, acao);
+    NaJanelaDaOpcao<TFDadosServ>(dialogos, QStringLiteral("FDadosServ"), 1, acao);
 }
 
 bool Visivel(QWidget* w) {
@@ -42,24 +42,24 @@ QMap<QString, QByteArray> Arquivos(const PastaDeDados& pasta) {
 // Pessoal.Txt with the members of service `de` moved to service `para`.
 QByteArray Transferidos(const QByteArray& pessoal, const QByteArray& de, const QByteArray& para,
                         int* quantos) {
-    QByteArrayList linhas = Linhas(pessoal);
+    QByteArrayList linhas = LinhasDoArquivo(pessoal);
     *quantos = 0;
     for (int i = 2; i < linhas.size(); i += 15)
         if (linhas[i] == de) {
             linhas[i] = para;
             ++*quantos;
         }
-    return Juntar(linhas);
+    return ArquivoDeLinhas(linhas);
 }
 
 // ArqDescricao.Txt with entries [de, ate] given to `numServ` (their codes kept or emptied).
 QByteArray DescricoesCom(const QByteArray& antes, int de, int ate, int numServ, bool apagar) {
-    QByteArrayList linhas = Linhas(antes);
+    QByteArrayList linhas = LinhasDoArquivo(antes);
     for (int e = de; e <= ate; ++e) {
         linhas[e * 3] = QByteArray::number(numServ);
         if (apagar) linhas[e * 3 + 1] = linhas[e * 3 + 2] = QByteArray();
     }
-    return Juntar(linhas);
+    return ArquivoDeLinhas(linhas);
 }
 
 } // namespace
@@ -140,9 +140,9 @@ private slots:
         DialogosTeste dialogos;
         janelas().criar();
         // The list is read from Servicos.Txt each time it is opened.
-        QByteArrayList linhas = Linhas(pasta.ler("Servicos.Txt"));
+        QByteArrayList linhas = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
         linhas[11] = "PLANTAO NOVO";
-        pasta.escrever("Servicos.Txt", Juntar(linhas));
+        pasta.escrever("Servicos.Txt", ArquivoDeLinhas(linhas));
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(4);
             QCOMPARE(j.CBServicos->itemText(1), QStringLiteral("PLANTAO NOVO"));
@@ -177,9 +177,9 @@ private slots:
         QCOMPARE(pasta.ler("Servicos.Txt"), ComRegistro(antes["Servicos.Txt"], 1,
                                                         {"1", "PORTARIA CENTRAL", "2", "3", "3",
                                                          "5", "3", "0", "12 x 36", "PServ2"}));
-        QByteArrayList postos = Linhas(antes["ArqQuantPes.Txt"]);
+        QByteArrayList postos = LinhasDoArquivo(antes["ArqQuantPes.Txt"]);
         postos[LinhaQuantPes(3, 2, 1)] = "4";
-        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), Juntar(postos));
+        QCOMPARE(pasta.ler("ArqQuantPes.Txt"), ArquivoDeLinhas(postos));
         for (const QString& n : QStringList{"Pessoal.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
             QCOMPARE(pasta.ler(n), antes[n]);
     }
@@ -214,9 +214,9 @@ private slots:
                              {"4", "MONITORAMENTO", "1", "0", "0", "0", "0", "4",
                               "Sequenciado (4 x 2)", padrao.toLatin1()}));
         // Only the pattern row changes; the date and the members' rows stay.
-        QByteArrayList seq = Linhas(antes["ArqResSeq4.Txt"]);
+        QByteArrayList seq = LinhasDoArquivo(antes["ArqResSeq4.Txt"]);
         seq[celula] = codigo.toUpper().toLatin1();
-        QCOMPARE(pasta.ler("ArqResSeq4.Txt"), Juntar(seq));
+        QCOMPARE(pasta.ler("ArqResSeq4.Txt"), ArquivoDeLinhas(seq));
         // The service keeps its descriptions; the free entries are stamped with it.
         QCOMPARE(pasta.ler("ArqDescricao.Txt"),
                  DescricoesCom(antes["ArqDescricao.Txt"], 70, 200, 4, false));
@@ -227,13 +227,13 @@ private slots:
         PastaDeDados pasta(PastaDeDados::demo());
         DialogosTeste dialogos;
         // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three.
-        QByteArrayList servicos = Linhas(pasta.ler("Servicos.Txt"));
+        QByteArrayList servicos = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
         servicos[27] = "3";
-        pasta.escrever("Servicos.Txt", Juntar(servicos));
+        pasta.escrever("Servicos.Txt", ArquivoDeLinhas(servicos));
         pasta.escrever("ArqResSeq3.Txt", pasta.ler("ArqResSeq4.Txt"));
-        QByteArrayList d = Linhas(pasta.ler("ArqDescricao.Txt"));
+        QByteArrayList d = LinhasDoArquivo(pasta.ler("ArqDescricao.Txt"));
         for (int e = 59; e <= 69; ++e) d[e * 3] = "0", d[e * 3 + 1] = d[e * 3 + 2] = "";
-        pasta.escrever("ArqDescricao.Txt", Juntar(d));
+        pasta.escrever("ArqDescricao.Txt", ArquivoDeLinhas(d));
         janelas().criar();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(2);
@@ -264,8 +264,8 @@ private slots:
             j.BGravar->click();
         });
         QCOMPARE(dialogos.mensagens, QStringList());
-        QCOMPARE(Linhas(pasta.ler("Servicos.Txt")).size(), 110);
-        QCOMPARE(Linhas(pasta.ler("ArqResSeq4.Txt"))[2], QByteArray("S2"));
+        QCOMPARE(LinhasDoArquivo(pasta.ler("Servicos.Txt")).size(), 110);
+        QCOMPARE(LinhasDoArquivo(pasta.ler("ArqResSeq4.Txt"))[2], QByteArray("S2"));
     }
 
     void alteracaoRecusada_data() {
@@ -400,7 +400,7 @@ private slots:
             QCOMPARE(pasta.ler(n), antes[n]);
 
         // A service created next takes the freed slot, with empty counters.
-        NaJanela<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, [](TFCadServ& j) {
+        NaJanelaDaOpcao<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, [](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("PLANTÃO NOVO"));
             j.CBTipoServ->escolher(4);
             j.Button5->click();

@@ -1,0 +1,31 @@
+#pragma once
+// Data files as lines, for tests that build or compare their bytes. The files end every line
+// with CR LF; these helpers hold the lines without it.
+
+#include <QByteArrayList>
+
+// The lines of a data file, without their CR LF.
+inline QByteArrayList LinhasDoArquivo(const QByteArray& bytes) {
+    QByteArrayList linhas = bytes.split('\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    return linhas;
+}
+
+// Lines made a data file: each ended by CR LF.
+inline QByteArray ArquivoDeLinhas(const QByteArrayList& linhas) {
+    QByteArray bytes;
+    for (const QByteArray& l : linhas) bytes += l + "\r\n";
+    return bytes;
+}
+
+// A file of records of registro.size() lines each, after cabecalho lines, with record n (from
+// 1) replaced by registro.
+inline QByteArray ComRegistro(const QByteArray& arquivo, int n, const QByteArrayList& registro,
+                              int cabecalho = 0) {
+    QByteArrayList linhas = LinhasDoArquivo(arquivo);
+    for (int i = 0; i < registro.size(); ++i)
+        linhas[cabecalho + (n - 1) * registro.size() + i] = registro[i];
+    return ArquivoDeLinhas(linhas);
+}
