@@ -4,9 +4,12 @@
 #include "widgets/Controles.h"
 #include "widgets/Navegacao.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int AlturaLinha = 20;
@@ -83,4 +86,59 @@ QuadroFolgas CriarQuadroFolgas(QObject* dono, QWidget* painel, int larguraRotulo
     visao->setToolTip(QStringLiteral("Um ciclo de serviços: cada quadrinho é um turno; os "
                                      "campos amarelos são as folgas entre os turnos"));
     return {grade, visao, CriarCamposFolga(visao)};
+}
+
+PainelServico CriarPainelServico(const QString& nome, QWidget* pai, const QString& nomeTitulo,
+                                 const QString& titulo, const QString& nomeManual) {
+    auto* painel = new QFrame(pai);
+    painel->setObjectName(nome);
+    painel->setFrameShape(QFrame::StyledPanel);
+    // The panel keeps the height of what it holds; the window's free space stays below it.
+    painel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* layout = new QVBoxLayout(painel);
+    auto* topo = new QHBoxLayout;
+    QLabel* rotulo = NovoRotulo(nomeTitulo, titulo, painel);
+    QPushButton* manual = NovoBotao(nomeManual, QStringLiteral("Manual"), painel);
+    topo->addWidget(rotulo);
+    topo->addStretch();
+    topo->addWidget(manual);
+    layout->addLayout(topo);
+    return {painel, layout, rotulo, manual};
+}
+
+QPushButton* CriarBotaoDoPainel(const PainelServico& painel, const QString& nome,
+                                const QString& texto) {
+    auto* linha = new QHBoxLayout;
+    QPushButton* botao = NovoBotao(nome, texto, painel.painel);
+    linha->addWidget(botao);
+    linha->addStretch();
+    painel.layout->addLayout(linha);
+    return botao;
+}
+
+StringGrid* CriarPostos(QObject* dono) {
+    auto* postos = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, dono);
+    postos->setFixedCols(1);
+    postos->setFixedRows(1);
+    postos->setEditavel(true);
+    postos->setDefaultColWidth(44);
+    postos->setColWidth(0, 80);
+    return postos;
+}
+
+QuadroSequencia CriarQuadroSequencia(QObject* dono, QWidget* painel, int larguraData) {
+    auto* guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, dono);
+    guia->setFixedCols(1);
+    guia->setEditavel(true);
+    guia->setDefaultColWidth(31);
+    guia->setColWidth(0, larguraData);
+    Grade* visaoGuia = CriarGradeFixa(guia, painel);
+    visaoGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
+    auto* descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, dono);
+    descricao->setFixedRows(1);
+    descricao->setColWidth(0, 60);
+    descricao->setColWidth(1, 220);
+    Grade* visaoDescricao = CriarGradeFixa(descricao, painel);
+    visaoDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
+    return {guia, visaoGuia, descricao, visaoDescricao};
 }

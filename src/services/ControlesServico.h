@@ -9,13 +9,43 @@
 
 class CampoTexto;
 class Grade;
+class QFrame;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // A grid view whose size follows its columns and rows, without scroll bars.
 Grade* CriarGradeFixa(StringGrid* grade, QWidget* pai);
 void AjustarTamanho(Grade* grade);
+
+// A framed panel of one kind of service: its title on the left and its "Manual" button on the
+// right of the first line; what the panel holds goes below, in layout.
+struct PainelServico {
+    QFrame* painel;
+    QVBoxLayout* layout;
+    QLabel* titulo;
+    QPushButton* manual;
+};
+PainelServico CriarPainelServico(const QString& nome, QWidget* pai, const QString& nomeTitulo,
+                                 const QString& titulo, const QString& nomeManual);
+
+// A button on its own line at the foot of a panel, on the left.
+QPushButton* CriarBotaoDoPainel(const PainelServico& painel, const QString& nome,
+                                const QString& texto);
+
+// The posts of a shift service by weekday (columns) and turn (rows), SGQuantPes.
+StringGrid* CriarPostos(QObject* dono);
+
+// The standard pattern of a sequenced service, SGGuia (the reference date, then a code a day),
+// and its descriptions, SGDescricao (code and description), each sized to its cells.
+struct QuadroSequencia {
+    StringGrid* guia;
+    Grade* visaoGuia;
+    StringGrid* descricao;
+    Grade* visaoDescricao;
+};
+QuadroSequencia CriarQuadroSequencia(QObject* dono, QWidget* painel, int larguraData);
 
 // The turn-and-rest picture SGSeqTur of both service windows, with its three rest fields.
 struct QuadroFolgas {

@@ -40,8 +40,15 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     setToolTip(QStringLiteral("Adaptar o quadro para atender suas necessidades"));
     resize(760, 440);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CriarTopo());
+    layout->addWidget(CriarPainelTurnos());
+    layout->addWidget(CriarPainelSequencia());
+    layout->addStretch();
+    LigarEventos();
+}
 
-    // Name, type and the window's own buttons.
+// Name, type and the window's own buttons.
+QGridLayout* TFCadServ::CriarTopo() {
     auto* topo = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
     ENomeServ = new CampoTexto(QStringLiteral("ENomeServ"), this);
@@ -67,27 +74,18 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     topo->setColumnStretch(3, 1);
     topo->addWidget(Button3, 1, 4);
     topo->addWidget(Button4, 0, 4);
-    layout->addLayout(topo);
+    return topo;
+}
 
-    // Posts and rests, for the shift types.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    auto* p1 = new QVBoxLayout(Panel1);
-    auto* p1topo = new QHBoxLayout;
-    Label4 =
-        NovoRotulo(QStringLiteral("Label4"), QStringLiteral("Postos por dia e turnos:"), Panel1);
-    Button6 = NovoBotao(QStringLiteral("Button6"), QStringLiteral("Manual"), Panel1);
-    p1topo->addWidget(Label4);
-    p1topo->addStretch();
-    p1topo->addWidget(Button6);
-    p1->addLayout(p1topo);
-    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
-    QuantPes->setFixedCols(1);
-    QuantPes->setFixedRows(1);
-    QuantPes->setEditavel(true);
-    QuantPes->setDefaultColWidth(44);
-    QuantPes->setColWidth(0, 80);
+// Posts and rests, for the shift types; hidden until such a type is chosen.
+QFrame* TFCadServ::CriarPainelTurnos() {
+    const PainelServico p =
+        CriarPainelServico(QStringLiteral("Panel1"), this, QStringLiteral("Label4"),
+                           QStringLiteral("Postos por dia e turnos:"), QStringLiteral("Button6"));
+    Panel1 = p.painel;
+    Label4 = p.titulo;
+    Button6 = p.manual;
+    QuantPes = CriarPostos(this);
     auto* postos = new QHBoxLayout;
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
     postos->addWidget(SGQuantPes, 0, Qt::AlignTop);
@@ -99,80 +97,59 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     repetir->addStretch();
     postos->addLayout(repetir);
     postos->addStretch();
-    p1->addLayout(postos);
+    p.layout->addLayout(postos);
     Label5 = NovoRotulo(QStringLiteral("Label5"),
                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
-    p1->addWidget(Label5);
+    p.layout->addWidget(Label5);
     const QuadroFolgas quadro = CriarQuadroFolgas(this, Panel1, 30);
     SeqTur = quadro.grade;
     SGSeqTur = quadro.visao;
     Edit1 = quadro.campos[0];
     Edit2 = quadro.campos[1];
     Edit3 = quadro.campos[2];
-    p1->addWidget(SGSeqTur);
-    auto* p1baixo = new QHBoxLayout;
-    Button5 = NovoBotao(QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"), Panel1);
-    p1baixo->addWidget(Button5);
-    p1baixo->addStretch();
-    p1->addLayout(p1baixo);
-    layout->addWidget(Panel1);
+    p.layout->addWidget(SGSeqTur);
+    Button5 = CriarBotaoDoPainel(p, QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"));
+    Panel1->hide();
+    return Panel1;
+}
 
-    // The standard pattern, for the sequenced types.
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    auto* p2 = new QVBoxLayout(Panel2);
-    auto* p2topo = new QHBoxLayout;
-    Label6 = NovoRotulo(QStringLiteral("Label6"), QStringLiteral("Sequência dos Serviços"), Panel2);
+// The standard pattern, for the sequenced types; hidden until such a type is chosen, and its
+// descriptions until the pattern is filled.
+QFrame* TFCadServ::CriarPainelSequencia() {
+    const PainelServico p =
+        CriarPainelServico(QStringLiteral("Panel2"), this, QStringLiteral("Label6"),
+                           QStringLiteral("Sequência dos Serviços"), QStringLiteral("Button7"));
+    Panel2 = p.painel;
+    Label6 = p.titulo;
+    Button7 = p.manual;
     QFont negrito = Label6->font();
     negrito.setBold(true);
     Label6->setFont(negrito);
-    Button7 = NovoBotao(QStringLiteral("Button7"), QStringLiteral("Manual"), Panel2);
-    p2topo->addWidget(Label6);
-    p2topo->addStretch();
-    p2topo->addWidget(Button7);
-    p2->addLayout(p2topo);
     Label7 = NovoRotulo(
         QStringLiteral("Label7"),
         QStringLiteral("-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
         Panel2);
-    p2->addWidget(Label7);
-    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
-    Guia->setFixedCols(1);
-    Guia->setEditavel(true);
-    Guia->setDefaultColWidth(31);
-    Guia->setColWidth(0, 76);
-    SGGuia = CriarGradeFixa(Guia, Panel2);
-    SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
-    p2->addWidget(SGGuia);
+    p.layout->addWidget(Label7);
+    const QuadroSequencia quadro = CriarQuadroSequencia(this, Panel2, 76);
+    Guia = quadro.guia;
+    SGGuia = quadro.visaoGuia;
+    Descricao = quadro.descricao;
+    SGDescricao = quadro.visaoDescricao;
+    p.layout->addWidget(SGGuia);
     Label8 = NovoRotulo(
         QStringLiteral("Label8"),
         QStringLiteral("2. As descrições e códigos utilizados devem constar do quadro verde."),
         Panel2);
-    p2->addWidget(Label8);
-    Descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, this);
-    Descricao->setFixedRows(1);
-    Descricao->setColWidth(0, 60);
-    Descricao->setColWidth(1, 220);
-    SGDescricao = CriarGradeFixa(Descricao, Panel2);
-    SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
-    p2->addWidget(SGDescricao);
-    auto* p2baixo = new QHBoxLayout;
-    BGravar = NovoBotao(QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"), Panel2);
-    p2baixo->addWidget(BGravar);
-    p2baixo->addStretch();
-    p2->addLayout(p2baixo);
-    layout->addWidget(Panel2);
-    layout->addStretch();
-
-    // The panels keep the height of what they hold; the window's free space stays below them.
-    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    Panel1->hide();
+    p.layout->addWidget(Label8);
+    p.layout->addWidget(SGDescricao);
+    BGravar = CriarBotaoDoPainel(p, QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"));
     Panel2->hide();
     Label8->hide();
     SGDescricao->hide();
+    return Panel2;
+}
 
+void TFCadServ::LigarEventos() {
     Ligar(CBTipoServ, &CaixaLista::escolhido, this, [this] { CBTipoServSelect(); });
     Ligar(BGravar, &QPushButton::clicked, this, [this] { BGravarClick(); });
     Ligar(Button5, &QPushButton::clicked, this, [this] { BGravarClick(); });

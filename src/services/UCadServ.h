@@ -9,6 +9,7 @@
 #include <QString>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class CaixaLista;
@@ -72,6 +73,11 @@ public:
     QString SeqEscolhido = QStringLiteral("0");
 
 private:
+    // Building steps of the constructor, in the order of the window, top to bottom.
+    QGridLayout* CriarTopo();
+    QFrame* CriarPainelTurnos();
+    QFrame* CriarPainelSequencia();
+    void LigarEventos();
     bool CapacidadeAlcancada(const QString& mensagem);
 };
 

@@ -34,7 +34,16 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     setWindowTitle(QStringLiteral("Dados de Serviço"));
     resize(760, 440);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CriarTopo());
+    CriarCaracteristicas(layout);
+    layout->addWidget(CriarPainelTurnos());
+    layout->addWidget(CriarPainelSequencia());
+    layout->addStretch();
+    LigarEventos();
+}
 
+// The choice of the service and the window's own buttons.
+QGridLayout* TFDadosServ::CriarTopo() {
     auto* topo = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
@@ -53,8 +62,11 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     topo->setColumnStretch(2, 1);
     topo->addWidget(Button3, 0, 3);
     topo->addWidget(BSair, 1, 3);
-    layout->addLayout(topo);
+    return topo;
+}
 
+// The record of the chosen service, SGServicos.
+void TFDadosServ::CriarCaracteristicas(QVBoxLayout* layout) {
     Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Características "), this);
     layout->addWidget(Label2);
     Servicos = new StringGrid(QStringLiteral("SGServicos"), 10, 2, this);
@@ -66,100 +78,71 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     for (int c = 0; c < 10; ++c) Servicos->setColWidth(c, larguras[c]);
     SGServicos = CriarGradeFixa(Servicos, this);
     layout->addWidget(SGServicos);
+}
 
-    // Posts and rests of a shift service.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    auto* p1 = new QVBoxLayout(Panel1);
-    auto* p1topo = new QHBoxLayout;
-    Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Quantidades de Postos"), Panel1);
-    Button4 = NovoBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), Panel1);
-    p1topo->addWidget(Label3);
-    p1topo->addStretch();
-    p1topo->addWidget(Button4);
-    p1->addLayout(p1topo);
-    QuantPes = new StringGrid(QStringLiteral("SGQuantPes"), 8, 4, this);
-    QuantPes->setFixedCols(1);
-    QuantPes->setFixedRows(1);
-    QuantPes->setEditavel(true);
-    QuantPes->setDefaultColWidth(44);
-    QuantPes->setColWidth(0, 80);
+// Posts and rests of a shift service; hidden until one is chosen.
+QFrame* TFDadosServ::CriarPainelTurnos() {
+    const PainelServico p =
+        CriarPainelServico(QStringLiteral("Panel1"), this, QStringLiteral("Label3"),
+                           QStringLiteral("Quantidades de Postos"), QStringLiteral("Button4"));
+    Panel1 = p.painel;
+    Label3 = p.titulo;
+    Button4 = p.manual;
+    QuantPes = CriarPostos(this);
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
-    p1->addWidget(SGQuantPes);
+    p.layout->addWidget(SGQuantPes);
     Label4 = NovoRotulo(QStringLiteral("Label4"),
                         QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
-    p1->addWidget(Label4);
+    p.layout->addWidget(Label4);
     const QuadroFolgas quadro = CriarQuadroFolgas(this, Panel1, 100);
     SeqTur = quadro.grade;
     SGSeqTur = quadro.visao;
     Edit1 = quadro.campos[0];
     Edit2 = quadro.campos[1];
     Edit3 = quadro.campos[2];
-    p1->addWidget(SGSeqTur);
-    auto* p1baixo = new QHBoxLayout;
-    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Alterar dados"), Panel1);
-    p1baixo->addWidget(Button2);
-    p1baixo->addStretch();
-    p1->addLayout(p1baixo);
-    layout->addWidget(Panel1);
+    p.layout->addWidget(SGSeqTur);
+    Button2 = CriarBotaoDoPainel(p, QStringLiteral("Button2"), QStringLiteral("Alterar dados"));
+    Panel1->hide();
+    return Panel1;
+}
 
-    // The standard pattern of a sequenced service.
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    auto* p2 = new QVBoxLayout(Panel2);
-    auto* p2topo = new QHBoxLayout;
-    Label5 = NovoRotulo(QStringLiteral("Label5"), QStringLiteral("Sequência "), Panel2);
+// The standard pattern of a sequenced service; hidden until one is chosen, and its
+// descriptions until the pattern is filled.
+QFrame* TFDadosServ::CriarPainelSequencia() {
+    const PainelServico p =
+        CriarPainelServico(QStringLiteral("Panel2"), this, QStringLiteral("Label5"),
+                           QStringLiteral("Sequência "), QStringLiteral("Button5"));
+    Panel2 = p.painel;
+    Label5 = p.titulo;
+    Button5 = p.manual;
     QFont negrito = Label5->font();
     negrito.setBold(true);
     Label5->setFont(negrito);
-    Button5 = NovoBotao(QStringLiteral("Button5"), QStringLiteral("Manual"), Panel2);
-    p2topo->addWidget(Label5);
-    p2topo->addStretch();
-    p2topo->addWidget(Button5);
-    p2->addLayout(p2topo);
     Label6 = NovoRotulo(QStringLiteral("Label6"),
                         QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
                                        "serviço (dia a dia)."),
                         Panel2);
-    p2->addWidget(Label6);
-    Guia = new StringGrid(QStringLiteral("SGGuia"), DiasDoPadrao + 1, 1, this);
-    Guia->setFixedCols(1);
-    Guia->setEditavel(true);
-    Guia->setDefaultColWidth(31);
-    Guia->setColWidth(0, 84); // the reference date
-    SGGuia = CriarGradeFixa(Guia, Panel2);
-    SGGuia->definirCores(QColor(0xf5, 0xf5, 0xdc), QColor());
-    p2->addWidget(SGGuia);
+    p.layout->addWidget(Label6);
+    const QuadroSequencia quadro = CriarQuadroSequencia(this, Panel2, 84); // the reference date
+    Guia = quadro.guia;
+    SGGuia = quadro.visaoGuia;
+    Descricao = quadro.descricao;
+    SGDescricao = quadro.visaoDescricao;
+    p.layout->addWidget(SGGuia);
     Label7 = NovoRotulo(QStringLiteral("Label7"),
                         QStringLiteral("2. As descrições dos códigos utilizados acima  devem "
                                        "constar do quadro verde."),
                         Panel2);
-    p2->addWidget(Label7);
-    Descricao = new StringGrid(QStringLiteral("SGDescricao"), 2, 8, this);
-    Descricao->setFixedRows(1);
-    Descricao->setColWidth(0, 60);
-    Descricao->setColWidth(1, 220);
-    SGDescricao = CriarGradeFixa(Descricao, Panel2);
-    SGDescricao->definirCores(QColor(0xc8, 0xf0, 0xc8), QColor());
-    p2->addWidget(SGDescricao);
-    auto* p2baixo = new QHBoxLayout;
-    BGravar = NovoBotao(QStringLiteral("BGravar"), QStringLiteral("Alterar dados "), Panel2);
-    p2baixo->addWidget(BGravar);
-    p2baixo->addStretch();
-    p2->addLayout(p2baixo);
-    layout->addWidget(Panel2);
-    layout->addStretch();
-
-    // The panels keep the height of what they hold; the window's free space stays below them.
-    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    Panel1->hide();
+    p.layout->addWidget(Label7);
+    p.layout->addWidget(SGDescricao);
+    BGravar = CriarBotaoDoPainel(p, QStringLiteral("BGravar"), QStringLiteral("Alterar dados "));
     Panel2->hide();
     Label7->hide();
     SGDescricao->hide();
+    return Panel2;
+}
 
+void TFDadosServ::LigarEventos() {
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(BLimparGrd, &QPushButton::clicked, this, [this] { BLimparGrdClick(); });

@@ -6,6 +6,8 @@
 #include "widgets/Janela.h"
 
 class QFrame;
+class QVBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class CaixaLista;
@@ -73,6 +75,12 @@ public:
     bool EscolhaCompleta = false;
 
 private:
+    // Building steps of the constructor, in the order of the window, top to bottom.
+    QGridLayout* CriarTopo();
+    void CriarCaracteristicas(QVBoxLayout* layout);
+    QFrame* CriarPainelTurnos();
+    QFrame* CriarPainelSequencia();
+    void LigarEventos();
     bool ServicoEmMaos();
     void ConferirRegistro();
     void AtualizarLista();
