@@ -87,14 +87,29 @@ QString MensagemLimiteDeInclusoes() {
 TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     setWindowTitle(QStringLiteral("Cadastro de Pessoal - individual"));
     resize(640, 480);
-
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CriarTopo());
+    layout->addLayout(CriarCampos());
+    layout->addWidget(CriarEscolhas());
+    layout->addWidget(CriarPainelAfastamentos());
+    layout->addStretch();
+    layout->addLayout(CriarBotoes());
+    CriarPainelOperacoes();
+    EsconderAteAOperacao();
+    LigarEventos();
+}
+
+// The "Manual" button in the upper right corner.
+QHBoxLayout* TFCadPesInd::CriarTopo() {
     auto* topo = new QHBoxLayout;
     topo->addStretch();
     Button4 = NovoBotao(QStringLiteral("Button4"), QStringLiteral("Manual"), this);
     topo->addWidget(Button4);
-    layout->addLayout(topo);
+    return topo;
+}
 
+// Number, name and service, and the new service of a transfer.
+QGridLayout* TFCadPesInd::CriarCampos() {
     auto* campos = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Número:"), this);
     ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
@@ -121,16 +136,22 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     campos->addWidget(CBNovoServico, 3, 1, Qt::AlignLeft);
     campos->addWidget(Label7, 3, 2);
     campos->setColumnStretch(1, 1);
-    layout->addLayout(campos);
+    return campos;
+}
 
+// What else is to be done with the member: leave periods, or a place in the sequence.
+GrupoOpcoes* TFCadPesInd::CriarEscolhas() {
     RGEscolhas = new GrupoOpcoes(
         QStringLiteral("RGEscolhas"), QStringLiteral("Se for o caso, escolha a opção"),
         {QStringLiteral("1. Retirar o integrante da escala durante determinado período"),
          QStringLiteral("2. Inserir o integrante na sequência (ordem)  do serviço")},
         this);
     RGEscolhas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout->addWidget(RGEscolhas);
+    return RGEscolhas;
+}
 
+// The leave periods of the member, and of his former service in a transfer.
+QFrame* TFCadPesInd::CriarPainelAfastamentos() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -166,9 +187,11 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     grades->addLayout(anterior);
     grades->addStretch();
     painel1->addLayout(grades);
-    layout->addWidget(Panel1);
-    layout->addStretch();
+    return Panel1;
+}
 
+// The saving buttons of each operation and "Sair".
+QHBoxLayout* TFCadPesInd::CriarBotoes() {
     auto* base = new QHBoxLayout;
     BIncluir = NovoBotao(QStringLiteral("BIncluir"), QStringLiteral("Gravar a Inclusão"), this);
     BAlterar = NovoBotao(QStringLiteral("BAlterar"), QStringLiteral("Gravar as Alterações"), this);
@@ -179,9 +202,11 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     for (QPushButton* b : {BIncluir, BAlterar, BExcluir, BIncluiEmSv}) base->addWidget(b);
     base->addStretch();
     base->addWidget(Button1);
-    layout->addLayout(base);
+    return base;
+}
 
-    // The operation panel lies over the whole window until an operation is chosen.
+// The operation panel lies over the whole window until an operation is chosen.
+void TFCadPesInd::CriarPainelOperacoes() {
     Painel = new QFrame(this);
     Painel->setObjectName(QStringLiteral("Painel"));
     Painel->setFrameShape(QFrame::Panel);
@@ -222,15 +247,19 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     painel->addStretch();
     Painel->setGeometry(rect());
     Painel->raise();
+}
 
-    // Hidden until an operation, a search or a transfer shows them.
+// Hidden until an operation, a search or a transfer shows them.
+void TFCadPesInd::EsconderAteAOperacao() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              Label6, Label7, CBNovoServico, BIncluiEmSv, LNovo, LAnterior, VisaoAntiga, BPesquisar,
              RGEscolhas, Panel1, BIncluir, BAlterar, BExcluir})
         w->hide();
     CBServicos->setEnabled(false);
     MostrarEntradaSequencia(false);
+}
 
+void TFCadPesInd::LigarEventos() {
     Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
     Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });

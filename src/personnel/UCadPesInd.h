@@ -11,6 +11,8 @@ class CampoTexto;
 class Grade;
 class GrupoOpcoes;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class StringGrid;
@@ -98,6 +100,15 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    // Building steps of the constructor, in the order of the window, top to bottom.
+    QHBoxLayout* CriarTopo();
+    QGridLayout* CriarCampos();
+    GrupoOpcoes* CriarEscolhas();
+    QFrame* CriarPainelAfastamentos();
+    QHBoxLayout* CriarBotoes();
+    void CriarPainelOperacoes();
+    void EsconderAteAOperacao();
+    void LigarEventos();
     void EscolherServico(int n);
     void TornarServicoAtual(int n);
     void MostrarEntradaSequencia(bool visivel);

@@ -58,7 +58,18 @@ void ContadoresVazios() {
 TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     setWindowTitle(QStringLiteral("Grade de Escalação"));
     resize(1200, 720);
+    CriarControles();
+    CriarGrades();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MontarTopo());
+    layout->addLayout(MontarGrades(), 1);
+    SincronizarRolagem();
+    MostrarPaineis(true);
+    LigarEventos();
+}
 
+// The choice of the service, the period and the buttons of each kind of run.
+void TFGEscalar::CriarControles() {
     Label1 = new QLabel(QStringLiteral("Escolha o Serviço"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
@@ -95,7 +106,10 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     Button10->hide();
     Button11 = NovoBotao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
+}
 
+// The roster, its day header, its posts row and the row of posts left unfilled.
+void TFGEscalar::CriarGrades() {
     SGEscalar = new StringGrid(QStringLiteral("SGEscalar"), ColunasDaEscala,
                                2 + LinhasDeIntegrantes + 1, this);
     SGEscalar->setFixedCols(2);
@@ -130,8 +144,10 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     GradeEscalar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->selecionar(2, 1);
+}
 
-    // Top: the service, the period, the buttons.
+// Top: the service, the period, the buttons.
+QHBoxLayout* TFGEscalar::MontarTopo() {
     auto* topo = new QHBoxLayout;
     auto* escolha = new QVBoxLayout;
     escolha->addWidget(Label1);
@@ -143,9 +159,12 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     topo->addStretch();
     topo->addWidget(Button2);
     topo->addWidget(Button11);
+    return topo;
+}
 
-    // The day header starts where the period columns of the roster start, and the rows below
-    // the roster end where its body ends, so that all of them scroll together.
+// The day header starts where the period columns of the roster start, and the rows below the
+// roster end where its body ends, so that all of them scroll together.
+QGridLayout* TFGEscalar::MontarGrades() {
     const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_recuoDias = new QWidget(this);
     auto* grades = new QGridLayout;
@@ -158,13 +177,10 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     grades->setColumnMinimumWidth(2, barra);
     grades->setColumnStretch(1, 1);
     grades->setRowStretch(1, 1);
+    return grades;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(topo);
-    layout->addLayout(grades, 1);
-    SincronizarRolagem();
-    MostrarPaineis(true);
-
+void TFGEscalar::LigarEventos() {
     connect(CBServicos, &CaixaLista::aberta, this,
             [this] { Despachar([this] { CBServicosDropDown(); }); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });

@@ -7,6 +7,8 @@
 #include "widgets/Janela.h"
 
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -79,6 +81,12 @@ public:
     Grade* GradeFaltaEscalar;
 
 private:
+    // Building steps of the constructor.
+    void CriarControles();
+    void CriarGrades();
+    QHBoxLayout* MontarTopo();
+    QGridLayout* MontarGrades();
+    void LigarEventos();
     GradesDaEscala grades();
     TFRelatorio* relatorio() const;
     // The run, undo and confirm buttons need a service of the window; false (and the reason
