@@ -1,5 +1,7 @@
 #include "Executor.h"
 
+#include "UsuarioAleatorio.h"
+#include "Vigia.h"
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
@@ -26,6 +28,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 // The Dialogos of a script: records like the tests' double, prints what the program shows,
 // runs the next lines of the script inside a modal window, and fails the run on a question
@@ -41,7 +44,7 @@ public:
         m_executor.mensagemMostrada(texto);
     }
     bool pergunta(const QString& texto) override {
-        if (respostas.isEmpty()) {
+        if (respostas.isEmpty() && !m_executor.responderSozinho()) {
             perguntas.append(texto);
             m_executor.perguntaSemResposta(texto);
         }
@@ -64,6 +67,13 @@ private:
 };
 
 namespace {
+
+// Processor time of this thread: a handler's own time, whatever else runs on the machine.
+qint64 TempoDeProcessadorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 QString SimNao(bool valor) {
     return valor ? QStringLiteral("sim") : QStringLiteral("nao");
@@ -135,6 +145,7 @@ void Executor::falharNaLinha(int indice, const QStringList& detalhes) {
 }
 
 void Executor::encerrarComFalha() {
+    gravarAte(m_atual + 1);
     if (m_pastaTemporaria) {
         if (m_config.manterPasta)
             imprimir(QStringLiteral("pasta de dados mantida em %1").arg(m_pastaTemporaria->path()));
@@ -188,24 +199,102 @@ int Executor::executar() {
         QDir::temp().filePath(QStringLiteral("velmora-roteiro-pdf-XXXXXX")));
     m_dialogos->arquivoPdf = m_pastaImpressao->filePath(QStringLiteral("impressao.pdf"));
     imprimir(QStringLiteral("roteiro: %1").arg(m_config.roteiro));
+    if (!gravacao.isEmpty()) QFile::remove(gravacao);
+    // A handler that never returns is reported by the watch, long after the line's limit.
+    Vigia::Iniciar(int(qMax<qint64>(30, 10 * limiteMs / 1000)));
     prepararPasta();
-    while (m_proxima < m_linhas.size()) executarProxima();
+    if (usuario) {
+        for (const QString& erro : ArquivosQueNaoCarregam()) m_desacordosIniciais << erro;
+        m_desacordosIniciais += Desacordos();
+    }
+    while (m_proxima < m_linhas.size() || gerarLinha()) executarProxima();
     conferirFim();
+    gravarAte(m_linhas.size());
     if (m_iniciado && !m_terminado)
         imprimir(
             QStringLiteral("(o roteiro não fechou a janela principal: nada foi gravado no fim)"));
+    if (usuario) conferirArquivosNoFim();
     imprimir(QStringLiteral("OK: todas as linhas valeram"));
     return 0;
 }
 
 void Executor::executarProxima() {
-    m_atual = m_proxima++;
-    const Linha& l = m_linhas[m_atual];
+    const int indice = m_atual = m_proxima++;
+    gravarAte(indice);
+    // A copy: lines written by the random user inside a modal window grow the list.
+    const Linha l = m_linhas[indice];
     if (EhAcao(l.comando)) conferirEstrito();
+    Vigia::LinhaComecou(descreverLinha(indice));
     imprimir(QStringLiteral("%1  %2%3")
                  .arg(l.numero, 4)
                  .arg(QString(2 * m_profundidade, u' '), l.texto));
+    const qint64 inicio = TempoDeProcessadorMs();
+    m_tempoAninhado.append(0);
     executarLinha(l);
+    const qint64 total = TempoDeProcessadorMs() - inicio;
+    const qint64 proprio = total - m_tempoAninhado.takeLast();
+    if (!m_tempoAninhado.isEmpty()) m_tempoAninhado.last() += total;
+    if (proprio > limiteMs)
+        falharNaLinha(indice, {QStringLiteral("a linha levou %1 ms de processador (o limite é %2 "
+                                              "ms): o programa parece travar aqui")
+                                   .arg(proprio)
+                                   .arg(limiteMs)});
+}
+
+// The random user's next line, added to the script; false when it has no more.
+bool Executor::gerarLinha() {
+    if (!usuario) return false;
+    const std::optional<Linha> linha = usuario->proxima(*janelaDeCima(), m_terminado);
+    if (!linha) return false;
+    m_linhas.append(*linha);
+    m_linhas.last().numero = m_linhas.size() > 1 ? m_linhas[m_linhas.size() - 2].numero + 1 : 1;
+    return true;
+}
+
+bool Executor::responderSozinho() {
+    if (!usuario) return false;
+    const bool resposta = usuario->responder();
+    m_dialogos->respostas.enqueue(resposta);
+    m_linhasResposta.enqueue(m_atual);
+    // The line running asks: its answer goes before it when the run is written as a script.
+    if (m_respostasAntes.size() <= m_atual) m_respostasAntes.resize(m_atual + 1);
+    m_respostasAntes[m_atual] << (resposta ? QStringLiteral("responder sim")
+                                           : QStringLiteral("responder nao"));
+    return true;
+}
+
+// Writes the lines before `fim` not yet written, each after the answers it needed. A line's
+// answers are complete once the next line has started.
+void Executor::gravarAte(qsizetype fim) {
+    if (gravacao.isEmpty() || fim <= m_gravadas) return;
+    QFile arquivo(gravacao);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    fim = qMin(fim, m_linhas.size());
+    for (; m_gravadas < fim; ++m_gravadas) {
+        QByteArray bytes;
+        const QStringList respostas = m_respostasAntes.value(m_gravadas);
+        for (const QString& r : respostas) bytes += r.toUtf8() + '\n';
+        bytes += m_linhas[m_gravadas].texto.toUtf8() + '\n';
+        arquivo.write(bytes);
+    }
+}
+
+// Once the program has ended: every data file loads, and the files of every operation agree
+// (what the fixture already had, a file missing or a disagreement, is not the run's).
+void Executor::conferirArquivosNoFim() {
+    QSet<QString> vistos = Desacordos();
+    for (const QString& erro : ArquivosQueNaoCarregam()) vistos << erro;
+    QStringList problemas;
+    for (const QString& d : vistos)
+        if (!m_desacordosIniciais.contains(d)) problemas << d;
+    if (problemas.isEmpty()) {
+        imprimir(QStringLiteral("usuário aleatório: %1 ações; os arquivos carregam e concordam")
+                     .arg(usuario->acoesFeitas()));
+        return;
+    }
+    problemas.sort();
+    problemas.prepend(QStringLiteral("depois de sair, os arquivos de dados não estão íntegros:"));
+    falharNaLinha(int(m_linhas.size()) - 1, problemas);
 }
 
 void Executor::lacoModal(Janela& janela) {
@@ -218,7 +307,7 @@ void Executor::lacoModal(Janela& janela) {
     }
     ++m_profundidade;
     while (janela.aberta() && !m_terminado) {
-        if (m_proxima >= m_linhas.size()) {
+        if (m_proxima >= m_linhas.size() && !gerarLinha()) {
             conferirEstrito();
             falharNaLinha(m_linhaAbertura.last(),
                           {QStringLiteral("o roteiro acabou com a janela %1 aberta (aberta por "
@@ -425,7 +514,7 @@ void Executor::executarLinha(const Linha& l) {
     } else if (c == QLatin1String("opcao")) {
         opcao(resolver(a[0]), inteiro(1));
     } else if (c == QLatin1String("escolher")) {
-        escolher(resolver(a[0]), inteiro(1));
+        escolher(resolver(a[0]), a[1] == QLatin1String("?") ? -1 : inteiro(1));
     } else if (c == QLatin1String("texto")) {
         texto(resolver(a[0]), a[1]);
     } else if (c == QLatin1String("clicar")) {
@@ -528,7 +617,21 @@ void Executor::escolher(const Alvo& alvo, int indice) {
     conferirAlcance(alvo);
     // Opening the list runs its drop-down handler, which may fill it anew; the item is
     // chosen among what the list then shows.
+    const int linhaAtual = m_atual;
     if (auto* caixa = qobject_cast<CaixaLista*>(lista)) emit caixa->aberta();
+    if (indice < 0 && usuario) {
+        // The random user draws among what the open list shows; the script keeps the item.
+        if (lista->count() == 0) {
+            evento(QStringLiteral("(a lista aberta está vazia: nada a escolher)"));
+            Linha& l = m_linhas[linhaAtual];
+            l.texto = QStringLiteral("# %1 (lista vazia ao abrir)").arg(l.texto);
+            return;
+        }
+        indice = usuario->item(lista->count());
+        Linha& l = m_linhas[linhaAtual];
+        l.args[1] = QString::number(indice);
+        l.texto = LinhaDeRoteiro(l.comando, l.args).texto;
+    }
     if (indice >= lista->count())
         falhar({QStringLiteral("a lista aberta tem %1 itens (0 a %2)")
                     .arg(lista->count())

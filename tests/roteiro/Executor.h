@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QList>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,6 +23,7 @@ class DialogosRoteiro;
 class Janela;
 class QWidget;
 class StringGrid;
+class UsuarioAleatorio;
 
 struct Configuracao {
     QString roteiro;          // the script file, as given
@@ -44,6 +46,8 @@ public:
     void mensagemMostrada(const QString& texto);
     void perguntaFeita(const QString& texto, bool resposta);
     [[noreturn]] void perguntaSemResposta(const QString& texto);
+    // With the random user: queues its answer to the question being asked; false without it.
+    bool responderSozinho();
     void lacoModal(Janela& janela);
     void programaEncerrado();
     void impressao(const QString& arquivo); // empty: the print dialog was cancelled
@@ -51,6 +55,16 @@ public:
     // Runs right after the windows are created, before the main window shows (tests of the
     // runner add controls there).
     std::function<void()> depoisDeCriar;
+
+    // The random user: when set, it writes the next line whenever the script runs out and
+    // answers the questions nobody queued an answer for. Every line run is then written, as a
+    // script that runs the same again, to `gravacao` (with the answers given before the lines
+    // that asked). At the end every data file must load again and the files agree.
+    UsuarioAleatorio* usuario = nullptr;
+    QString gravacao;
+    // A handler that runs longer than this (processor time, the windows it opened not
+    // counted) fails its line: a guard against freezes, not a measure of speed.
+    qint64 limiteMs = 2000;
 
     // The path of a fixture name: tests/fixtures/NAME, or the demo folder for "dados-exemplo".
     static QString CaminhoFixture(const Configuracao& config, const QString& nome);
@@ -69,6 +83,9 @@ private:
     void executarLinha(const Linha& l);
     void conferirEstrito();
     void conferirFim();
+    bool gerarLinha();
+    void gravarAte(qsizetype fim);
+    void conferirArquivosNoFim();
 
     Alvo resolver(const QString& nome);
     Janela* janelaDeCima() const;
@@ -121,6 +138,11 @@ private:
     QQueue<int> m_linhasResposta; // the responder lines whose answers wait in the queue
     int m_estritoDesde = -1;      // index of the first message estrito counts; -1: off
     QList<int> m_linhaAbertura;   // the line each open modal window was shown at
+
+    QList<QStringList> m_respostasAntes; // random user: answers to write before each line
+    qsizetype m_gravadas = 0;            // lines already written to `gravacao`
+    QList<qint64> m_tempoAninhado;       // processor time of the lines run inside each line
+    QSet<QString> m_desacordosIniciais;  // what the fixture already had wrong
 
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
     std::unique_ptr<QTemporaryDir> m_pastaImpressao;

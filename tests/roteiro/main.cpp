@@ -1,9 +1,15 @@
 // velmora-roteiro ROTEIRO [PASTA]: runs an acceptance script against the program's windows,
 // offscreen. Exit code 0 when every line held, 1 at the first line that did not, 2 when the
 // command line is wrong. tests/roteiros/README.md tells how to write a script.
+//
+// velmora-roteiro --aleatorio SEMENTE [ACOES [FIXTURE]]: the random user writes the script as
+// it runs (ACOES actions, 500 when not given, then sair) and the same checks apply; the lines
+// run are kept in usuario-aleatorio-SEMENTE.txt when the run fails (always with
+// VELMORA_ROTEIRO_MANTER set), a script that runs the same.
 
 #include "Executor.h"
 #include "Leitura.h"
+#include "UsuarioAleatorio.h"
 #include "app/Janelas.h"
 
 #include <QApplication>
@@ -30,6 +36,40 @@ void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
     std::fwrite(linha.constData(), 1, size_t(linha.size()), stderr);
 }
 
+Configuracao ConfiguracaoBasica() {
+    Configuracao config;
+    config.inicial = QDir::currentPath();
+    config.fixtures = QStringLiteral(VELMORA_FIXTURES);
+    config.demo = QStringLiteral(VELMORA_DEMO);
+    config.manterPasta = !qEnvironmentVariableIsEmpty("VELMORA_ROTEIRO_MANTER");
+    return config;
+}
+
+// SEMENTE [ACOES [FIXTURE]]: one session of the random user.
+int UsuarioAleatorioEmAcao(const QStringList& argumentos) {
+    bool semente_ok = false, acoes_ok = true;
+    const quint64 semente = argumentos.value(0).toULongLong(&semente_ok);
+    const int acoes = argumentos.size() > 1 ? argumentos[1].toInt(&acoes_ok) : 500;
+    if (!semente_ok || !acoes_ok || acoes < 0 || argumentos.size() > 3) {
+        Escrever(QStringLiteral("uso: velmora-roteiro --aleatorio SEMENTE [ACOES [FIXTURE]]"));
+        return 2;
+    }
+    UsuarioAleatorio usuario(semente, acoes);
+    Configuracao config = ConfiguracaoBasica();
+    config.roteiro = QStringLiteral("usuario-aleatorio-%1.txt").arg(semente);
+    int resultado;
+    {
+        Executor executor(config, usuario.inicio(argumentos.value(2)));
+        executor.usuario = &usuario;
+        executor.gravacao = QDir(config.inicial).filePath(config.roteiro);
+        resultado = executor.executar();
+        janelas().destruir();
+        if (resultado == 0 && !config.manterPasta) QFile::remove(executor.gravacao);
+    }
+    QDir::setCurrent(config.inicial);
+    return resultado;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,17 +80,16 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QStringList argumentos = QApplication::arguments();
+    if (argumentos.value(1) == QLatin1String("--aleatorio"))
+        return UsuarioAleatorioEmAcao(argumentos.mid(2));
     if (argumentos.size() < 2 || argumentos.size() > 3) {
-        Escrever(QStringLiteral("uso: velmora-roteiro ROTEIRO [PASTA]"));
+        Escrever(QStringLiteral("uso: velmora-roteiro ROTEIRO [PASTA]\n"
+                                "     velmora-roteiro --aleatorio SEMENTE [ACOES [FIXTURE]]"));
         return 2;
     }
-    Configuracao config;
+    Configuracao config = ConfiguracaoBasica();
     config.roteiro = argumentos[1];
     config.pasta = argumentos.value(2);
-    config.inicial = QDir::currentPath();
-    config.fixtures = QStringLiteral(VELMORA_FIXTURES);
-    config.demo = QStringLiteral(VELMORA_DEMO);
-    config.manterPasta = !qEnvironmentVariableIsEmpty("VELMORA_ROTEIRO_MANTER");
 
     QFile arquivo(config.roteiro);
     if (!arquivo.open(QIODevice::ReadOnly)) {
