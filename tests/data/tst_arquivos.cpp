@@ -3,6 +3,7 @@
 
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/PastaDeDados.h"
+#include "apoio/TabelasLimpas.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
 #include "data/UGlobal.h"
@@ -50,22 +51,12 @@ QList<Arquivo> ArquivosFixos() {
             {"ArqDiversos.Txt", LerArqDiversos, GravarArqDiversos}};
 }
 
-void ResetarTudo() {
-    LimparPessoal();
-    LimparServicos();
-    LimparQuantPes();
-    LimparResSeq();
-    LimparDescricao();
-    LimparResSv();
-    LimparDataSeq();
-}
-
 } // namespace
 
 class TstArquivos : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetarTudo(); }
+    void init() { LimparTodasAsTabelas(); }
 
     void idaEVoltaDosDadosExemplo_data() {
         QTest::addColumn<QString>("nome");

@@ -1,5 +1,6 @@
 #include "UsuarioAleatorio.h"
 
+#include "apoio/TabelasLimpas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
@@ -331,16 +332,6 @@ template <class Ler> QString ErroAoLer(const QString& arquivo, Ler ler) {
     return QString();
 }
 
-void LimparTabelas() {
-    LimparPessoal();
-    LimparServicos();
-    LimparQuantPes();
-    LimparResSeq();
-    LimparDescricao();
-    LimparResSv();
-    LimparDataSeq();
-}
-
 bool ServicoUsado(int n) {
     const QString& cod = VetServ[n].Cod;
     return !cod.isEmpty() && cod != QLatin1String("0");
@@ -369,7 +360,7 @@ QStringList ArquivosQueNaoCarregam() {
         if (QFile::exists(sv) || (usado && turnos)) conferir(sv, [n] { LerArqResSv(n); });
         if (QFile::exists(seq) || (usado && !turnos)) conferir(seq, [n] { LerArqResSeq(n); });
     }
-    LimparTabelas();
+    LimparTodasAsTabelas();
     return erros;
 }
 
@@ -379,7 +370,7 @@ QSet<QString> Desacordos() {
         LerServicos();
         LerPessoal();
     } catch (const std::exception&) {
-        LimparTabelas();
+        LimparTodasAsTabelas();
         return desacordos; // ArquivosQueNaoCarregam says why
     }
     for (int n = 1; n <= MaxServ; ++n) {
@@ -428,6 +419,6 @@ QSet<QString> Desacordos() {
             // ArquivosQueNaoCarregam says why
         }
     }
-    LimparTabelas();
+    LimparTodasAsTabelas();
     return desacordos;
 }
