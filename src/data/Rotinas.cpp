@@ -93,7 +93,8 @@ void NivelarRetorno(StringGrid& grade, int r, int k, const QHash<QString, int>& 
     const int m = MenorTotalExceto(k, numero, indice);
     if (m != kSemMinimo && StrToInt(grade.cell(ColResSv::Tot(k), r)) < m)
         grade.setCell(ColResSv::Tot(k), r, QString::number(m));
-    for (int c : {ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur, ColResSv::USvG})
+    for (int c : std::initializer_list<int>{ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur,
+                                            ColResSv::USvG})
         grade.setCell(c, r, kLivre);
     const int mTotal = MenorTotalExceto(4, numero, indice);
     if (mTotal != kSemMinimo && StrToInt(grade.cell(ColResSv::Total, r)) < mTotal)

@@ -110,18 +110,7 @@ StringGrid& SGResSv();
 
 // The columns of SGResSv (and of the report's counters grid), one a field of TipoResSv.
 namespace ColResSv {
-constexpr int Numero = 0;
-constexpr int Total = 1;
-constexpr int Tot1 = 2;
-constexpr int Tot2 = 3;
-constexpr int Tot3 = 4;
-constexpr int USv1 = 5;
-constexpr int USv2 = 6;
-constexpr int USv3 = 7;
-constexpr int ProxTur = 8;
-constexpr int USvG = 9;
-constexpr int TurAnt = 10;
-constexpr int Quantas = 11;
+enum : int { Numero, Total, Tot1, Tot2, Tot3, USv1, USv2, USv3, ProxTur, USvG, TurAnt, Quantas };
 // The count and the last duty of turn 1..3.
 constexpr int Tot(int turno) {
     return Total + turno;

@@ -39,6 +39,15 @@ inline void DefinirPeriodo(TFGEscalar& j, const QString& de, const QString& ate)
     j.EditAte->digitarTexto(ate);
 }
 
+// Chooses service n, sets the period and runs the roster with the button given
+// (BEscalarServ or BEscalarSeq), as a person does.
+inline void Escalar(TFGEscalar& j, int servico, const QString& de, const QString& ate,
+                    QPushButton* TFGEscalar::*botao) {
+    Escolher(j, servico);
+    DefinirPeriodo(j, de, ate);
+    (j.*botao)->click();
+}
+
 // Cells c0..c1 of a row, joined by blanks (empty cells as "."), for compact comparisons.
 inline QString Linha(const StringGrid& g, int row, int c0, int c1) {
     QStringList v;

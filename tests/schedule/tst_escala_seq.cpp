@@ -109,9 +109,7 @@ private slots:
         DialogosTeste dialogos;
         janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 2);
-            DefinirPeriodo(j, "14/01/2011", "20/01/2011");
-            j.BEscalarSeq->click();
+            Escalar(j, 2, "14/01/2011", "20/01/2011", &TFGEscalar::BEscalarSeq);
             QCOMPARE(VetPes[2].Afast[1].Ate, 0);
             j.BDesfazerSeq->click();
             QCOMPARE(VetPes[2].Afast[1].Ate, 15);

@@ -32,6 +32,17 @@ void Cenario() {
     GravarArqResSv(1);
 }
 
+// A test on that service: its files in a fresh data folder, the dialog double, the windows
+// created (the start-up load has run).
+struct ComCenario {
+    PastaDeDados pasta;
+    DialogosTeste dialogos;
+    ComCenario() {
+        Cenario();
+        janelas().criar();
+    }
+};
+
 // Numbers marked in a column of the roster, in row order.
 QString Marcados(const StringGrid& g, int col) {
     QStringList v;
@@ -83,10 +94,7 @@ private slots:
     // 15) gives 14 in the first pass and 16 in the second. Slot 21 (turn 2): 15 (rotation 2,
     // five slots since his last duty).
     void cenarioCalculadoAMao() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             QCOMPARE(j.EditDe->text(), QStringLiteral("10/01/2011"));
@@ -135,14 +143,9 @@ private slots:
 
     // "x" typed by hand counts, a deleted mark does not; the rest rules are not checked again.
     void confirmarContaAsMarcasComoEstao() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "12"), QString());
             j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "13"), QStringLiteral("x"));
             j.BConfirmarServ->click();
@@ -152,14 +155,9 @@ private slots:
     }
 
     void confirmarDuasVezes() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.BConfirmarServ->click();
             const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
             const QByteArray pessoal = pasta.ler("Pessoal.Txt");
@@ -176,14 +174,9 @@ private slots:
     // Undo brings back the leave period the run closed; confirming after an undo stores a
     // roster without duties: only the end of the leave and the next start change.
     void desfazerEConfirmar() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             QCOMPARE(VetPes[4].Afast[4].Ate, 0);
             j.BDesfazerServ->click();
             QVERIFY(j.EscalaPendente);
@@ -206,15 +199,10 @@ private slots:
 
     // Closing the window with a pending run undoes it.
     void fecharDesfaz() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         const QByteArray pessoal = pasta.ler("Pessoal.Txt");
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
         });
         QCOMPARE(VetPes[4].Afast[4].Ate, 19);
         QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
@@ -239,14 +227,9 @@ private slots:
         QFETCH(QString, digitados);
         QFETCH(QString, falta);
         QFETCH(QString, primeira);
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             const QStringList v = digitados.split(u' ');
             for (int c = 0; c < 4; ++c) j.GradeEscalarAux->digitar(2 + c, 0, v[c]);
             j.GradeEscalarAux->sair();
@@ -264,14 +247,9 @@ private slots:
 
     // A posts cell that is no number stops the run at that column, the columns before stay.
     void postoQueNaoENumero() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto&& [pasta, dialogos] = ComCenario();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "10/01/2011", "11/01/2011");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.GradeEscalarAux->digitar(4, 0, QStringLiteral("dois"));
             j.GradeEscalarAux->sair();
             j.BEscalarServ->click();

@@ -159,9 +159,7 @@ private slots:
         DialogosTeste dialogos;
         janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 1);
-            DefinirPeriodo(j, "15/12/2026", "31/12/2026");
-            j.BEscalarServ->click();
+            Escalar(j, 1, "15/12/2026", "31/12/2026", &TFGEscalar::BEscalarServ);
             QVERIFY(!j.SGEscalar->cell(35, 0).isEmpty());
             DefinirPeriodo(j, "15/12/2026", "17/12/2026");
             j.BEscalarServ->click();

@@ -184,9 +184,7 @@ private slots:
             abertaDepois = rel.aberta();
         });
         NaJanela(dialogos, [&](TFGEscalar& j) {
-            Escolher(j, 3);
-            DefinirPeriodo(j, "01/12/2026", "31/12/2026");
-            j.BEscalarServ->click();
+            Escalar(j, 3, "01/12/2026", "31/12/2026", &TFGEscalar::BEscalarServ);
             j.BRelatorioServ->click();
         });
         QCOMPARE(dialogos.mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
