@@ -231,6 +231,9 @@ void TFGEscalar::SincronizarRolagem() {
 }
 
 void TFGEscalar::MostrarPaineis(bool deTurnos) {
+    // The row that goes is hidden before the other shows: both rows shown at once, even for a
+    // moment, would widen the window for good.
+    (deTurnos ? Panel3 : Panel2)->hide();
     Panel2->setVisible(deTurnos);
     GradeEscalarAux->setVisible(deTurnos);
     GradeFaltaEscalar->setVisible(deTurnos);

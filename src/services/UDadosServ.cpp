@@ -224,17 +224,19 @@ void TFDadosServ::CBServicosSelect() {
     ServParaGrade(n, *Servicos);
     if (n <= MaxServ) QuantPesParaGrade(n, *QuantPes); // "Sem serviço" has no posts
 
+    // What goes is hidden before what comes shows: both panels shown at once, even for a
+    // moment, would grow the window for good and leave a gap where the other panel was.
     if (serv.Seq != QStringLiteral("0")) {
-        for (QWidget* w : {W(Label5), W(Label6), W(SGGuia), W(Panel2)}) w->show();
         for (QWidget* w : {W(Label3), W(SGQuantPes), W(SGDescricao), W(Panel1)}) w->hide();
+        for (QWidget* w : {W(Label5), W(Label6), W(SGGuia), W(Panel2)}) w->show();
         LerArqResSeq(n);
         ResSeqParaGrade(*Guia, 0); // the reference date and the pattern
         LerArqDescricao();
         DescricaoParaGrade(*Descricao, n);
     } else {
-        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->show();
         for (QWidget* w : {W(Label5), W(Label6), W(Label7), W(SGGuia), W(SGDescricao), W(Panel2)})
             w->hide();
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->show();
         Edit1->setText(QString::number(serv.FolgaTur1));
         Edit2->setText(QString::number(serv.FolgaTur2));
         Edit3->setText(QString::number(serv.FolgaTur3));

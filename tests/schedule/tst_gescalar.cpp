@@ -200,6 +200,34 @@ private slots:
         QVERIFY(dialogos.mensagens.isEmpty());
     }
 
+    // The window keeps its size (within a 1280-pixel screen) whatever was shown in it: the
+    // grids scroll inside it. Both button rows shown at once, even for a moment, widened it.
+    void larguraDaJanela() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            QApplication::processEvents();
+            const QSize tamanho = j.size();
+            QVERIFY(tamanho.width() <= 1280);
+            auto conferir = [&](const char* passo) {
+                QApplication::processEvents();
+                QVERIFY2(j.size() == tamanho, passo);
+            };
+            Escolher(j, 4);
+            j.BEscalarSeq->click();
+            conferir("escala sequencial");
+            Escolher(j, 1);
+            conferir("serviço de turnos escolhido");
+            j.BEscalarServ->click();
+            conferir("escala de turnos");
+            Escolher(j, 3);
+            j.BEscalarServ->click();
+            conferir("escala de três turnos");
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
     void auxiliosDeEdicao() {
         PastaDeDados pasta(PastaDeDados::demo());
         DialogosTeste dialogos;

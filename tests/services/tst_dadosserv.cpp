@@ -11,6 +11,7 @@
 #include "services/UDadosServ.h"
 #include "widgets/Controles.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -133,6 +134,28 @@ private slots:
             }
         });
         QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // The pattern panel takes the place of the posts panel, right under the service grid, and
+    // the window keeps its size, whichever service was shown before.
+    void painelDaSequenciaNoLugarDosPostos() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            QApplication::processEvents();
+            const QSize tamanho = j.size();
+            j.CBServicos->escolher(0);
+            QApplication::processEvents();
+            const int topoDosPostos = j.Panel1->y();
+            for (int indice : {3, 1, 3}) {
+                j.CBServicos->escolher(indice);
+                QApplication::processEvents();
+                QCOMPARE(j.size(), tamanho);
+            }
+            QVERIFY(Visivel(j.Panel2));
+            QCOMPARE(j.Panel2->y(), topoDosPostos);
+        });
     }
 
     void escolherVagaOuListaDoArquivo() {
