@@ -98,11 +98,7 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     SGCadPesCol->setFixedCols(1);
     SGCadPesCol->setFixedRows(1);
     SGCadPesCol->setEditavel(true);
-    int largura = 0;
-    for (int c = 0; c < ColunasCadPesCol; ++c) {
-        SGCadPesCol->setColWidth(c, kLarguras[c]);
-        largura += kLarguras[c];
-    }
+    for (int c = 0; c < ColunasCadPesCol; ++c) SGCadPesCol->setColWidth(c, kLarguras[c]);
     VisaoCadPesCol = new Grade(SGCadPesCol, this);
     VisaoCompacta(*VisaoCadPesCol);
     VisaoCadPesCol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -119,8 +115,8 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
         NovoRotulo(QStringLiteral("LPeriodos"), QStringLiteral("Períodos de Afastamentos"), Panel1);
     titulo->setAlignment(Qt::AlignCenter);
     barra->addWidget(titulo);
-    const int antes = kLarguras[0] + kLarguras[1] + kLarguras[2];
-    Panel1->setFixedWidth(largura - antes);
+    const int antes = VisaoCadPesCol->larguraDasColunas(0, 2);
+    Panel1->setFixedWidth(VisaoCadPesCol->larguraDasColunas(3, ColunasCadPesCol - 1));
     auto* linhaPainel = new QHBoxLayout;
     linhaPainel->setSpacing(0);
     linhaPainel->addSpacing(antes + VisaoCadPesCol->frameWidth());
@@ -130,7 +126,7 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     layout->setSpacing(4);
 
     const int barraVertical = 18;
-    VisaoCadPesCol->setFixedWidth(largura + 2 * VisaoCadPesCol->frameWidth() + barraVertical);
+    VisaoCadPesCol->setFixedWidth(VisaoCadPesCol->larguraTotal() + barraVertical);
     layout->addWidget(VisaoCadPesCol, 1, Qt::AlignLeft);
 
     Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });

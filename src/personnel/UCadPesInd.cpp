@@ -73,7 +73,7 @@ Grade* NovaVisaoAfast(StringGrid* grade, QWidget* pai) {
     visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Room for the five rows of a three-turn service.
-    visao->setFixedSize(74 + 64 + 62 + 81 + 3 + 4, 5 * 20 + 4);
+    visao->setFixedSize(visao->larguraTotal(), 5 * 20 + 2 * visao->frameWidth());
     return visao;
 }
 
@@ -179,7 +179,7 @@ QFrame* TFCadPesInd::CriarPainelAfastamentos() {
     auto* anterior = new QVBoxLayout;
     LAnterior = NovoRotulo(QStringLiteral("LAnterior"), QStringLiteral("Serviço anterior"), Panel1);
     VisaoAntiga = NovaVisaoAfast(SGAntiga, Panel1);
-    VisaoAntiga->setFixedWidth(74 + 64 + 62 + 108 + 2 + 4);
+    VisaoAntiga->setFixedWidth(VisaoAntiga->larguraTotal());
     anterior->addWidget(LAnterior);
     anterior->addWidget(VisaoAntiga);
     grades->addStretch();

@@ -141,6 +141,7 @@ void TFGEscalar::CriarGrades() {
         v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    GradeEscalar->linhaFina(0); // the turn-slots: the program's numbers, not the user's
     GradeEscalar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->selecionar(2, 1);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int AlturaLinha = 20;
@@ -27,11 +28,8 @@ Grade* CriarGradeFixa(StringGrid* grade, QWidget* pai) {
 }
 
 void AjustarTamanho(Grade* vista) {
-    const StringGrid& g = *vista->grade();
-    int largura = 0;
-    for (int c = 0; c < g.colCount(); ++c) largura += g.colWidth(c);
     const int moldura = 2 * vista->frameWidth();
-    vista->setFixedSize(largura + moldura, g.rowCount() * AlturaLinha + moldura);
+    vista->setFixedSize(vista->larguraTotal(), vista->grade()->rowCount() * AlturaLinha + moldura);
 }
 
 std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
@@ -40,6 +38,7 @@ std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
     pequena.setPixelSize(10);
     seqTur->setFont(pequena);
     seqTur->setTextElideMode(Qt::ElideNone);
+    AjustarTamanho(seqTur); // the columns follow the face
     std::array<CampoTexto*, 3> campos{};
     for (int i = 0; i < 3; ++i) {
         auto* campo = new CampoTexto(QStringLiteral("Edit%1").arg(i + 1), seqTur->viewport());
@@ -54,13 +53,15 @@ std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
 
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,
                            const DesenhoSeqTur& desenho) {
-    const StringGrid& g = *seqTur->grade();
     for (int i = 0; i < 3; ++i) {
         const FaixaDeFolga& f = desenho.faixas[i];
-        int x = 0;
-        for (int c = 0; c < f.primeiraCelula; ++c) x += g.colWidth(c);
-        // A field over no cell has no width: it is not seen, as its rest is none.
-        campos[i]->setGeometry(x, 0, f.celulas * LarguraCelulaSeqTur, AlturaLinha);
+        // Over the gap's cells as drawn, grid lines included, so that the turn labels beside
+        // it stay in view. A field over no cell has no width: it is not seen, as its rest is
+        // none.
+        const int x = seqTur->larguraDasColunas(0, f.primeiraCelula - 1);
+        const int largura =
+            seqTur->larguraDasColunas(f.primeiraCelula, f.primeiraCelula + f.celulas - 1);
+        campos[i]->setGeometry(x, 0, std::max(largura - 1, 0), AlturaLinha);
         campos[i]->raise();
     }
     if (desenho.camposVisiveis >= 1) {

@@ -44,6 +44,7 @@ TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
     layout->addWidget(CriarPainelTurnos());
     layout->addWidget(CriarPainelSequencia());
     layout->addStretch();
+    LarguraParaOsPaineis(*this, {Panel1, Panel2});
     LigarEventos();
 }
 

@@ -39,6 +39,7 @@ TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
     layout->addWidget(CriarPainelTurnos());
     layout->addWidget(CriarPainelSequencia());
     layout->addStretch();
+    LarguraParaOsPaineis(*this, {Panel1, Panel2});
     LigarEventos();
 }
 

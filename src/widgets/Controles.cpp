@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -56,7 +59,7 @@ protected:
         o.text.clear();
         const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
         estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
-        if (celula.isEmpty()) return;
+        if (celula.isEmpty() || o.rect.height() < QFontMetrics(o.font).height()) return;
         pintor->save();
         pintor->setClipRect(o.rect);
         pintor->setFont(o.font);
@@ -70,10 +73,32 @@ private:
     StringGrid* m_grade;
 };
 
+// The average letter, in pixels, of a face for which the grids' widths show whole what their
+// cells hold (a name of some 27 letters in the roster's name column).
+constexpr double LetraDasLarguras = 4.6;
+// A turn column of the roster with its grid line.
+constexpr int ColunaDeTurno = 11;
+constexpr int AlturaDaLinhaFina = 4;
+
 } // namespace
+
+QFont FonteDasGrades() {
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPointSizeF(8);
+    return fonte;
+}
+
+double EscalaDasLarguras(const QFont& fonte) {
+    const QString letras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double letra = QFontMetricsF(fonte).horizontalAdvance(letras) / letras.size();
+    const double escala = std::max(1.0, letra / LetraDasLarguras);
+    return std::ceil(escala * ColunaDeTurno - 1e-6) / ColunaDeTurno;
+}
 
 Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) {
     setObjectName(grade->objectName());
+    setFont(FonteDasGrades());
     setModel(grade);
     setItemDelegate(new DelegadoGrade(grade, this));
     horizontalHeader()->hide();
@@ -95,8 +120,9 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) 
 void Grade::aplicarLarguras() {
     // A grid's widths leave out the line between columns; a view's include it.
     const int linha = showGrid() ? 1 : 0;
+    const double escala = EscalaDasLarguras(font());
     for (int c = 0; c < m_grade->colCount(); ++c) {
-        const int largura = m_grade->colWidth(c) + linha;
+        const int largura = int(std::lround((m_grade->colWidth(c) + linha) * escala));
         setColumnWidth(c, largura);
         for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
             if (v) v->setColumnWidth(c, largura);
@@ -126,6 +152,29 @@ QTableView* Grade::novaVistaFixa() {
     return v;
 }
 
+void Grade::changeEvent(QEvent* evento) {
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange && m_montada) aplicarLarguras();
+}
+
+void Grade::linhaFina(int row) {
+    verticalHeader()->setMinimumSectionSize(AlturaDaLinhaFina);
+    for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
+        if (v) v->verticalHeader()->setMinimumSectionSize(AlturaDaLinhaFina);
+    if (!m_linhasFinas.contains(row)) m_linhasFinas.append(row);
+    aplicarLarguras();
+}
+
+int Grade::larguraDasColunas(int de, int ate) const {
+    int largura = 0;
+    for (int c = de; c <= ate; ++c) largura += columnWidth(c);
+    return largura;
+}
+
+int Grade::larguraTotal() const {
+    return larguraDasColunas(0, m_grade->colCount() - 1) + 2 * frameWidth();
+}
+
 int Grade::larguraFixa() const {
     int largura = 0;
     for (int c = 0; c < m_grade->fixedCols() && c < m_grade->colCount(); ++c)
@@ -144,6 +193,10 @@ int Grade::alturaFixa() const {
 // nothing scrolled, and keeps them scrolled along the body.
 void Grade::atualizarFixas() {
     if (!m_montada) return;
+    // Here, after every layout of the view: a reset of the model forgets the heights of rows.
+    for (int r : m_linhasFinas)
+        if (r < m_grade->rowCount() && rowHeight(r) != AlturaDaLinhaFina)
+            setRowHeight(r, AlturaDaLinhaFina);
     const bool colunas = m_grade->fixedCols() > 0;
     const bool linhas = m_grade->fixedRows() > 0;
     if (colunas && !m_colunasFixas) {
@@ -165,8 +218,12 @@ void Grade::atualizarFixas() {
     const int altura = std::min(alturaFixa(), area.height());
     for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto}) {
         if (!v) continue;
+        v->setFont(font());
+        v->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
         v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
         for (int c = 0; c < m_grade->colCount(); ++c) v->setColumnWidth(c, columnWidth(c));
+        for (int r = 0; r < m_grade->fixedRows() && r < m_grade->rowCount(); ++r)
+            v->setRowHeight(r, rowHeight(r));
     }
     if (m_colunasFixas) {
         m_colunasFixas->setVisible(colunas);
@@ -395,6 +452,16 @@ void CaixaLista::escolher(int indice) {
     emit aberta();
     setCurrentIndex(indice);
     emit escolhido(indice);
+}
+
+void LarguraParaOsPaineis(QWidget& janela, const QList<QWidget*>& paineis) {
+    int largura = 0;
+    for (QWidget* painel : paineis) largura = std::max(largura, painel->sizeHint().width());
+    if (QLayout* layout = janela.layout()) {
+        const QMargins margens = layout->contentsMargins();
+        largura += margens.left() + margens.right();
+    }
+    if (largura > janela.width()) janela.resize(largura, janela.height());
 }
 
 void VisaoCompacta(Grade& visao) {

@@ -17,8 +17,10 @@ class QRadioButton;
 
 // A view of a StringGrid. Its objectName is the grid's name. Fixed rows and columns are drawn
 // in the button colour and stay in view while the body scrolls: they are shown again by small
-// views laid over the edges of this one (Qt's frozen-column technique). Column widths are the
-// grid's widths plus the grid line, and text is clipped at the cell, not elided.
+// views laid over the edges of this one (Qt's frozen-column technique). Text is drawn in the
+// grids' small face (FonteDasGrades); a column is as wide as the grid's width plus the grid
+// line, scaled to the view's face (EscalaDasLarguras) so that the text the cell was sized for
+// shows whole. A text taller than its row is not drawn rather than shown cut.
 class Grade : public QTableView {
     Q_OBJECT
 public:
@@ -39,6 +41,12 @@ public:
     void sair();
 
     void definirCores(const QColor& fundo, const QColor& texto);
+    // A row drawn as a thin strip without text (numbers for the program, not for the user).
+    void linhaFina(int row);
+    // Width on screen of the columns de..ate, grid lines included.
+    int larguraDasColunas(int de, int ate) const;
+    // Width on screen of every column and the frame: the view without a horizontal scroll.
+    int larguraTotal() const;
 
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
 
@@ -59,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void updateGeometries() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void aplicarLarguras();
@@ -72,6 +81,7 @@ private:
     QTableView* m_canto = nullptr;        // where both meet
     bool m_montada = false;
     int m_col = 0, m_row = 0;
+    QList<int> m_linhasFinas;
 };
 
 // An edit field. Refuses text the data files cannot hold (outside Windows-1252).
@@ -133,6 +143,19 @@ signals:
 
 class QLabel;
 class QPushButton;
+
+// The face of every grid: a small sans-serif face like the one the grids' widths were drawn
+// for, so that a roster of many days still shows many of them.
+QFont FonteDasGrades();
+// How much wider than the grid's own widths the columns are drawn in a face, so that what the
+// cells were sized for (a weekday in a day column, a full name, a service name, a date) shows
+// whole: 1 for faces no wider than the one the widths were drawn for. A turn column and its line
+// (11) always come out whole pixels, so that a day of the header spans its turn columns exactly.
+double EscalaDasLarguras(const QFont& fonte);
+
+// Widens a window not yet shown to hold the widest of the panels that take turns in it, so that
+// showing one of them later does not grow the window.
+void LarguraParaOsPaineis(QWidget& janela, const QList<QWidget*>& paineis);
 
 // A narrow face without word wrap, so that a whole date fits the narrow columns of the
 // personnel grids.

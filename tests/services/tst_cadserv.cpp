@@ -175,11 +175,14 @@ private slots:
                 QCOMPARE(rest[i]->text(), folga);
                 QCOMPARE(Visivel(const_cast<CampoTexto*>(rest[i])), i < campos);
             }
-            // Each shown field covers the gap it counts, 18 pixels a turn-slot.
-            QCOMPARE(j.Edit1->width(), 18 * folga.toInt());
-            QCOMPARE(j.Edit1->x(), j.SeqTur->colWidth(0) + 18);
-            if (campos >= 2)
-                QCOMPARE(j.Edit2->x(), j.SeqTur->colWidth(0) + 18 * (folga.toInt() + 2));
+            // Each shown field covers the turn-slots of the gap it counts, as drawn, and leaves
+            // the turn labels on both sides of it in view.
+            const int a = folga.toInt();
+            const Grade& quadro = *j.SGSeqTur;
+            QCOMPARE(j.Edit1->x(), quadro.larguraDasColunas(0, 1));
+            QCOMPARE(j.Edit1->width(), quadro.larguraDasColunas(2, a + 1) - 1);
+            QVERIFY(j.Edit1->geometry().right() < quadro.larguraDasColunas(0, a + 1));
+            if (campos >= 2) QCOMPARE(j.Edit2->x(), quadro.larguraDasColunas(0, a + 2));
         });
         QVERIFY(dialogos.mensagens.isEmpty());
     }

@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(CelulasDaLinha(*j.SeqTur, 0, 1, 15), QStringLiteral("1:T1 5:T2 9:T1"));
             j.CBServicos->escolher(0);
             QCOMPARE(CelulasDaLinha(*j.SeqTur, 0, 1, 15), QStringLiteral("1:T1 5:T2 11:T1"));
-            QCOMPARE(j.Edit2->width(), 5 * 18);
+            QCOMPARE(j.Edit2->width(), j.SGSeqTur->larguraDasColunas(6, 10) - 1);
         });
         QCOMPARE(dialogos.mensagens, QStringList());
         QCOMPARE(pasta.ler("Servicos.Txt"), ComRegistro(antes["Servicos.Txt"], 1,

@@ -3,6 +3,7 @@
 #include "data/StringGrid.h"
 #include "widgets/Controles.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +32,83 @@ private slots:
         visao.digitar(1, 1, texto);
         QCOMPARE(grade.cell(1, 1), aceito ? texto : QStringLiteral("antes"));
         QCOMPARE(editadas.size(), aceito ? 1 : 0);
+    }
+
+    // What a cell was sized for shows whole at the grids' face: the text and the two pixels
+    // before it fit the column as drawn, without its grid line.
+    void textoInteiro_data() {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("compacta");
+        for (const char* dia : {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sab"}) {
+            QTest::addRow("dia de um turno %s", dia) << 20 << QString::fromLatin1(dia) << false;
+            QTest::addRow("dia de dois turnos %s", dia) << 21 << QString::fromLatin1(dia) << false;
+        }
+        for (const char* nome : {"Débora Cristina Monteiro", "Francisco de Assis Peçanha",
+                                 "Raimundo Nonato Assunção", "Rosângela de Fátima Lopes"})
+            QTest::addRow("nome na escala %s", nome) << 98 << QString::fromUtf8(nome) << false;
+        QTest::newRow("serviço no coletivo") << 95 << QStringLiteral("PLANTÃO 24 HORAS") << true;
+        QTest::newRow("outro serviço") << 95 << QStringLiteral("RONDA MOTORIZADA") << true;
+        QTest::newRow("nome no coletivo")
+            << 135 << QStringLiteral("Débora Cristina Monteiro") << true;
+        QTest::newRow("data no coletivo") << 64 << QStringLiteral("31/12/2026") << true;
+        QTest::newRow("turno no coletivo") << 64 << QStringLiteral("Terceiro") << true;
+        QTest::newRow("data de afastamento") << 62 << QStringLiteral("31/12/2026") << true;
+    }
+    void textoInteiro() {
+        QFETCH(int, largura);
+        QFETCH(QString, texto);
+        QFETCH(bool, compacta);
+        QWidget janela;
+        StringGrid grade(QStringLiteral("SGTeste"), 2, 2, &janela);
+        grade.setColWidth(1, largura);
+        Grade visao(&grade, &janela);
+        if (compacta) VisaoCompacta(visao);
+        const int espaco = visao.columnWidth(1) - 1 - 2;
+        QVERIFY2(QFontMetrics(visao.font()).horizontalAdvance(texto) <= espaco,
+                 qPrintable(QStringLiteral("%1 em %2").arg(texto).arg(espaco)));
+    }
+
+    // A day of the roster's header spans its turn columns exactly, whatever the face.
+    void diaCobreSeusTurnos_data() {
+        QTest::addColumn<int>("tamanho");
+        for (int t : {7, 8, 9, 11, 14}) QTest::addRow("%d pontos", t) << t;
+    }
+    void diaCobreSeusTurnos() {
+        QFETCH(int, tamanho);
+        QWidget janela;
+        StringGrid dias(QStringLiteral("SGDias"), 4, 2, &janela);
+        StringGrid turnos(QStringLiteral("SGTurnos"), 13, 2, &janela);
+        Grade visaoDias(&dias, &janela);
+        Grade visaoTurnos(&turnos, &janela);
+        QFont fonte = FonteDasGrades();
+        fonte.setPointSize(tamanho);
+        visaoDias.setFont(fonte);
+        visaoTurnos.setFont(fonte);
+        for (int n = 1; n <= 3; ++n) {
+            dias.setDefaultColWidth(n == 1 ? 20 : 11 * n - 1);
+            turnos.setDefaultColWidth(n == 1 ? 20 : 10);
+            dias.atualizarVisao();
+            turnos.atualizarVisao();
+            QCOMPARE(visaoDias.larguraDasColunas(0, 3),
+                     visaoTurnos.larguraDasColunas(0, 4 * n - 1));
+            QCOMPARE(visaoDias.columnWidth(1), visaoTurnos.larguraDasColunas(n, 2 * n - 1));
+        }
+    }
+
+    // A thin row shows no text at all, rather than cut digits.
+    void linhaFinaSemTexto() {
+        QWidget janela;
+        StringGrid grade(QStringLiteral("SGTeste"), 3, 3, &janela);
+        grade.setFixedRows(1);
+        grade.setCell(1, 0, QStringLiteral("5827"));
+        Grade visao(&grade, &janela);
+        visao.linhaFina(0);
+        janela.show();
+        grade.setRowCount(4);
+        grade.atualizarVisao(); // a reset of the model keeps the row thin
+        QApplication::processEvents();
+        QVERIFY(visao.rowHeight(0) < QFontMetrics(visao.font()).height());
     }
 
     void editorRecusaAoDigitar() {
