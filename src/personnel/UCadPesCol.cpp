@@ -137,6 +137,9 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     Ligar(ENome, &QLineEdit::textChanged, this, [this] { ENomeChange(); });
     Ligar(ENumero, &CampoTexto::clicado, this, [this] { ENumeroClick(); });
     Ligar(ENome, &CampoTexto::clicado, this, [this] { ENomeClick(); });
+    // Enter in a criterion field searches, as "Pesquisar" does.
+    for (CampoTexto* campo : {ENumero, ENome})
+        Ligar(campo, &QLineEdit::returnPressed, this, [this] { BPesquisarClick(); });
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
 }

@@ -297,6 +297,7 @@ void TFCadPesInd::FormShow() {
     Label1->hide();
     Label2->hide();
     Label3->hide();
+    LimpaTela(); // nothing of an operation abandoned at the last opening
 }
 
 void TFCadPesInd::FormActivate() {

@@ -380,6 +380,16 @@ void CampoTexto::mousePressEvent(QMouseEvent* evento) {
     emit clicado();
 }
 
+void CampoTexto::focusInEvent(QFocusEvent* evento) {
+    QLineEdit::focusInEvent(evento);
+    // Reaching the field with the keyboard is entering it, as a click is. (A dialog being shown
+    // sends its focus widget a Tab focus event without giving it the focus: not an entry.)
+    const Qt::FocusReason razao = evento->reason();
+    if (hasFocus() && (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+                       razao == Qt::ShortcutFocusReason))
+        emit clicado();
+}
+
 void CampoTexto::focusOutEvent(QFocusEvent* evento) {
     QLineEdit::focusOutEvent(evento);
     if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason)

@@ -84,7 +84,8 @@ private:
     QList<int> m_linhasFinas;
 };
 
-// An edit field. Refuses text the data files cannot hold (outside Windows-1252).
+// An edit field. Refuses text the data files cannot hold (outside Windows-1252). Entering it
+// by the keyboard (Tab, Shift+Tab, a shortcut) is a click into it: both emit clicado.
 class CampoTexto : public QLineEdit {
     Q_OBJECT
 public:
@@ -100,6 +101,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 };
 

@@ -122,6 +122,32 @@ private slots:
         QVERIFY(dialogos.mensagens.isEmpty());
     }
 
+    // Enter in a criterion field searches with what was typed there.
+    void pesquisaComEnter_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("numeros");
+        QTest::newRow("número") << "ENumero"
+                                << "101" << QStringList{"101"};
+        QTest::newRow("nome") << "ENome"
+                              << "Davi Rocha" << QStringList{"201"};
+    }
+    void pesquisaComEnter() {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QStringList, numeros);
+        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
+        DialogosTeste dialogos;
+        janelas().criar();
+        ComJanela(dialogos, [&](TFCadPesCol& f) {
+            CampoTexto* criterio = campo == "ENumero" ? f.ENumero : f.ENome;
+            criterio->digitarTexto(valor);
+            QTest::keyClick(criterio, Qt::Key_Return);
+            QCOMPARE(Numeros(*f.SGCadPesCol), numeros);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
     void criterios() {
         PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
         DialogosTeste dialogos;

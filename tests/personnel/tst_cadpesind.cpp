@@ -15,6 +15,7 @@
 #include "personnel/UCadPesInd.h"
 #include "widgets/Controles.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -381,6 +382,45 @@ private slots:
         QCOMPARE(VetResSv[1].Numero, 401);
         QCOMPARE(VetResSv[2].Numero, 402);
         QCOMPARE(VetResSv[2].Total, 0);
+    }
+
+    // Tab into Número after a recorded inclusion starts the next one, as a click does.
+    void tabNoNumeroComecaOutraInclusao() {
+        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
+        DialogosTeste dialogos;
+        janelas().criar();
+        ComJanela(dialogos, [&](TFCadPesInd& f) {
+            Incluir(f, "401", "Lia Campos", 3);
+            f.BIncluir->click();
+            QApplication::setActiveWindow(&f);
+            f.ENome->setFocus();
+            QTest::keyClick(f.ENome, Qt::Key_Backtab);
+            QVERIFY(f.ENumero->hasFocus());
+            QCOMPARE(f.ENome->text(), QString());
+            QTest::keyClicks(f.ENumero, QStringLiteral("402"));
+            QTest::keyClick(f.ENumero, Qt::Key_Tab);
+            QVERIFY(f.ENome->hasFocus());
+            QTest::keyClicks(f.ENome, QStringLiteral("Mauro Pires"));
+            f.BIncluir->click();
+            QCOMPARE(dialogos.mensagens, (QStringList{kSucesso, kSucesso}));
+            QCOMPARE(VetPes[10].Numero, QStringLiteral("402"));
+            QCOMPARE(VetPes[10].Nome, QStringLiteral("Mauro Pires"));
+        });
+    }
+
+    // An inclusion abandoned by closing the window leaves nothing in the fields of the next
+    // opening.
+    void reabertaVazia() {
+        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
+        DialogosTeste dialogos;
+        janelas().criar();
+        ComJanela(dialogos, [&](TFCadPesInd& f) { Incluir(f, "403", "Nina Reis", 3); });
+        ComJanela(dialogos, [&](TFCadPesInd& f) {
+            f.RGOpcoes->clicarItem(Alteracao);
+            QCOMPARE(f.ENumero->text(), QString());
+            QCOMPARE(f.ENome->text(), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
     }
 
     void pesquisaSemResultado_data() {
