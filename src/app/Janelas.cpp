@@ -8,6 +8,7 @@
 #include "schedule/URelatorio.h"
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
+#include "services/UPosNaSeqCol.h"
 #include "widgets/Janela.h"
 #include "widgets/Navegacao.h"
 
@@ -32,6 +33,7 @@ void Janelas::criar() {
     FCadPesCol = criarJanela<TFCadPesCol>();
     FCadServ = criarJanela<TFCadServ>();
     FDadosServ = criarJanela<TFDadosServ>();
+    FPosNaSeqCol = criarJanela<TFPosNaSeqCol>();
     FRelatorio = criarJanela<TFRelatorio>();
     FManual = criarJanela<TFManual>();
 }

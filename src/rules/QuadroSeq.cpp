@@ -1,0 +1,89 @@
+#include "rules/QuadroSeq.h"
+
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxPadrao = 20;
+
+// The rotation routines use the pattern of the current service; the individual board of a
+// transfer belongs to the new service while the member's old service is still current.
+class ComServicoAtual {
+public:
+    explicit ComServicoAtual(int servico) : m_anterior(ServAtual) { ServAtual = servico; }
+    ~ComServicoAtual() { ServAtual = m_anterior; }
+    ComServicoAtual(const ComServicoAtual&) = delete;
+    ComServicoAtual& operator=(const ComServicoAtual&) = delete;
+
+private:
+    int m_anterior;
+};
+
+int UltimaLinhaUsada(const StringGrid& quadro) {
+    for (int r = MaxResSeq; r >= 1; --r)
+        if (!quadro.cell(0, r).isEmpty()) return r;
+    return 0;
+}
+
+} // namespace
+
+int PadraoDoServico(int servico) {
+    if (servico < 1 || servico > SemServico)
+        throw ErroVelmora(
+            QStringLiteral("Serviço fora da faixa de 1 a %1: %2").arg(SemServico).arg(servico));
+    const int p = Conversao::StrToInt(VetServ[servico].Padrao);
+    if (p == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    if (p < 1 || p > kMaxPadrao)
+        throw ErroVelmora(
+            QStringLiteral("Padrão do serviço fora da faixa de 1 a %1: %2").arg(kMaxPadrao).arg(p));
+    return p;
+}
+
+void MontarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
+    quadro.limparTudo();
+    try {
+        const int p = PadraoDoServico(servico);
+        LerArqResSeq(servico);
+        ResSeqParaGrade(quadro, MaxResSeq);
+        quadro.setColCount(p + 1);
+        quadro.setRowCount(1 + std::max(LinhasVisiveisQuadro, UltimaLinhaUsada(quadro)));
+        const QDate referencia = Conversao::StrToDate(quadro.cell(0, 0));
+        ComServicoAtual atual(servico);
+        GirarGradeSeq(quadro, referencia, dia);
+    } catch (...) {
+        quadro.limparTudo();
+        throw;
+    }
+}
+
+void GirarLinhaDoQuadro(StringGrid& quadro, int servico, int col, int linha) {
+    const int p = PadraoDoServico(servico);
+    if (col < 1 || col > p || linha < 0) return;
+    ComServicoAtual atual(servico);
+    GirarLinhaSeq(col, linha, quadro);
+}
+
+int LinhaDoIntegrante(const StringGrid& quadro, const QString& numero) {
+    if (numero.isEmpty()) return 0;
+    for (int r = 1; r <= MaxResSeq; ++r)
+        if (PrimeiraPalavra(quadro.cell(0, r)) == numero) return r;
+    return 0;
+}
+
+bool QuadroCheioPara(const StringGrid& quadro, const QString& numero) {
+    if (LinhaDoIntegrante(quadro, numero) != 0) return false;
+    for (int r = 1; r <= MaxResSeq; ++r)
+        if (quadro.cell(0, r).isEmpty()) return false;
+    return true;
+}
+
+void GravarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
+    GradeParaResSeq(quadro, MaxResSeq, Conversao::DateToStr(dia));
+    GravarArqResSeq(servico);
+}
