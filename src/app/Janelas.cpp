@@ -9,6 +9,7 @@
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
 #include "services/UPosNaSeqCol.h"
+#include "services/UPosNaSeqInd.h"
 #include "widgets/Janela.h"
 #include "widgets/Navegacao.h"
 
@@ -33,9 +34,14 @@ void Janelas::criar() {
     FCadPesCol = criarJanela<TFCadPesCol>();
     FCadServ = criarJanela<TFCadServ>();
     FDadosServ = criarJanela<TFDadosServ>();
+    FPosNaSeqInd = criarJanela<TFPosNaSeqInd>();
     FPosNaSeqCol = criarJanela<TFPosNaSeqCol>();
     FRelatorio = criarJanela<TFRelatorio>();
     FManual = criarJanela<TFManual>();
+    // The individual position window completes the personnel operation that opened it.
+    FPosNaSeqInd->CompletarOperacao = [pessoal = FCadPesInd] {
+        pessoal->CompletarOperacaoDaSequencia();
+    };
 }
 
 void Janelas::destruir() {

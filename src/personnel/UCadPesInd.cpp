@@ -6,11 +6,13 @@
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/Transferencia.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
 #include "widgets/Navegacao.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,17 +33,6 @@ int RegistroUsado(const QString& numero) {
 
 void Avisar(const QString& texto) {
     Dialogos::atual().mensagem(texto);
-}
-
-// The slot of a service named by a record's text, 0 when it names none.
-int SlotDoServico(const QString& servico) {
-    int n = 0;
-    if (!Conversao::TentarStrToInt(servico, n) || n < 1 || n > SemServico) return 0;
-    return n;
-}
-
-bool ServicoDeTurno(int n) {
-    return n >= 1 && n <= MaxServ && VetServ[n].Seq == QLatin1String("0");
 }
 
 // A number the counters and sequence tables can hold and a run can find again: decimal
@@ -78,6 +69,11 @@ Grade* NovaVisaoAfast(StringGrid* grade, QWidget* pai) {
 }
 
 } // namespace
+
+QString PerguntaTransferenciaPendente() {
+    return QStringLiteral("Para incluir o integrante no novo serviço, você deve clicar no botão\n"
+                          "     [ Incluir no Serviço ] \n\nVocê quer gravar agora ?");
+}
 
 QString MensagemLimiteDeInclusoes() {
     return QString(15, u' ') + QStringLiteral("\"Número máximo de inclusões ultrapassado\"") +
@@ -273,6 +269,14 @@ void TFCadPesInd::LigarEventos() {
     Ligar(BAlterar, &QPushButton::clicked, this, [this] { BAlterarClick(); });
     Ligar(BExcluir, &QPushButton::clicked, this, [this] { BExcluirClick(); });
     Ligar(RGEscolhas, &GrupoOpcoes::clicado, this, [this] { RGEscolhasClick(); });
+    Ligar(CBNovoServico, &CaixaLista::aberta, this, [this] { CBNovoServicoDropDown(); });
+    Ligar(CBNovoServico, &CaixaLista::escolhido, this, [this] { CBNovoServicoSelect(); });
+    connect(VisaoAntiga, &Grade::duploClique, this,
+            [this](int col, int row) { Despachar([&] { SGAntigaDblClick(col, row); }); });
+    connect(VisaoForaEscala, &Grade::clique, this,
+            [this](int col, int row) { Despachar([&] { SGForaEscalaClick(col, row); }); });
+    Ligar(BIncluiEmSv, &QPushButton::clicked, this, [this] { BIncluiEmSvClick(); });
+    BIncluiEmSv->installEventFilter(this);
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -285,10 +289,10 @@ void TFCadPesInd::resizeEvent(QResizeEvent* evento) {
     Painel->setGeometry(rect());
 }
 
-// Entry 2 of RGEscolhas hands the member to the position window of a sequenced service; it
-// stays hidden until that window is part of the program.
-void TFCadPesInd::MostrarEntradaSequencia(bool) {
-    RGEscolhas->setItemVisivel(1, false);
+// Entry 2 of RGEscolhas hands the member to the position window of a sequenced service: it
+// is offered only while a member of such a service is on screen.
+void TFCadPesInd::MostrarEntradaSequencia(bool visivel) {
+    RGEscolhas->setItemVisivel(1, visivel);
 }
 
 // --- Life cycle -----------------------------------------------------------------------------
@@ -519,7 +523,8 @@ void TFCadPesInd::CBServicosSelect() {
     }
     BPesquisar->setVisible(!ModoInclusao);
     RGEscolhas->setVisible(!ModoExclusao);
-    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
+    // In a transfer the position window works on the new service: only its choice offers it.
+    MostrarEntradaSequencia(!ModoTransferencia && !ServicoDeTurno(n) && n != SemServico);
 }
 
 void TFCadPesInd::ENumeroExit() {
@@ -532,6 +537,10 @@ void TFCadPesInd::ENumeroExit() {
 void TFCadPesInd::RGEscolhasClick() {
     const int escolha = RGEscolhas->itemIndex();
     RGEscolhas->setItemIndex(-1);
+    if (escolha == 1) {
+        AbrirPosicaoNaSequencia();
+        return;
+    }
     if (escolha != 0) return;
     if (ENome->text().isEmpty() || ENumero->text().isEmpty()) {
         Avisar(kEncontrePrimeiro);
@@ -548,6 +557,30 @@ void TFCadPesInd::RGEscolhasClick() {
     VisaoAntiga->hide();
     LAnterior->hide();
     LNovo->hide();
+}
+
+void TFCadPesInd::AbrirPosicaoNaSequencia() {
+    if (ENome->text().isEmpty() || ENumero->text().isEmpty()) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    NumPesSeq = ENumero->text();
+    NomePesSeq = ENome->text();
+    Panel1->hide();
+    Label4->hide();
+    MostrarSeExistir(JanelaDoPrograma(QStringLiteral("FPosNaSeqInd")));
+    RGEscolhas->setItemIndex(-1);
+}
+
+void TFCadPesInd::CompletarOperacaoDaSequencia() {
+    // A transfer records the transfer only: its alteration step would empty ENumero, which
+    // the transfer reads to find the member.
+    if (ModoTransferencia) {
+        if (!GravadoNoNovoServ) BIncluiEmSvClick();
+        return;
+    }
+    if (ModoInclusao && !InclusaoGravada) BIncluirClick();
+    if (ModoAlteracao && !AlteracaoGravada) BAlterarClick();
 }
 
 // --- Recording ------------------------------------------------------------------------------
@@ -664,20 +697,135 @@ void TFCadPesInd::BExcluirClick() {
     const TipoPes& pes = VetPes[IndPes];
     // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
     // any table of a service.
-    const int n = SlotDoServico(pes.Servico);
-    if (n >= 1 && n <= MaxServ && !VetServ[n].NomeServ.isEmpty()) {
-        const int m = Conversao::StrToInt(pes.Numero);
-        if (ServicoDeTurno(n)) {
-            LerArqResSv(n);
-            ExcluirResSv(m);
-            GravarArqResSv(n);
-        } else {
-            LerArqResSeq(n);
-            ExcluirResSeq(m);
-            GravarArqResSeq(n);
-        }
-    }
+    RetirarDoServico(SlotDoServico(pes.Servico), pes.Numero);
     LimpaRegistro(IndPes);
     m_localizado = false;
     GravarPessoal();
+}
+
+// --- Transfer between services --------------------------------------------------------------
+
+void TFCadPesInd::CBNovoServicoDropDown() {
+    const int indice = CBNovoServico->currentIndex();
+    PreencherListaServicos(*CBNovoServico);
+    CBNovoServico->setCurrentIndex(indice);
+}
+
+void TFCadPesInd::CBNovoServicoSelect() {
+    const int i = CBNovoServico->currentIndex();
+    if (i < 0 || i >= SemServico || CBNovoServico->itemText(i).isEmpty()) {
+        Avisar(TextoEscolhaServico);
+        // An empty entry is no service: the choice made before stays.
+        CBNovoServico->setCurrentIndex(NovoServEscolhido ? NovoServ - 1 : -1);
+        return;
+    }
+    const int n = i + 1;
+    NovoServ = n;
+    NovoServEscolhido = true;
+    // The old service stays current until the transfer is recorded; the periods are laid out
+    // and encoded for the turns of the new one.
+    TurnosServAtual = VetServ[n].Turnos;
+    FolgaServAtual = VetServ[n].Folga;
+    if (ModoTransferencia && ServicoDeTurno(n)) {
+        // His starting counters are the minima of this grid.
+        LimparGrade(SGResSv(), 0, 1);
+        LerArqResSv(n);
+        ResSvParaGrade(SGResSv());
+    }
+    bool temPeriodo = false;
+    for (int r = 1; r < SGForaEscala->rowCount(); ++r)
+        for (int c = 1; c <= 3; ++c) temPeriodo = temPeriodo || !SGForaEscala->cell(c, r).isEmpty();
+    // The old periods go aside, with their rows and labels, into SGAntiga.
+    for (int r = 0; r < SGForaEscala->rowCount(); ++r)
+        for (int c = 0; c < SGForaEscala->colCount(); ++c)
+            if (!SGForaEscala->cell(c, r).isEmpty()) {
+                SGAntiga->setCell(c, r, SGForaEscala->cell(c, r));
+                SGForaEscala->setCell(c, r, QString());
+            }
+    SGAntiga->setRowCount(std::max(SGAntiga->rowCount(), SGForaEscala->rowCount()));
+    MontaGradeAfastVazia(*SGForaEscala);
+    RGEscolhas->show();
+    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
+    if (temPeriodo) {
+        Avisar(QStringLiteral("Transportar os afastamentos para o novo serviço"));
+        Panel1->show();
+        RGEscolhas->setItemVisivel(0, false);
+        LNovo->show();
+        LAnterior->show();
+        VisaoAntiga->show();
+        VisaoForaEscala->show();
+    } else {
+        VisaoForaEscala->hide();
+        Panel1->hide();
+    }
+    BIncluiEmSv->show();
+    SGForaEscala->setFixedRows(1);
+    SGForaEscala->setFixedCols(1);
+    CabecalhoGradeAfast(*SGForaEscala);
+}
+
+void TFCadPesInd::SGAntigaDblClick(int col, int row) {
+    TextoMovido = SGAntiga->cell(col, row);
+    SGAntiga->setCell(col, row, QString());
+}
+
+void TFCadPesInd::SGForaEscalaClick(int col, int row) {
+    // Only a cell of a period takes the text: the labels of the rows are the layout's own.
+    if (col < 1 || col > 3 || row < 1) return;
+    if (!TextoMovido.isEmpty()) {
+        SGForaEscala->setCell(col, row, TextoMovido);
+        SGAntiga->setCell(VisaoAntiga->col(), VisaoAntiga->row(), QString());
+    }
+    TextoMovido.clear();
+}
+
+void TFCadPesInd::BIncluiEmSvClick() {
+    if (GravadoNoNovoServ) {
+        RGEscolhas->setItemVisivel(0, true);
+        MostrarEntradaSequencia(!ServicoDeTurno(NovoServ) && NovoServ != SemServico);
+        SGAntiga->limparTudo();
+        return;
+    }
+    if (!MembroNaTela() || !NovoServEscolhido) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    // A rejected period row changes nothing: both grids stay for the user to correct them.
+    if (!TransferirIntegrante(IndPes, NovoServ, *SGForaEscala)) return;
+    RGEscolhas->setItemVisivel(0, true);
+    MostrarEntradaSequencia(!ServicoDeTurno(NovoServ) && NovoServ != SemServico);
+    SGAntiga->limparTudo();
+    PesqPorNumero = PesqPorNome = false;
+    GravadoNoNovoServ = true;
+    ServAtual = NovoServ;
+    GravaNoNovoServico(NovoServ);
+    Panel1->hide();
+    CBNovoServico->setCurrentIndex(-1);
+    LNovo->hide();
+    LAnterior->hide();
+}
+
+// What the window shows once the member is in the new service.
+void TFCadPesInd::GravaNoNovoServico(int) {
+    RGEscolhas->setItemIndex(-1);
+    VisaoForaEscala->hide();
+    Painel->hide();
+    Avisar(QStringLiteral("Inclusão efetuada com sucesso"));
+}
+
+void TFCadPesInd::BIncluiEmSvExit() {
+    // After a rejected row the button stays, so the user can correct and click again.
+    if (GravadoNoNovoServ) BIncluiEmSv->hide();
+}
+
+bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == BIncluiEmSv && evento->type() == QEvent::FocusOut)
+        Despachar([this] { BIncluiEmSvExit(); });
+    return Janela::eventFilter(objeto, evento);
+}
+
+bool TFCadPesInd::FormCloseQuery() {
+    if (!ModoTransferencia || GravadoNoNovoServ) return true;
+    // Yes keeps the window as it is, for the user to click "Incluir no Serviço".
+    return !Dialogos::atual().pergunta(PerguntaTransferenciaPendente());
 }

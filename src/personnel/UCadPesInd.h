@@ -24,6 +24,7 @@ public:
 
     void FormShow() override;
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
     void RGOpcoesClick();
@@ -39,6 +40,13 @@ public:
     void ENumeroChange();
     void ENomeChange();
     void RGEscolhasClick();
+    void CBNovoServicoDropDown();
+    void CBNovoServicoSelect();
+    void SGAntigaDblClick(int col, int row);
+    void SGForaEscalaClick(int col, int row);
+    void BIncluiEmSvClick();
+    void BIncluiEmSvExit();
+    void GravaNoNovoServico(int novo);
     void Button1Click(); // "Sair"
     void Button3Click(); // "Sair" of the operation panel
     void Button4Click(); // "Manual", top of the window
@@ -56,9 +64,14 @@ public:
     // A member located by the search of this operation is on screen.
     bool MembroNaTela() const;
 
+    // Called by the individual position window before it writes the member's row: records
+    // the inclusion, the alteration or the transfer still pending.
+    void CompletarOperacaoDaSequencia();
+
     int IndPes = 0;
     bool PesqPorNumero = false;
     bool PesqPorNome = false;
+    QString TextoMovido; // a period cell picked in SGAntiga, waiting for its place
 
     QFrame* Painel;
     QLabel* Label5;
@@ -98,6 +111,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Building steps of the constructor, in the order of the window, top to bottom.
@@ -112,6 +126,7 @@ private:
     void EscolherServico(int n);
     void TornarServicoAtual(int n);
     void MostrarEntradaSequencia(bool visivel);
+    void AbrirPosicaoNaSequencia();
     bool DadosDaInclusaoValidos();
     bool NumeroRegistrado(const QString& numero) const;
 
@@ -121,3 +136,5 @@ private:
 
 // Message shown when all 200 slots of the register are used.
 QString MensagemLimiteDeInclusoes();
+// The question of a window closed with a transfer not yet recorded.
+QString PerguntaTransferenciaPendente();

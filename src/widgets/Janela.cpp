@@ -42,7 +42,7 @@ void Janela::MostrarModal() {
     activateWindow();
     Despachar([this] { FormActivate(); });
     Dialogos::atual().executarModal(*this);
-    if (m_aberta) Fechar(); // the loop ended some other way (the program is ending)
+    if (m_aberta) Encerrar(); // the loop ended some other way (the program is ending)
     g_pilha.removeAll(this);
     if (!g_pilha.isEmpty()) {
         Janela* anterior = g_pilha.last();
@@ -60,6 +60,13 @@ void Janela::Mostrar() {
 }
 
 void Janela::Fechar() {
+    if (!m_aberta) return;
+    bool fechar = true;
+    Despachar([&] { fechar = FormCloseQuery(); });
+    if (fechar) Encerrar();
+}
+
+void Janela::Encerrar() {
     if (!m_aberta) return;
     Despachar([this] { FormClose(); });
     m_aberta = false;

@@ -5,6 +5,7 @@
 //   FormCreate   once, right after the window is built (Janelas calls it)
 //   FormShow     when the window is about to be shown
 //   FormActivate when it has been shown, and again each time a window it opened closes
+//   FormCloseQuery before it closes: false keeps it open (a question the user answered so)
 //   FormClose    when it closes (its "Sair" button, the close button, or Fechar())
 //
 // Every handler runs through Despachar: an ErroVelmora (or any other exception) ends the
@@ -22,6 +23,7 @@ public:
     virtual void FormCreate() {}
     virtual void FormShow() {}
     virtual void FormActivate() {}
+    virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
 
     // Shows the window modally and returns when it has been closed.
@@ -43,6 +45,7 @@ protected:
     void reject() override {} // Esc does not close a window of this program
 
 private:
+    void Encerrar(); // FormClose and hidden, with no question
     bool m_aberta = false;
 };
 

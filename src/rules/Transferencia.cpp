@@ -1,0 +1,79 @@
+#include "rules/Transferencia.h"
+
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/GravacaoConjunta.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
+
+int SlotDoServico(const QString& servico) {
+    int n = 0;
+    if (!Conversao::TentarStrToInt(servico, n) || n < 1 || n > SemServico) return 0;
+    return n;
+}
+
+bool ServicoDeTurno(int n) {
+    return n >= 1 && n <= MaxServ && VetServ[n].Seq == QLatin1String("0");
+}
+
+namespace {
+
+// A slot of the ten in use: it has its counters or its sequence file.
+bool ServicoComTabelas(int n) {
+    return n >= 1 && n <= MaxServ && !VetServ[n].NomeServ.isEmpty();
+}
+
+} // namespace
+
+void RetirarDoServico(int servico, const QString& texto) {
+    if (!ServicoComTabelas(servico)) return;
+    const int numero = Conversao::StrToInt(texto);
+    if (ServicoDeTurno(servico)) {
+        LerArqResSv(servico);
+        ExcluirResSv(numero);
+        GravarArqResSv(servico);
+    } else {
+        LerArqResSeq(servico);
+        ExcluirResSeq(numero);
+        GravarArqResSeq(servico);
+    }
+}
+
+namespace {
+
+// A sequenced service gets his row later, when he is placed in its cycle. The counters of
+// his own service are already in memory, without his record: read again, the file (not yet
+// replaced while the saves are held back) would bring the record back.
+void EntrarNoServico(int servico, int antigo, int numero) {
+    if (!ServicoDeTurno(servico)) return;
+    if (servico != antigo) LerArqResSv(servico);
+    IncluirResSv(numero); // from the minima of the counters grid, loaded on the choice
+    GravarArqResSv(servico);
+}
+
+} // namespace
+
+bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
+    if (!ValidarAfastDaGrade(afastamentos)) return false;
+    TipoPes& pes = VetPes[i];
+    const int numero = Conversao::StrToInt(pes.Numero);
+    TipoPes transferido = pes;
+    transferido.Servico = QString::number(novo);
+    GravaAfastDaGrade(afastamentos, transferido, VarianteAfast::Transferencia);
+
+    GravacaoConjunta gravacao;
+    const int antigo = SlotDoServico(pes.Servico);
+    RetirarDoServico(antigo, pes.Numero);
+    EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero);
+    const TipoPes anterior = pes;
+    pes = transferido;
+    try {
+        GravarPessoal();
+        gravacao.concluir();
+    } catch (...) {
+        pes = anterior; // the files are as they were, and so is the register
+        throw;
+    }
+    return true;
+}
