@@ -4,6 +4,7 @@
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -157,6 +158,8 @@ void TFPrincipal::PaginaMudou(int indice) {
 
 void TFPrincipal::FormCreate() {
     DataBase = Conversao::StrToDate(QStringLiteral("01/01/11"));
+    // An operation cut short by a kill or a power loss is finished before anything is read.
+    ConcluirGravacaoPendente();
     // A folder without any data file is a first start: create the empty data set there.
     bool algumArquivo = false;
     for (const QString& nome : ArquivosDeDados())
@@ -172,29 +175,15 @@ void TFPrincipal::FormCreate() {
 }
 
 void TFPrincipal::CarregarDados() {
-    // A table is written back on closing only when its load went through; a failure stops
-    // the sequence, so the tables after it keep their reset content and are not written.
-    CargaInicial.pessoal = CargaInicial.servicos = CargaInicial.quantPes = false;
-    LerArqDiversos();
     {
         QSignalBlocker bloqueio(PgCtrl);
         PgCtrl->setCurrentWidget(TSInicio);
     }
-    LimparPessoal();
-    LimparServicos();
-    LimparQuantPes();
-    LerPessoal();
-    CargaInicial.pessoal = true;
-    LerServicos();
-    CargaInicial.servicos = true;
-    LerArqQuantPes();
-    CargaInicial.quantPes = true;
+    CarregarDadosIniciais();
 }
 
 void TFPrincipal::FormClose() {
-    if (CargaInicial.servicos) GravarServicos();
-    if (CargaInicial.quantPes) GravarArqQuantPes();
-    if (CargaInicial.pessoal) GravarPessoal();
+    GravarAoFechar();
 }
 
 void TFPrincipal::TSEscalarShow() {

@@ -2,9 +2,9 @@
 
 #include "data/Conversao.h"
 #include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace Texto1252 {
 
@@ -57,16 +57,14 @@ bool representavel(const QString& texto) {
 } // namespace Texto1252
 
 QByteArray LerArquivoBruto(const QString& nomeArquivo) {
+    if (const QByteArray* retido = GravacaoConjunta::retido(nomeArquivo)) return *retido;
     QFile arquivo(nomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly)) throw ErroVelmora(QStringLiteral("File not found"));
     return arquivo.readAll();
 }
 
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
-    QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
-        !arquivo.commit())
-        throw ErroVelmora(QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
+    GravacaoConjunta::gravar(nomeArquivo, bytes);
 }
 
 LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) {

@@ -39,8 +39,8 @@ private:
     int m_coluna = 0; // position inside the current line (integer reads)
 };
 
-// Collects lines and writes them over a file in one go through QSaveFile, so a failure leaves
-// the old file whole.
+// Collects lines and writes them over a file in one go through GravacaoConjunta, so a failure
+// leaves the old file whole.
 class EscritorLinhas {
 public:
     void linha(const QString& texto);
@@ -54,5 +54,6 @@ private:
 
 // Reads a whole file as bytes; throws "File not found" when it cannot be opened.
 QByteArray LerArquivoBruto(const QString& nomeArquivo);
-// Writes bytes atomically; throws when the file cannot be created.
+// Writes bytes atomically (held back while a GravacaoConjunta is open); throws when the file
+// cannot be created.
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);

@@ -2,16 +2,45 @@
 
 #include "data/ArquivoTexto.h"
 #include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
+#include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 
+#include <QHash>
+
+const QString ArqServicos = QStringLiteral("Servicos.Txt");
+const QString ArqPessoal = QStringLiteral("Pessoal.Txt");
+const QString ArqQuantPes = QStringLiteral("ArqQuantPes.Txt");
+const QString ArqDescricao = QStringLiteral("ArqDescricao.Txt");
+const QString ArqDiversos = QStringLiteral("ArqDiversos.Txt");
+
 namespace {
 
-const QString kServicos = QStringLiteral("Servicos.Txt");
-const QString kPessoal = QStringLiteral("Pessoal.Txt");
-const QString kQuantPes = QStringLiteral("ArqQuantPes.Txt");
-const QString kDescricao = QStringLiteral("ArqDescricao.Txt");
-const QString kDiversos = QStringLiteral("ArqDiversos.Txt");
+const QString& kServicos = ArqServicos;
+const QString& kPessoal = ArqPessoal;
+const QString& kQuantPes = ArqQuantPes;
+const QString& kDescricao = ArqDescricao;
+const QString& kDiversos = ArqDiversos;
+
+// File -> the file whose failed load left it unread.
+QHash<QString, QString>& NaoLidos() {
+    static QHash<QString, QString> naoLidos;
+    return naoLidos;
+}
+
+// Runs a loader between the marks: a load that throws leaves its file marked unread.
+template <class Leitura> void Carregar(const QString& arquivo, Leitura ler) {
+    NaoLidos().insert(arquivo, arquivo);
+    ler();
+    NaoLidos().remove(arquivo);
+}
+
+void ExigirGravavel(const QString& arquivo) {
+    if (NaoLidos().contains(arquivo))
+        throw ErroVelmora(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
+}
 
 // Counters and descriptions read their numbers as text lines; an empty line counts as 0.
 int NumeroDeLinha(LeitorLinhas& leitor) {
@@ -29,24 +58,27 @@ QString NomeArqResSeq(int n) {
 }
 
 void LerServicos() {
-    LeitorLinhas leitor(kServicos);
-    for (int s = 1; s <= MaxServ; ++s) {
-        TipoServ& sv = VetServ[s];
-        sv.Cod = leitor.linha();
-        sv.NomeServ = leitor.linha();
-        sv.Turnos = leitor.inteiro();
-        sv.Folga = leitor.inteiro();
-        sv.FolgaTur1 = leitor.inteiro();
-        sv.FolgaTur2 = leitor.inteiro();
-        sv.FolgaTur3 = leitor.inteiro();
-        sv.Seq = leitor.linha();
-        sv.Tipo = leitor.linha();
-        sv.Padrao = leitor.linha();
-    }
-    DefinirSemServico();
+    Carregar(kServicos, [] {
+        LeitorLinhas leitor(kServicos);
+        for (int s = 1; s <= MaxServ; ++s) {
+            TipoServ& sv = VetServ[s];
+            sv.Cod = leitor.linha();
+            sv.NomeServ = leitor.linha();
+            sv.Turnos = leitor.inteiro();
+            sv.Folga = leitor.inteiro();
+            sv.FolgaTur1 = leitor.inteiro();
+            sv.FolgaTur2 = leitor.inteiro();
+            sv.FolgaTur3 = leitor.inteiro();
+            sv.Seq = leitor.linha();
+            sv.Tipo = leitor.linha();
+            sv.Padrao = leitor.linha();
+        }
+        DefinirSemServico();
+    });
 }
 
 void GravarServicos() {
+    ExigirGravavel(kServicos);
     EscritorLinhas escritor;
     for (int s = 1; s <= SemServico; ++s) {
         const TipoServ& sv = VetServ[s];
@@ -65,22 +97,25 @@ void GravarServicos() {
 }
 
 void LerPessoal() {
-    LimparPessoal();
-    LeitorLinhas leitor(kPessoal);
-    for (int i = 1; i <= MaxPes; ++i) {
-        TipoPes& p = VetPes[i];
-        p.Numero = leitor.linha();
-        p.Nome = leitor.linha();
-        p.Servico = leitor.linha();
-        for (int k = 1; k <= 4; ++k) {
-            p.Afast[k].De = leitor.inteiro();
-            p.Afast[k].Ate = leitor.inteiro();
-            p.Afast[k].Motivo = leitor.linhaAte(MaxMotivo);
+    Carregar(kPessoal, [] {
+        LimparPessoal();
+        LeitorLinhas leitor(kPessoal);
+        for (int i = 1; i <= MaxPes; ++i) {
+            TipoPes& p = VetPes[i];
+            p.Numero = leitor.linha();
+            p.Nome = leitor.linha();
+            p.Servico = leitor.linha();
+            for (int k = 1; k <= 4; ++k) {
+                p.Afast[k].De = leitor.inteiro();
+                p.Afast[k].Ate = leitor.inteiro();
+                p.Afast[k].Motivo = leitor.linhaAte(MaxMotivo);
+            }
         }
-    }
+    });
 }
 
 void GravarPessoal() {
+    ExigirGravavel(kPessoal);
     EscritorLinhas escritor;
     for (int i = 1; i <= MaxPes; ++i) {
         const TipoPes& p = VetPes[i];
@@ -97,13 +132,16 @@ void GravarPessoal() {
 }
 
 void LerArqQuantPes() {
-    LeitorLinhas leitor(kQuantPes);
-    for (int c = 0; c < 8; ++c)
-        for (int r = 0; r < 4; ++r)
-            for (int s = 1; s <= MaxServ; ++s) VetQuantPes[c][r][s] = leitor.linha();
+    Carregar(kQuantPes, [] {
+        LeitorLinhas leitor(kQuantPes);
+        for (int c = 0; c < 8; ++c)
+            for (int r = 0; r < 4; ++r)
+                for (int s = 1; s <= MaxServ; ++s) VetQuantPes[c][r][s] = leitor.linha();
+    });
 }
 
 void GravarArqQuantPes() {
+    ExigirGravavel(kQuantPes);
     EscritorLinhas escritor;
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 4; ++r)
@@ -112,18 +150,21 @@ void GravarArqQuantPes() {
 }
 
 void LerArqDescricao() {
-    LeitorLinhas leitor(kDescricao);
-    for (int e = 0; e <= MaxDescricao; ++e) {
-        const QString primeira = leitor.linha();
-        if (primeira.isEmpty()) break; // the end of the file; later entries keep their values
-        TipoDescricao& d = VetDescricao[e];
-        d.NumServ = Conversao::StrToInt(primeira);
-        d.Codigo = MaiusculasAZ(leitor.linha());
-        d.Descricao = MaiusculasAZ(leitor.linha());
-    }
+    Carregar(kDescricao, [] {
+        LeitorLinhas leitor(kDescricao);
+        for (int e = 0; e <= MaxDescricao; ++e) {
+            const QString primeira = leitor.linha();
+            if (primeira.isEmpty()) break; // the end of the file; later entries keep their values
+            TipoDescricao& d = VetDescricao[e];
+            d.NumServ = Conversao::StrToInt(primeira);
+            d.Codigo = MaiusculasAZ(leitor.linha());
+            d.Descricao = MaiusculasAZ(leitor.linha());
+        }
+    });
 }
 
 void GravarArqDescricao() {
+    ExigirGravavel(kDescricao);
     EscritorLinhas escritor;
     for (const TipoDescricao& d : VetDescricao) {
         escritor.inteiro(d.NumServ);
@@ -134,14 +175,17 @@ void GravarArqDescricao() {
 }
 
 void LerArqDiversos() {
-    LeitorLinhas leitor(kDiversos);
-    for (int n = 0; n <= MaxServ; ++n) {
-        const QString linha = leitor.linha();
-        VetDataSeq[n] = linha.isEmpty() ? QStringLiteral("01/01/12") : linha;
-    }
+    Carregar(kDiversos, [] {
+        LeitorLinhas leitor(kDiversos);
+        for (int n = 0; n <= MaxServ; ++n) {
+            const QString linha = leitor.linha();
+            VetDataSeq[n] = linha.isEmpty() ? QStringLiteral("01/01/12") : linha;
+        }
+    });
 }
 
 void GravarArqDiversos() {
+    ExigirGravavel(kDiversos);
     EscritorLinhas escritor;
     for (const QString& data : VetDataSeq) escritor.linha(data);
     escritor.gravar(kDiversos);
@@ -149,16 +193,19 @@ void GravarArqDiversos() {
 
 void LerArqResSv(int n) {
     if (n < 1 || n > MaxServ) return; // "Sem serviço" has no counters of its own
-    LimparResSv();
-    LeitorLinhas leitor(NomeArqResSv(n));
-    UltTurnoResSv = NumeroDeLinha(leitor);
-    for (int i = 1; i <= MaxPes; ++i) {
-        TipoResSv& r = VetResSv[i];
-        for (const CampoResSv& c : CamposResSv) r.*c.campo = NumeroDeLinha(leitor);
-    }
+    Carregar(NomeArqResSv(n), [n] {
+        LimparResSv();
+        LeitorLinhas leitor(NomeArqResSv(n));
+        UltTurnoResSv = NumeroDeLinha(leitor);
+        for (int i = 1; i <= MaxPes; ++i) {
+            TipoResSv& r = VetResSv[i];
+            for (const CampoResSv& c : CamposResSv) r.*c.campo = NumeroDeLinha(leitor);
+        }
+    });
 }
 
 void GravarArqResSv(int n) {
+    ExigirGravavel(NomeArqResSv(n));
     EscritorLinhas escritor;
     escritor.inteiro(UltTurnoResSv);
     for (int i = 1; i <= MaxPes; ++i) {
@@ -169,13 +216,16 @@ void GravarArqResSv(int n) {
 }
 
 void LerArqResSeq(int n) {
-    LimparResSeq();
-    LeitorLinhas leitor(NomeArqResSeq(n));
-    for (int r = 0; r <= MaxResSeq && !leitor.fim(); ++r)
-        for (int c = 0; c <= 20; ++c) VetResSeq[r][c] = leitor.linha();
+    Carregar(NomeArqResSeq(n), [n] {
+        LimparResSeq();
+        LeitorLinhas leitor(NomeArqResSeq(n));
+        for (int r = 0; r <= MaxResSeq && !leitor.fim(); ++r)
+            for (int c = 0; c <= 20; ++c) VetResSeq[r][c] = leitor.linha();
+    });
 }
 
 void GravarArqResSeq(int n) {
+    ExigirGravavel(NomeArqResSeq(n));
     EscritorLinhas escritor;
     for (const TipoResSeq& linha : VetResSeq) {
         if (linha[0].isEmpty()) continue;
@@ -185,10 +235,14 @@ void GravarArqResSeq(int n) {
 }
 
 void CriarArqVazio(const QString& nome) {
+    ExigirGravavel(nome);
     GravarArquivoBruto(nome, QByteArray());
 }
 
 void LimparTodosArquivos() {
+    // Every table is reset before it is written, so nothing read in part can spread.
+    NaoLidos().clear();
+    GravacaoConjunta gravacao;
     LimparDescricao();
     GravarArqDescricao();
     LimparDataSeq();
@@ -203,8 +257,7 @@ void LimparTodosArquivos() {
     GravarPessoal();
     LimparServicos();
     GravarServicos();
-    // Every table now matches its file, so closing may write them back.
-    CargaInicial = EstadoCarga{};
+    gravacao.concluir();
 }
 
 QStringList ArquivosDeDados() {
@@ -213,4 +266,76 @@ QStringList ArquivosDeDados() {
     for (int n = 1; n <= SemServico; ++n) nomes << NomeArqResSv(n);
     nomes << kPessoal << kServicos;
     return nomes;
+}
+
+QString MensagemArquivoNaoLido(const QString& arquivo) {
+    return QStringLiteral("O arquivo %1 não pôde ser lido: corrija-o ou restaure a cópia de "
+                          "segurança e reinicie o programa")
+        .arg(arquivo);
+}
+
+bool Gravavel(const QString& arquivo) {
+    return !NaoLidos().contains(arquivo);
+}
+
+void ExigirGravavel(const QStringList& arquivos) {
+    for (const QString& arquivo : arquivos) ExigirGravavel(arquivo);
+}
+
+void MarcarNaoLido(const QString& arquivo) {
+    NaoLidos().insert(arquivo, arquivo);
+}
+
+bool PodeGravar(const QStringList& arquivos) {
+    for (const QString& arquivo : arquivos)
+        if (!Gravavel(arquivo)) {
+            Mensagem(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
+            return false;
+        }
+    return true;
+}
+
+void CarregarDadosIniciais() {
+    // A new session: only what this start-up cannot read is marked.
+    NaoLidos().clear();
+    const QString sequencia[] = {kDiversos, kPessoal, kServicos, kQuantPes};
+    for (const QString& arquivo : sequencia) NaoLidos().insert(arquivo, kDiversos);
+    QString atual = kDiversos;
+    try {
+        LerArqDiversos();
+        LimparPessoal();
+        LimparServicos();
+        LimparQuantPes();
+        atual = kPessoal;
+        LerPessoal();
+        atual = kServicos;
+        LerServicos();
+        atual = kQuantPes;
+        LerArqQuantPes();
+    } catch (...) {
+        // The tables after the failure were never read: the failed file is the reason.
+        bool depois = false;
+        for (const QString& arquivo : sequencia) {
+            depois = depois || arquivo == atual;
+            if (depois) NaoLidos().insert(arquivo, atual);
+        }
+        throw;
+    }
+}
+
+void GravarAoFechar() {
+    GravacaoConjunta gravacao;
+    if (Gravavel(kServicos)) GravarServicos();
+    if (Gravavel(kQuantPes)) GravarArqQuantPes();
+    if (Gravavel(kPessoal)) GravarPessoal();
+    gravacao.concluir();
+}
+
+CopiaDasTabelasDeServico::CopiaDasTabelasDeServico()
+    : m_resSv(VetResSv), m_ultTurno(UltTurnoResSv), m_resSeq(VetResSeq) {}
+
+void CopiaDasTabelasDeServico::restaurar() const {
+    VetResSv = m_resSv;
+    UltTurnoResSv = m_ultTurno;
+    VetResSeq = m_resSeq;
 }

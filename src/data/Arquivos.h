@@ -4,8 +4,17 @@
 // for a missing file and the conversion error for a number that does not convert; what they
 // filled before stays filled. Savers write the whole table over the file atomically.
 
+#include "data/UGlobal.h"
+
 #include <QString>
 #include <QStringList>
+
+// Names of the data files that hold one table for every service.
+extern const QString ArqServicos;
+extern const QString ArqPessoal;
+extern const QString ArqQuantPes;
+extern const QString ArqDescricao;
+extern const QString ArqDiversos;
 
 void LerServicos();
 void GravarServicos();
@@ -25,10 +34,51 @@ void GravarArqResSeq(int n);
 QString NomeArqResSv(int n);
 QString NomeArqResSeq(int n);
 
+// --- The guard of the tables that did not load ---------------------------------------------
+// A table whose load failed holds only part of its file (or reset content), so writing it
+// back would destroy the records that were not read. Every loader marks its file as unread
+// before it starts and clears the mark when it ends whole; every saver refuses a marked file
+// with MensagemArquivoNaoLido, whoever calls it.
+
+// "O arquivo X não pôde ser lido: ..." for the file (or the file whose failure left it unread).
+QString MensagemArquivoNaoLido(const QString& arquivo);
+// False when the file did not load.
+bool Gravavel(const QString& arquivo);
+// Throws MensagemArquivoNaoLido for the first of the files that may not be written. An
+// operation calls it with every file it will write before it changes anything.
+void ExigirGravavel(const QStringList& arquivos);
+// Marks a file that loaded but holds values the program cannot use, so that nothing writes it
+// until it loads again.
+void MarcarNaoLido(const QString& arquivo);
+// The same as a check of a window: shows the message and gives false instead of throwing.
+bool PodeGravar(const QStringList& arquivos);
+
+// The start-up load: ArqDiversos.Txt, then the register, the services and the posts. A failure
+// stops the sequence (its error is thrown); the tables not reached stay reset and are marked
+// unread with the file that failed as the reason.
+void CarregarDadosIniciais();
+// The closing save: the services, the posts and the register, each only if it loaded.
+void GravarAoFechar();
+
+// The counters and the sequence table, taken before a load that may fail, so that a refused
+// choice of a service leaves them as they were.
+class CopiaDasTabelasDeServico {
+public:
+    CopiaDasTabelasDeServico();
+    void restaurar() const;
+
+private:
+    std::array<TipoResSv, MaxPes + 1> m_resSv;
+    int m_ultTurno;
+    std::array<TipoResSeq, MaxResSeq + 1> m_resSeq;
+};
+
 // Creates the named file empty, or empties it.
 void CriarArqVazio(const QString& nome);
 
-// Resets every table and writes every data file (maintenance option 8).
+// Resets every table and writes every data file (maintenance option 8), as one operation.
+// Being a deliberate reset of everything, it also clears the marks of the guard: every table
+// then matches its file.
 void LimparTodosArquivos();
 
 // Names of every file LimparTodosArquivos writes, in the order it writes them.

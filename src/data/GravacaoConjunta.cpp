@@ -1,7 +1,188 @@
 #include "data/GravacaoConjunta.h"
 
-// First version: every save still lands at once; holding the saves back comes with the
-// journal of the data folder.
-GravacaoConjunta::GravacaoConjunta() = default;
-GravacaoConjunta::~GravacaoConjunta() = default;
-void GravacaoConjunta::concluir() {}
+#include "data/Arquivos.h"
+#include "data/Erros.h"
+
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <filesystem>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+const QString ArqDiario = QStringLiteral("Velmora.Diario");
+
+namespace {
+
+const QByteArray kCabecalho = "Velmora: gravacao conjunta";
+const QByteArray kFim = "fim";
+
+using Retidos = QList<std::pair<QString, QByteArray>>;
+
+// The files held back by the open GravacaoConjunta; nullptr when none is open.
+Retidos* g_retidos = nullptr;
+
+bool SincronizarArquivo(QFile& arquivo) {
+    if (!arquivo.flush()) return false;
+#ifdef Q_OS_WIN
+    return _commit(arquivo.handle()) == 0;
+#else
+    return ::fsync(arquivo.handle()) == 0;
+#endif
+}
+
+// The renames are only durable once the folder itself is synced.
+void SincronizarPasta() {
+#ifndef Q_OS_WIN
+    const int pasta = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (pasta < 0) return;
+    ::fsync(pasta);
+    ::close(pasta);
+#endif
+}
+
+[[noreturn]] void NaoGravou(const QString& nomeArquivo) {
+    throw ErroVelmora(QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
+}
+
+void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
+    QFile arquivo(nome);
+    const bool ok = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    arquivo.write(bytes) == bytes.size() && SincronizarArquivo(arquivo);
+    arquivo.close();
+    if (!ok) {
+        QFile::remove(nome);
+        NaoGravou(nome);
+    }
+}
+
+// Over the old file in one step (the replacing rename of the file system).
+bool Renomear(const QString& de, const QString& para) {
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(de).toStdString(),
+                            QFile::encodeName(para).toStdString(), erro);
+    return !erro;
+}
+
+// Only the program's own files may be named by a journal: it is read back from the folder.
+bool ArquivoDoPrograma(const QString& nome) {
+    return ArquivosDeDados().contains(nome);
+}
+
+void Colocar(const Retidos& retidos) {
+    for (const auto& [nome, bytes] : retidos) try {
+            EscreverSincronizado(NomeTemporario(nome), bytes);
+        } catch (...) {
+            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
+            NaoGravou(nome);
+        }
+    if (retidos.size() > 1) {
+        QByteArray diario = kCabecalho + '\n';
+        for (const auto& r : retidos) diario += QFile::encodeName(r.first) + '\n';
+        diario += kFim + '\n';
+        const QString temporario = NomeTemporario(ArqDiario);
+        try {
+            EscreverSincronizado(temporario, diario);
+        } catch (...) {
+            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
+            throw;
+        }
+        if (!Renomear(temporario, ArqDiario)) {
+            QFile::remove(temporario);
+            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
+            NaoGravou(ArqDiario);
+        }
+        SincronizarPasta();
+    }
+    // From here the operation has landed: a failure is finished by the next start-up.
+    for (const auto& r : retidos)
+        if (!Renomear(NomeTemporario(r.first), r.first)) NaoGravou(r.first);
+    SincronizarPasta();
+    if (retidos.size() > 1) {
+        QFile::remove(ArqDiario);
+        SincronizarPasta();
+    }
+}
+
+} // namespace
+
+QString NomeTemporario(const QString& nomeArquivo) {
+    return nomeArquivo + QStringLiteral(".gravando");
+}
+
+GravacaoConjunta::GravacaoConjunta() {
+    if (g_retidos) return; // joins the open one
+    g_retidos = new Retidos;
+    m_externa = true;
+}
+
+GravacaoConjunta::~GravacaoConjunta() {
+    if (!m_externa) return;
+    delete g_retidos;
+    g_retidos = nullptr;
+}
+
+void GravacaoConjunta::concluir() {
+    if (!m_externa || !g_retidos) return;
+    Retidos retidos;
+    std::swap(retidos, *g_retidos);
+    delete g_retidos;
+    g_retidos = nullptr;
+    Colocar(retidos);
+}
+
+void GravacaoConjunta::gravar(const QString& nomeArquivo, const QByteArray& bytes) {
+    if (!g_retidos) {
+        Colocar({{nomeArquivo, bytes}});
+        return;
+    }
+    for (auto& [nome, retido] : *g_retidos)
+        if (nome == nomeArquivo) {
+            retido = bytes;
+            return;
+        }
+    g_retidos->append({nomeArquivo, bytes});
+}
+
+const QByteArray* GravacaoConjunta::retido(const QString& nomeArquivo) {
+    if (!g_retidos) return nullptr;
+    for (const auto& [nome, bytes] : *g_retidos)
+        if (nome == nomeArquivo) return &bytes;
+    return nullptr;
+}
+
+void ConcluirGravacaoPendente() {
+    QFile diario(ArqDiario);
+    if (diario.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> linhas = diario.readAll().split('\n');
+        diario.close();
+        // A journal is put in place whole; anything else is not one of ours and lands nothing.
+        QStringList nomes;
+        bool valido = linhas.size() >= 3 && linhas.first() == kCabecalho;
+        bool fim = false;
+        for (int i = 1; valido && i < linhas.size() && !fim; ++i) {
+            if (linhas[i] == kFim) {
+                fim = true;
+            } else {
+                const QString nome = QFile::decodeName(linhas[i]);
+                valido = ArquivoDoPrograma(nome);
+                nomes << nome;
+            }
+        }
+        if (valido && fim)
+            for (const QString& nome : nomes)
+                if (QFile::exists(NomeTemporario(nome))) Renomear(NomeTemporario(nome), nome);
+        SincronizarPasta();
+        QFile::remove(ArqDiario);
+    }
+    // Temporary files of saves that never landed (no journal names them any more).
+    const QStringList nossos = ArquivosDeDados() << ArqDiario;
+    for (const QString& arquivo : nossos) QFile::remove(NomeTemporario(arquivo));
+    SincronizarPasta();
+}

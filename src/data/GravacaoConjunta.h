@@ -9,6 +9,20 @@
 //     GravarArqResSv(n);
 //     GravarPessoal();
 //     gravacao.concluir();
+//
+// How the files land, so that a kill or a power loss at any moment leaves either every old
+// file or every new one: each new file is written under a temporary name (the file's name +
+// ".gravando") and synced; then the journal (Velmora.Diario), listing the files, is written,
+// synced and put in place; then every temporary file is renamed over its file, the folder is
+// synced and the journal removed. At start-up ConcluirGravacaoPendente() finishes the renames
+// of a journal left behind and removes temporary files of the program that no journal names.
+// A save made with no GravacaoConjunta open lands alone the same way, without a journal.
+//
+// A GravacaoConjunta opened while another is open joins it: its saves land with the outer
+// one's concluir(), and its own concluir() does nothing.
+
+#include <QByteArray>
+#include <QString>
 
 class GravacaoConjunta {
 public:
@@ -20,4 +34,22 @@ public:
     // Puts every file saved since the start in place; throws the data layer's error when a
     // file cannot be written, and then nothing has changed.
     void concluir();
+
+    // For the data layer's writer: saves bytes over a file, held back while a GravacaoConjunta
+    // is open, at once (with the same care) otherwise.
+    static void gravar(const QString& nomeArquivo, const QByteArray& bytes);
+    // The bytes held back for a file not yet in place, or nullptr; a load made between the
+    // saves of an operation reads what the operation has saved.
+    static const QByteArray* retido(const QString& nomeArquivo);
+
+private:
+    bool m_externa = false; // the outermost one, which puts the files in place
 };
+
+// At start-up, before any file is read: completes an operation a kill interrupted after its
+// journal was in place, and removes the program's temporary files left in the data folder.
+void ConcluirGravacaoPendente();
+
+// Names used in the data folder, for tests.
+QString NomeTemporario(const QString& nomeArquivo);
+extern const QString ArqDiario;

@@ -34,8 +34,6 @@ bool NovoServEscolhido = false;
 int NovoServ = 0;
 bool VoltaDoManual = false;
 
-EstadoCarga CargaInicial;
-
 StringGrid& SGResSv() {
     static StringGrid* grade = [] {
         auto* g = new StringGrid(QStringLiteral("SGResSv"), 11, MaxPes + 2);
@@ -116,5 +114,10 @@ QDate DataDoTurnoComoData(int turno, double slot) {
 }
 
 int NumTurnoInt(int turno, const QDate& data) {
-    return int(std::lround(NumTurno(turno, data)));
+    // A date the files cannot hold as a turn-slot is refused instead of wrapping around.
+    const double slot = std::round(NumTurno(turno, data));
+    if (!data.isValid() || !(std::abs(slot) < 2147483647.0))
+        throw ErroVelmora(QStringLiteral("A data %1 está fora das datas que o programa conhece")
+                              .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
+    return int(slot);
 }

@@ -140,15 +140,6 @@ inline constexpr std::array<CampoResSv, ColResSv::Quantas> CamposResSv{{
     {&TipoResSv::USv3, ColResSv::USv3},
 }};
 
-// Which tables the start-up load filled completely; the main window writes back only those
-// on closing, so a file that failed to load is never overwritten with reset content.
-struct EstadoCarga {
-    bool pessoal = true;
-    bool servicos = true;
-    bool quantPes = true;
-};
-extern EstadoCarga CargaInicial;
-
 // --- Reset routines -------------------------------------------------------------------------
 void LimparPessoal();
 void LimparServicos();

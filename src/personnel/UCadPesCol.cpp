@@ -3,6 +3,7 @@
 #include "data/Conversao.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "widgets/Controles.h"
@@ -212,11 +213,13 @@ void TFCadPesCol::CBServicosSelect() {
         Dialogos::atual().mensagem(TextoEscolhaServico);
         return;
     }
+    // A service that cannot be used is not chosen: the search stays as it was.
+    if (!TornarServicoAtual(i + 1)) {
+        CBServicos->setCurrentIndex(PesqServico ? ServAtual - 1 : -1);
+        return;
+    }
     ENumero->setText(QString());
     ENome->setText(QString());
     PesqServico = true;
     PesqNumero = PesqNome = false;
-    ServAtual = i + 1;
-    TurnosServAtual = VetServ[ServAtual].Turnos;
-    FolgaServAtual = VetServ[ServAtual].Folga;
 }

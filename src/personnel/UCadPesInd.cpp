@@ -2,8 +2,10 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "rules/Transferencia.h"
@@ -45,10 +47,6 @@ bool NumeroBemFormado(const QString& numero) {
 }
 
 const QString kEncontrePrimeiro = QStringLiteral("Encontre primeiro um integrante");
-const QString kCadastroNaoCarregado =
-    QStringLiteral("O arquivo Pessoal.Txt não pôde ser lido quando o programa começou: o cadastro "
-                   "não pode ser alterado antes que o arquivo seja corrigido e o programa "
-                   "iniciado de novo");
 const QString kInformeNome = QStringLiteral("Informe o Nome do integrante");
 
 StringGrid* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
@@ -338,7 +336,7 @@ void TFCadPesInd::FormClose() {
     LAnterior->hide();
     // Written last, so that a failing disk still leaves the window ready for its next opening;
     // and never over a file whose loading failed, which would lose the records not read.
-    if (CargaInicial.pessoal) GravarPessoal();
+    if (Gravavel(ArqPessoal)) GravarPessoal();
 }
 
 void TFCadPesInd::Button1Click() {
@@ -376,10 +374,9 @@ void TFCadPesInd::Button6Click() {
 void TFCadPesInd::RGOpcoesClick() {
     const int opcao = RGOpcoes->itemIndex();
     if (opcao < 0) return;
-    if (!CargaInicial.pessoal) {
+    if (!PodeGravar({ArqPessoal})) {
         // Only part of the register is in memory: any operation would write it over the file.
         RGOpcoes->setItemIndex(-1);
-        Avisar(kCadastroNaoCarregado);
         return;
     }
     Painel->hide();
@@ -497,12 +494,6 @@ void TFCadPesInd::CBServicosDropDown() {
     CBServicos->setCurrentIndex(m_servicoEscolhido);
 }
 
-void TFCadPesInd::TornarServicoAtual(int n) {
-    ServAtual = n;
-    TurnosServAtual = VetServ[n].Turnos;
-    FolgaServAtual = VetServ[n].Folga;
-}
-
 void TFCadPesInd::CBServicosSelect() {
     const int i = CBServicos->currentIndex();
     if (i < 0 || i >= SemServico || CBServicos->itemText(i).isEmpty()) {
@@ -511,14 +502,18 @@ void TFCadPesInd::CBServicosSelect() {
         CBServicos->setCurrentIndex(m_servicoEscolhido);
         return;
     }
-    m_servicoEscolhido = i;
     const int n = i + 1;
-    TornarServicoAtual(n);
+    // A service that cannot be used is not chosen: the choice made before stays.
+    if (!TornarServicoAtual(n)) {
+        CBServicos->setCurrentIndex(m_servicoEscolhido);
+        return;
+    }
+    m_servicoEscolhido = i;
     MontaGradeAfast(*SGForaEscala, IndPes);
     if (ModoInclusao && ServicoDeTurno(n)) {
-        // The starting counters of the new member are the minima of this grid.
+        // The starting counters of the new member are the minima of this grid, loaded by the
+        // choice.
         LimparGrade(SGResSv(), 0, 1);
-        LerArqResSv(n);
         ResSvParaGrade(SGResSv());
     }
     BPesquisar->setVisible(!ModoInclusao);
@@ -644,10 +639,12 @@ void TFCadPesInd::BIncluirClick() {
     pes.Servico = QString::number(n);
     if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Inclusao)) return;
     if (ServicoDeTurno(n)) {
+        GravacaoConjunta gravacao; // the counters record and the member land together
         LerArqResSv(n);
         IncluirResSv(Conversao::StrToInt(pes.Numero));
         GravarArqResSv(n);
         GravarPessoal();
+        gravacao.concluir();
     }
     Avisar(QStringLiteral("Inclusão efetuada com sucesso"));
     LimpaTela();
@@ -697,10 +694,12 @@ void TFCadPesInd::BExcluirClick() {
     const TipoPes& pes = VetPes[IndPes];
     // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
     // any table of a service.
+    GravacaoConjunta gravacao; // the member and his row of the service go together
     RetirarDoServico(SlotDoServico(pes.Servico), pes.Numero);
     LimpaRegistro(IndPes);
     m_localizado = false;
     GravarPessoal();
+    gravacao.concluir();
 }
 
 // --- Transfer between services --------------------------------------------------------------

@@ -124,7 +124,6 @@ private:
     void EsconderAteAOperacao();
     void LigarEventos();
     void EscolherServico(int n);
-    void TornarServicoAtual(int n);
     void MostrarEntradaSequencia(bool visivel);
     void AbrirPosicaoNaSequencia();
     bool DadosDaInclusaoValidos();

@@ -257,7 +257,9 @@ void EscalaDeTurnos::EscalarTurno(int postos, int turno, int slot, int coluna) {
             // A member with no duty yet (or back from leave) owes no rest, even on the first
             // turn-slots of the reference date.
             const bool semServico = usvG == 0 && turAnt == 0;
-            if (!semServico && slot - usvG < Descanso(servico, turAnt) + 1) continue;
+            // In 64 bits: a counters file or a service record may hold any 32-bit number.
+            if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1)
+                continue;
             if (!DisponivelRegistro(m_pessoal.registro(numero), slot, turno)) continue;
             MarcarServico(StrToInt(numero), r, coluna, slot, turno);
             if (++escolhidos == postos) break;

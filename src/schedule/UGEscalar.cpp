@@ -2,8 +2,10 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
@@ -274,33 +276,33 @@ void TFGEscalar::CBServicosDropDown() {
 
 void TFGEscalar::CBServicosSelect() {
     const int indice = CBServicos->currentIndex();
+    if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
+        Dialogos::atual().mensagem(TextoEscolhaServico);
+        return;
+    }
+    // A service that cannot be used leaves the window as it was, the run in hand included.
+    if (!TornarServicoAtual(indice + 1)) {
+        CBServicos->setCurrentIndex(m_servico - 1);
+        return;
+    }
     PostosEditados = false;
     if (EscalaPendente) {
         BDesfazerServClick();
         BDesfazerSeqClick();
     }
-    if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(TextoEscolhaServico);
-        return;
-    }
     SGDiasReais->limparTudo();
     SGEscalar->limparTudo();
-    ServAtual = indice + 1;
     m_servico = ServAtual;
-    TurnosServAtual = VetServ[ServAtual].Turnos;
-    FolgaServAtual = VetServ[ServAtual].Folga;
     if (ServAtual == SemServico) {
         // Its members are listed; it has no counters, no posts and no roster of its own.
         MostrarPaineis(true);
         ContadoresVazios();
         EditDe->setText(DateToStr(DataBase));
     } else if (VetServ[ServAtual].Seq != u"0") {
-        LerArqResSeq(ServAtual);
         MostrarPaineis(false);
         EditDe->setText(VetDataSeq[ServAtual]);
     } else {
         MostrarPaineis(true);
-        LerArqResSv(ServAtual);
         ResSvParaGrade(SGResSv());
         EditDe->setText(DateToStr(DataDoTurnoComoData(1, UltTurnoResSv)));
     }
@@ -386,14 +388,18 @@ void TFGEscalar::BConfirmarServClick() {
         return;
     }
     if (!EscalaPendente) return;
+    if (!PodeGravar({NomeArqResSv(ServAtual), ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
     Button10Click();
-    GradeParaResSv(SGResSv());
     const QDate ate = StrToDate(EditAte->text());
-    UltTurnoResSv = NumTurnoInt(1, ate.addDays(1));
+    const int proximo = NumTurnoInt(1, ate.addDays(1));
+    GravacaoConjunta gravacao;
+    GradeParaResSv(SGResSv());
+    UltTurnoResSv = proximo;
     GravarArqResSv(ServAtual);
     SalvarCopiaPes();
     GravarPessoal();
+    gravacao.concluir();
     GradesDaEscala g = grades();
     EsvaziarGrades(g);
     // The members stay listed, ready for the next period.
@@ -410,11 +416,14 @@ void TFGEscalar::BConfirmarSeqClick() {
         return;
     }
     if (!EscalaPendente) return;
+    if (!PodeGravar({ArqDiversos, ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
+    GravacaoConjunta gravacao;
     VetDataSeq[ServAtual] = DateToStr(StrToDate(EditAte->text()).addDays(1));
     GravarArqDiversos();
     SalvarCopiaPes();
     GravarPessoal();
+    gravacao.concluir();
     GradesDaEscala g = grades();
     EsvaziarGrades(g);
     ListarIntegrantes(*SGEscalar, ServAtual);

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -258,6 +259,13 @@ void TFCadServ::BGravarClick() {
         return;
     }
 
+    // Every file the creation writes loaded whole, or nothing is touched.
+    const QStringList arquivos =
+        sequenciado ? QStringList{ArqServicos, NomeArqResSeq(n), ArqDescricao}
+                    : QStringList{ArqServicos, ArqQuantPes, NomeArqResSv(n), ArqDescricao};
+    if (!PodeGravar(arquivos)) return;
+
+    GravacaoConjunta gravacao;
     ServAtual = n;
     TipoServ& s = VetServ[n];
     s.Cod = QString::number(n);
@@ -284,6 +292,7 @@ void TFCadServ::BGravarClick() {
     }
     GradeParaDescricao(*Descricao, n, true);
     GravarArqDescricao();
+    gravacao.concluir();
     LimparCadServ();
 }
 

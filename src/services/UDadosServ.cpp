@@ -3,9 +3,11 @@
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
@@ -213,15 +215,18 @@ void TFDadosServ::CBServicosSelect() {
         Dialogos::atual().mensagem(TextoEscolhaServico);
         return;
     }
+    const int n = indice + 1;
+    // A service that cannot be used is not chosen: the window stays as it was.
+    if (!TornarServicoAtual(n)) {
+        QSignalBlocker bloqueio(CBServicos);
+        CBServicos->setCurrentIndex(EscolhaCompleta ? ServEscolhido - 1 : -1);
+        return;
+    }
     EscolhaCompleta = false;
     BLimparGrdClick();
-    const int n = indice + 1;
-    ServAtual = n;
     ServEscolhido = n;
     const TipoServ& serv = VetServ[n];
     QuantPes->setRowCount(std::clamp(serv.Turnos, 0, 3) + 1);
-    TurnosServAtual = serv.Turnos;
-    FolgaServAtual = serv.Folga;
     ServParaGrade(n, *Servicos);
     if (n <= MaxServ) QuantPesParaGrade(n, *QuantPes); // "Sem serviço" has no posts
 
@@ -230,8 +235,7 @@ void TFDadosServ::CBServicosSelect() {
     if (serv.Seq != QStringLiteral("0")) {
         for (QWidget* w : {W(Label3), W(SGQuantPes), W(SGDescricao), W(Panel1)}) w->hide();
         for (QWidget* w : {W(Label5), W(Label6), W(SGGuia), W(Panel2)}) w->show();
-        LerArqResSeq(n);
-        ResSeqParaGrade(*Guia, 0); // the reference date and the pattern
+        ResSeqParaGrade(*Guia, 0); // the reference date and the pattern, loaded by the choice
         LerArqDescricao();
         DescricaoParaGrade(*Descricao, n);
     } else {
@@ -297,15 +301,21 @@ void TFDadosServ::Button2Click() {
     const bool turnos = Servicos->cell(4, 1) == QStringLiteral("0");
     if (turnos) ConferirPostos(*QuantPes, QuantPes->rowCount() - 1);
 
+    const bool deTurnos = VetServ[n].Seq == QStringLiteral("0");
+    if (!PodeGravar(deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos}))
+        return;
+
+    GravacaoConjunta gravacao;
     Servicos->setCell(7, 1, QString::number(a));
     Servicos->setCell(8, 1, QString::number(b));
     Servicos->setCell(9, 1, QString::number(c));
     GradeParaServ(n, *Servicos);
     GravarServicos();
-    if (VetServ[n].Seq == QStringLiteral("0")) {
+    if (deTurnos) {
         GradeParaQuantPes(n, *QuantPes);
         GravarArqQuantPes();
     }
+    gravacao.concluir();
     AtualizarLista();
 }
 
@@ -318,7 +328,9 @@ void TFDadosServ::BGravarClick() {
         throw ErroVelmora(QStringLiteral("A sequência padrão não pode ficar vazia: preencha o "
                                          "quadro com os códigos do serviço, dia a dia."));
     ConferirRegistro();
+    if (!PodeGravar({ArqServicos, NomeArqResSeq(n), ArqDescricao})) return;
 
+    GravacaoConjunta gravacao;
     VetServ[n].Padrao = QString::number(p);
     Servicos->setCell(6, 1, QString::number(p));
     GradeParaServ(n, *Servicos);
@@ -328,6 +340,7 @@ void TFDadosServ::BGravarClick() {
     GravarArqResSeq(n);
     GradeParaDescricao(*Descricao, n, false);
     GravarArqDescricao();
+    gravacao.concluir();
     AtualizarLista();
 }
 
@@ -351,7 +364,12 @@ void TFDadosServ::BExcluirClick() {
         VetDescricao = descricoes;
         throw;
     }
+    QStringList arquivos{ArqServicos, ArqPessoal, ArqDescricao};
+    arquivos << (seq == u"0" ? QStringList{ArqQuantPes, NomeArqResSv(n)}
+                             : QStringList{NomeArqResSeq(n)});
+    if (!PodeGravar(arquivos)) return; // the tables just read match their files
 
+    GravacaoConjunta gravacao;
     Servicos->limparTudo();
     Descricao->limparTudo();
     TipoServ& s = VetServ[n];
@@ -378,6 +396,7 @@ void TFDadosServ::BExcluirClick() {
     for (int e = 1; e <= MaxDescricao; ++e)
         if (VetDescricao[e].NumServ == n) VetDescricao[e] = TipoDescricao{};
     GravarArqDescricao();
+    gravacao.concluir();
     AtualizarLista();
 }
 

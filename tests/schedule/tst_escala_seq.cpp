@@ -128,10 +128,13 @@ private slots:
         DialogosTeste dialogos;
         janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
+            // A pattern of no day is refused when the service is chosen: nothing to run.
             Escolher(j, 2);
+            QCOMPARE(dialogos.mensagens.size(), 1);
+            QVERIFY(dialogos.mensagens[0].contains("Padrao = \"0\""));
+            QCOMPARE(j.CBServicos->currentIndex(), -1);
             j.BEscalarSeq->click();
-            QCOMPARE(dialogos.mensagens, QStringList{"Division by zero"});
-            QVERIFY(j.EscalaPendente);
+            QVERIFY(!j.EscalaPendente);
         });
     }
 };

@@ -251,7 +251,9 @@ private slots:
         DialogosTeste dialogos;
         // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three.
         QByteArrayList servicos = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
+        servicos[22] = "1"; // one turn a day, as every sequenced service
         servicos[27] = "3";
+        servicos[29] = "14"; // the length of its pattern
         pasta.escrever("Servicos.Txt", ArquivoDeLinhas(servicos));
         pasta.escrever("ArqResSeq3.Txt", pasta.ler("ArqResSeq4.Txt"));
         QByteArrayList d = LinhasDoArquivo(pasta.ler("ArqDescricao.Txt"));
@@ -493,7 +495,8 @@ private slots:
             j.BGravar->click(); // the choice did not load the table: nothing is written
         });
         QCOMPARE(dialogos.mensagens,
-                 QStringList({"File not found", "Deve ser selecionado um serviço"}));
+                 QStringList({"File not found\n" + MensagemArquivoNaoLido("ArqResSeq4.Txt"),
+                              "Deve ser selecionado um serviço"}));
         QCOMPARE(pasta.ler("ArqResSeq4.Txt"), sequencia);
         QCOMPARE(pasta.ler("Servicos.Txt"), antes["Servicos.Txt"]);
     }
