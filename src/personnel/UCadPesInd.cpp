@@ -719,6 +719,12 @@ void TFCadPesInd::CBNovoServicoSelect() {
         return;
     }
     const int n = i + 1;
+    // A service whose record the program cannot use is not offered as the new one.
+    if (const QString problema = ProblemaDoServico(n); !problema.isEmpty()) {
+        Avisar(problema);
+        CBNovoServico->setCurrentIndex(NovoServEscolhido ? NovoServ - 1 : -1);
+        return;
+    }
     NovoServ = n;
     NovoServEscolhido = true;
     // The old service stays current until the transfer is recorded; the periods are laid out

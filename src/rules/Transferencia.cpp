@@ -62,8 +62,15 @@ bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
     transferido.Servico = QString::number(novo);
     GravaAfastDaGrade(afastamentos, transferido, VarianteAfast::Transferencia);
 
-    GravacaoConjunta gravacao;
+    // Every file the transfer writes must have loaded whole, before anything changes.
     const int antigo = SlotDoServico(pes.Servico);
+    QStringList arquivos{ArqPessoal};
+    if (ServicoComTabelas(antigo))
+        arquivos << (ServicoDeTurno(antigo) ? NomeArqResSv(antigo) : NomeArqResSeq(antigo));
+    if (ServicoDeTurno(novo)) arquivos << NomeArqResSv(novo);
+    ExigirGravavel(arquivos);
+
+    GravacaoConjunta gravacao;
     RetirarDoServico(antigo, pes.Numero);
     EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero);
     const TipoPes anterior = pes;

@@ -2,6 +2,7 @@
 
 #include "data/Mensagens.h"
 #include "data/Relogio.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/QuadroSeq.h"
 #include "widgets/Controles.h"
@@ -103,9 +104,10 @@ void TFPosNaSeqCol::CBServicosSelect() {
         Recusar(QStringLiteral("Serviço não é do tipo sequenciado."));
         return;
     }
-    ServAtual = n;
-    TurnosServAtual = VetServ[n].Turnos;
-    FolgaServAtual = VetServ[n].Folga;
+    if (!TornarServicoAtual(n)) { // it said why; the board shown stays
+        CBServicos->setCurrentIndex(ServQuadroCol - 1);
+        return;
+    }
     ServQuadroCol = 0;
     DataQuadro = Relogio::hoje();
     MostrarQuadroSeq();
