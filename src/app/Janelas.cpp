@@ -2,9 +2,12 @@
 
 #include "app/UManual.h"
 #include "app/UPrincipal.h"
+#include "app/UTransDados.h"
 #include "personnel/UCadPesCol.h"
 #include "personnel/UCadPesInd.h"
+#include "schedule/UForaGrdSeq.h"
 #include "schedule/UGEscalar.h"
+#include "schedule/UQuantVirtuais.h"
 #include "schedule/URelatorio.h"
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
@@ -38,6 +41,9 @@ void Janelas::criar() {
     FPosNaSeqCol = criarJanela<TFPosNaSeqCol>();
     FRelatorio = criarJanela<TFRelatorio>();
     FManual = criarJanela<TFManual>();
+    FForaGrdSeq = criarJanela<TFForaGrdSeq>();
+    FQuantVirtuais = criarJanela<TFQuantVirtuais>();
+    FTransDados = criarJanela<TFTransDados>();
     // The individual position window completes the personnel operation that opened it.
     FPosNaSeqInd->CompletarOperacao = [pessoal = FCadPesInd] {
         pessoal->CompletarOperacaoDaSequencia();

@@ -3,6 +3,7 @@
 // queue, runs a queued action when a window is shown modally, and prints to a PDF file.
 
 #include "widgets/Dialogos.h"
+#include "widgets/Janela.h"
 
 #include <QMap>
 #include <QQueue>
@@ -37,3 +38,9 @@ public:
 private:
     QMap<QString, QQueue<std::function<void(Janela&)>>> m_acoes;
 };
+
+// Shows a window modally and runs acao(window) in it; the window closes afterwards.
+template <class T, class Acao> void NaJanelaModal(DialogosTeste& dialogos, T* janela, Acao acao) {
+    dialogos.aoAbrir(janela->objectName(), [acao](Janela& j) { acao(static_cast<T&>(j)); });
+    janela->MostrarModal();
+}

@@ -198,6 +198,9 @@ int Executor::executar() {
     m_pastaImpressao = std::make_unique<QTemporaryDir>(
         QDir::temp().filePath(QStringLiteral("velmora-roteiro-pdf-XXXXXX")));
     m_dialogos->arquivoPdf = m_pastaImpressao->filePath(QStringLiteral("impressao.pdf"));
+    // A script never reaches the machine's drives: the backup window offers only the folder
+    // "unidade" of the data folder, unless the script names others (ambiente).
+    qputenv("VELMORA_UNIDADES", "unidade");
     imprimir(QStringLiteral("roteiro: %1").arg(m_config.roteiro));
     if (!gravacao.isEmpty()) QFile::remove(gravacao);
     // A handler that never returns is reported by the watch, long after the line's limit.
@@ -507,6 +510,8 @@ void Executor::executarLinha(const Linha& l) {
         falhar({QStringLiteral("pasta só pode ser o primeiro comando")});
     } else if (c == QLatin1String("hoje")) {
         Relogio::definirHoje(QDate::fromString(a[0], QStringLiteral("d/M/yyyy")));
+    } else if (c == QLatin1String("ambiente")) {
+        qputenv(a[0].toLocal8Bit().constData(), a[1].toLocal8Bit());
     } else if (c == QLatin1String("iniciar")) {
         iniciar();
     } else if (c == QLatin1String("aba")) {

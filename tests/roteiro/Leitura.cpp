@@ -19,6 +19,7 @@ const QHash<QString, Forma>& Formas() {
     static const QHash<QString, Forma> formas{
         {QStringLiteral("pasta"), {{1}, false}},
         {QStringLiteral("hoje"), {{1}, false}},
+        {QStringLiteral("ambiente"), {{2}, false}},
         {QStringLiteral("iniciar"), {{0}, true}},
         {QStringLiteral("aba"), {{1}, true}},
         {QStringLiteral("opcao"), {{2}, true}},

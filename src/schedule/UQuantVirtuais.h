@@ -1,0 +1,64 @@
+#pragma once
+// The counters editor: the counters of one shift service corrected by hand and stored as
+// typed. Column 0 shows "Numero - Nome" but is stored with the plain number of its row.
+
+#include "data/UGlobal.h"
+#include "widgets/Janela.h"
+
+#include <array>
+
+class CaixaLista;
+class Grade;
+class QLabel;
+class QLayout;
+class QPushButton;
+class StringGrid;
+
+// The plain number loaded into each row 1..200 of the editor's grid.
+using NumerosDoQuadro = std::array<QString, MaxPes + 1>;
+
+// Shows the counters loaded (VetResSv) in the grid, rows 1..200, with "Numero - Nome" in
+// column 0 of each occupied row; the plain numbers go to numeros.
+void CarregarQuadro(StringGrid& grade, NumerosDoQuadro& numeros);
+// Stores the grid as the counters of service n, column 0 taken from numeros and the last
+// turn-slot as loaded. A cell that is not a whole number stops it before the file is written;
+// the grid on screen is left as it is.
+void GravarQuadro(const StringGrid& grade, const NumerosDoQuadro& numeros, int n, int ultTurno);
+
+class TFQuantVirtuais : public Janela {
+    Q_OBJECT
+public:
+    TFQuantVirtuais();
+
+    void FormShow() override;
+
+    void CBServicosDropDown();
+    void CBServicosSelect();
+    void Button1Click(); // "Gravar quadro"
+    void Button2Click(); // "Sair"
+    void Button3Click(); // "Manual"
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    CaixaLista* CBServicos;
+    StringGrid* SGResSv;
+    Grade* VisaoResSv;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+    // The shift service whose counters the grid holds (0: none).
+    int servicoCarregado() const { return m_servico; }
+
+private:
+    QLayout* CriarTitulo();
+    Grade* CriarGrade();
+    QLayout* CriarPainelLateral();
+    void Esvaziar();
+
+    int m_servico = 0;
+    int m_ultTurno = 0; // UltTurnoResSv as loaded with the service
+    NumerosDoQuadro m_numeros;
+};
