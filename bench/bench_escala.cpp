@@ -1,94 +1,28 @@
 // Whole roster runs on a service of 200 members over 31 days: (a) the shift run of 3 turns a
-// day with every column filled, (b) the recount of its confirmation, (c) a sequenced run.
+// day with every column filled, and the member orders within it beside a stand-alone order of
+// the same keys; (b) the recount of its confirmation; (c) a sequenced run; (f) the shift run
+// for 50, 100 and 200 members.
 
-#include "data/Relogio.h"
+#include "Cenarios.h"
+#include "data/OrdemPorTrocas.h"
 #include "data/Rotinas.h"
+#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+using namespace cenarios;
+
 namespace {
 
-unsigned g_semente = 2026;
-int Sorteio(int faixa) {
-    g_semente = g_semente * 1103515245u + 12345u;
-    return int((g_semente >> 16) % unsigned(faixa));
-}
-
-// The schedule window's four grids, without the window.
-struct Grades {
-    StringGrid escalar{QStringLiteral("SGEscalar"), ColunasDaEscala, 2 + LinhasDeIntegrantes + 1};
-    StringGrid dias{QStringLiteral("SGDiasReais"), MaxDiasEscala, 2};
-    StringGrid aux{QStringLiteral("SGEscalarAux"), ColunasDaEscala, 1};
-    StringGrid falta{QStringLiteral("SGFaltaEscalar"), ColunasDaEscala, 1};
-    GradesDaEscala g{escalar, dias, aux, falta};
-};
-
-const Periodo Dezembro{QDate(2026, 12, 1), QDate(2026, 12, 31), 31};
-
-// Service 1: "8 x 24", 3 turns, rest 3, 40 posts in each turn (200 members can fill 50).
-// Counters of some months of rosters; 10 members away from all turns and 5 from one turn for
-// a few days within the period.
-void ServicoDeTurnos() {
-    DataBase = QDate(2011, 1, 1);
-    Relogio::definirHoje(QDate(2026, 11, 20));
-    LimparPessoal();
-    LimparResSv();
-    ServAtual = 1;
-    TurnosServAtual = 3;
-    TipoServ& s = VetServ[1];
-    s.Cod = QStringLiteral("1");
-    s.NomeServ = QStringLiteral("RONDA");
-    s.Turnos = 3;
-    s.Folga = s.FolgaTur1 = s.FolgaTur2 = s.FolgaTur3 = 3;
-    s.Seq = QStringLiteral("0");
-    for (int d = 1; d <= 7; ++d)
-        for (int t = 1; t <= 3; ++t) VetQuantPes[d][t][1] = QStringLiteral("40");
-    const int inicio = NumTurnoInt(1, Dezembro.de);
-    for (int i = 1; i <= MaxPes; ++i) {
-        TipoPes& p = VetPes[i];
-        p.Numero = QString::number(1000 + i);
-        p.Nome = QStringLiteral("INTEGRANTE %1").arg(i);
-        p.Servico = QStringLiteral("1");
-        TipoResSv& r = VetResSv[i];
-        r.Numero = 1000 + i;
-        r.Tot1 = 20 + Sorteio(4);
-        r.Tot2 = 20 + Sorteio(4);
-        r.Tot3 = 20 + Sorteio(4);
-        r.Total = r.Tot1 + r.Tot2 + r.Tot3;
-        r.USv1 = inicio - 3 * (1 + Sorteio(6));
-        r.USv2 = inicio - 3 * (1 + Sorteio(6)) + 1;
-        r.USv3 = inicio - 3 * (1 + Sorteio(6)) + 2;
-        r.USvG = std::max({r.USv1, r.USv2, r.USv3});
-        r.TurAnt = r.USvG == r.USv1 ? 1 : r.USvG == r.USv2 ? 2 : 3;
-        r.ProxTur = r.TurAnt % 3 + 1;
-    }
-    for (int i = 1; i <= 10; ++i) {
-        const int de = inicio + 3 * Sorteio(25);
-        VetPes[i * 17].Afast[4] =
-            TipoAfast{de, de + 3 * (2 + Sorteio(5)) - 1, QStringLiteral("FERIAS")};
-    }
-    for (int i = 1; i <= 5; ++i) {
-        const int de = inicio + 3 * Sorteio(25);
-        VetPes[i * 31 + 3].Afast[2] = TipoAfast{de, de + 3 * 4, QStringLiteral("CURSO")};
-    }
-    SalvarCopiaPes();
-}
-
-// The counters and the register as they were before the run, the roster empty.
-void Reiniciar(Grades& g) {
-    LimparGrade(g.escalar, 2, 2);
-    LimparGrade(g.falta, 2, 0);
-    ResSvParaGrade(SGResSv());
-    RestaurarCopiaPes();
-}
-
-void BM_EscalaDeTurnos_200x31x3(benchmark::State& estado) {
-    ServicoDeTurnos();
+// (a) and (f): the argument is the number of members.
+void BM_EscalaDeTurnos_x31x3(benchmark::State& estado) {
+    ServicoDeTurnos(int(estado.range(0)));
     Grades g;
     ListarIntegrantes(g.escalar, 1);
-    int faltando = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
         Reiniciar(g);
@@ -97,17 +31,132 @@ void BM_EscalaDeTurnos_200x31x3(benchmark::State& estado) {
         escala.Executar(Dezembro, false);
         benchmark::ClobberMemory();
     }
+    int faltando = 0;
     for (int c = 2; c <= 94; ++c) faltando += g.falta.cell(c, 0).toInt();
     estado.counters["faltando"] = faltando; // 0: every column was filled
 }
-BENCHMARK(BM_EscalaDeTurnos_200x31x3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscalaDeTurnos_x31x3)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// --- The member orders of the run, and the same keys ordered alone ----------------------------
+
+// The counters before each member order of the 200 x 31 x 3 run, with the turn: the columns
+// of the run replayed through its own steps (end of leave periods, then EscalarTurno, whose
+// first step is the order). The replay must end with the counters of the real run.
+struct OrdemDaEscala {
+    TabelaResSv contadores;
+    int turno;
+};
+
+const std::vector<OrdemDaEscala>& OrdensDaEscala() {
+    static const std::vector<OrdemDaEscala> ordens = [] {
+        std::vector<OrdemDaEscala> v;
+        ServicoDeTurnos(200);
+        Grades g;
+        ListarIntegrantes(g.escalar, 1);
+        Reiniciar(g);
+        TabelaResSv contadores(SGResSv());
+        EscalaDeTurnos escala(g.g);
+        const int primeiro = NumTurnoInt(1, Dezembro.de);
+        for (int c = 2; c <= Dezembro.dias * 3 + 1; ++c) {
+            const int slot = primeiro + (c - 2);
+            const int turno = (c - 2) % 3 + 1;
+            contadores.EncerrarAfast(slot, contadores);
+            v.push_back({contadores, turno});
+            escala.EscalarTurno(contadores, 40, turno, slot, c);
+        }
+        StringGrid replay(QStringLiteral("replay"), 11, MaxPes + 2);
+        for (int r = 1; r <= MaxPes + 1; ++r)
+            for (int c = 0; c < 11; ++c) replay.setCell(c, r, SGResSv().cell(c, r));
+        contadores.Gravar(replay);
+        Reiniciar(g);
+        EscalaDeTurnos(g.g).Executar(Dezembro, false);
+        for (int r = 1; r <= MaxPes + 1; ++r)
+            for (int c = 0; c < 11; ++c)
+                if (replay.cell(c, r) != SGResSv().cell(c, r)) v.clear(); // not the run's
+        return v;
+    }();
+    return ordens;
+}
+
+using Chaves = std::array<quint64, MaxPes + 1>;
+
+// The keys of an order packed as the program packs them when they fit in one word.
+Chaves ChavesDe(const TabelaResSv& t, int turno) {
+    const int cols[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
+    qint64 menor[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
+    for (int r = 1; r <= MaxPes; ++r)
+        if (!t.livre(r))
+            for (int f = 0; f < 3; ++f) menor[f] = std::min(menor[f], t.chave(r, cols[f]));
+    Chaves k;
+    for (int r = 1; r <= MaxPes; ++r) {
+        if (t.livre(r)) {
+            k[r] = quint64(1) << 63;
+            continue;
+        }
+        k[r] = 0;
+        for (int f = 0; f < 3; ++f) k[r] = k[r] << 21 | quint64(t.chave(r, cols[f]) - menor[f]);
+    }
+    return k;
+}
+
+std::vector<Chaves> ChavesDaEscala() {
+    std::vector<Chaves> v;
+    for (const OrdemDaEscala& o : OrdensDaEscala()) v.push_back(ChavesDe(o.contadores, o.turno));
+    return v;
+}
+
+// The 93 orders as the run makes them: keys read from the counters, the exchange procedure,
+// the rows put in their new order.
+void BM_OrdensDaEscala_200x31x3(benchmark::State& estado) {
+    const std::vector<OrdemDaEscala>& ordens = OrdensDaEscala();
+    if (ordens.empty()) return estado.SkipWithError("the replay is not the run");
+    std::vector<TabelaResSv> tabelas;
+    for (const OrdemDaEscala& o : ordens) tabelas.push_back(o.contadores);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        for (size_t i = 0; i < ordens.size(); ++i) tabelas[i] = ordens[i].contadores;
+        estado.ResumeTiming();
+        for (size_t i = 0; i < ordens.size(); ++i) tabelas[i].Ordenar(ordens[i].turno);
+        benchmark::ClobberMemory();
+    }
+    estado.counters["ordens"] = double(ordens.size());
+}
+BENCHMARK(BM_OrdensDaEscala_200x31x3)->Unit(benchmark::kMicrosecond);
+
+// The reference: the same 93 key sets ordered alone by the exchange procedure the program
+// uses, each result checked against the run's order of the same counters.
+void BM_OrdemSozinha_93x200(benchmark::State& estado) {
+    const std::vector<OrdemDaEscala>& ordens = OrdensDaEscala();
+    if (ordens.empty()) return estado.SkipWithError("the replay is not the run");
+    const std::vector<Chaves> originais = ChavesDaEscala();
+    std::vector<Chaves> chaves = originais;
+    std::vector<std::array<int, MaxPes + 1>> origens(originais.size());
+    for (size_t i = 0; i < ordens.size(); ++i) {
+        for (int p = 0; p <= MaxPes; ++p) origens[i][p] = p;
+        OrdenarPorTrocas(chaves[i], origens[i]);
+        TabelaResSv t = ordens[i].contadores;
+        t.Ordenar(ordens[i].turno);
+        for (int p = 1; p <= MaxPes; ++p)
+            if (ordens[i].contadores.numero(origens[i][p]) != t.numero(p))
+                return estado.SkipWithError("not the order of the run");
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        chaves = originais;
+        for (auto& o : origens)
+            for (int p = 0; p <= MaxPes; ++p) o[p] = p;
+        estado.ResumeTiming();
+        for (size_t i = 0; i < chaves.size(); ++i) OrdenarPorTrocas(chaves[i], origens[i]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OrdemSozinha_93x200)->Unit(benchmark::kMicrosecond);
+
+// --- (b) the recount, (c) the sequenced run ----------------------------------------------------
 
 void BM_Recontagem_200x31x3(benchmark::State& estado) {
-    ServicoDeTurnos();
     Grades g;
-    ListarIntegrantes(g.escalar, 1);
-    Reiniciar(g);
-    EscalaDeTurnos(g.g).Executar(Dezembro, false);
+    EscalaDeDezembro(g);
     for (auto _ : estado) {
         RecontarResSv(g.escalar);
         benchmark::ClobberMemory();
@@ -115,28 +164,8 @@ void BM_Recontagem_200x31x3(benchmark::State& estado) {
 }
 BENCHMARK(BM_Recontagem_200x31x3)->Unit(benchmark::kMillisecond);
 
-// Service 2: a 6-day pattern, 200 members placed at every position, 10 away from turn 1.
 void BM_EscalaSequencial_200x31(benchmark::State& estado) {
-    DataBase = QDate(2011, 1, 1);
-    LimparPessoal();
-    LimparResSeq();
-    ServAtual = 2;
-    TurnosServAtual = 1;
-    VetServ[2].Turnos = 1;
-    VetServ[2].Seq = QStringLiteral("4");
-    VetServ[2].Padrao = QStringLiteral("6");
-    const QStringList padrao{"S1", "S2", "S3", "S4", "F1", "F2"};
-    VetResSeq[0][0] = QStringLiteral("01/11/2026");
-    const int inicio = NumTurnoInt(1, Dezembro.de);
-    for (int i = 1; i <= MaxPes; ++i) {
-        VetPes[i].Numero = QString::number(1000 + i);
-        VetPes[i].Servico = QStringLiteral("2");
-        VetResSeq[i][0] = VetPes[i].Numero;
-        for (int p = 1; p <= 6; ++p) VetResSeq[i][p] = padrao[(p - 1 + i) % 6];
-    }
-    for (int i = 1; i <= 10; ++i)
-        VetPes[i * 19].Afast[1] = TipoAfast{inicio + i, inicio + i + 4, QStringLiteral("FOLGA")};
-    SalvarCopiaPes();
+    ServicoSequencial();
     Grades g;
     ListarIntegrantes(g.escalar, 2);
     for (auto _ : estado) {

@@ -18,3 +18,7 @@ private:
     QString m_mensagem;
     QByteArray m_utf8;
 };
+
+// Stops with "<oQue> fora da faixa de <de> a <ate>: <valor>" when the value is outside the
+// range; oQue is UTF-8 ("Serviço", "Turno").
+void ExigirFaixa(int valor, int de, int ate, const char* oQue);

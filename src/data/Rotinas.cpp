@@ -4,13 +4,12 @@
 #include "data/Erros.h"
 #include "data/Mensagens.h"
 #include "data/Relogio.h"
+#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <limits>
 
 using Conversao::StrToInt;
 
@@ -18,18 +17,7 @@ namespace {
 
 const QString kLivre = QStringLiteral("0"); // first field of a free record
 constexpr int kSemMinimo = 99999;           // MenorTotal found nobody
-constexpr int kLinhaRascunho = MaxPes + 1;  // scratch row of the counters sort
 constexpr int kMaxPadrao = 20;              // day cells of a sequence row
-
-// What is out of range is named in UTF-8 ("Serviço", "Turno").
-void ExigirFaixa(int valor, int de, int ate, const char* oQue) {
-    if (valor < de || valor > ate)
-        throw ErroVelmora(QStringLiteral("%1 fora da faixa de %2 a %3: %4")
-                              .arg(QString::fromUtf8(oQue))
-                              .arg(de)
-                              .arg(ate)
-                              .arg(valor));
-}
 
 TipoServ& Servico(int n) {
     ExigirFaixa(n, 1, SemServico, "Serviço");
@@ -48,164 +36,6 @@ int PadraoAtual() {
 // Remainder that is never negative, for a positive divisor.
 int RestoPositivo(qint64 a, int d) {
     return int(((a % d) + d) % d);
-}
-
-// The period ends just before this turn-slot. An empty period (both bounds 0) is no period
-// and never ends; otherwise a run through slot 1 would reset the counters of every member.
-bool TerminaAntesDe(const TipoAfast& a, int slot) {
-    if (a.De == 0 && a.Ate == 0) return false;
-    return qint64(slot) == qint64(a.Ate) + 1;
-}
-
-void ApagarAfast(TipoAfast& a) {
-    a = TipoAfast{};
-}
-
-bool AfastadoHoje(int k, const TipoPes& p) {
-    const double x = NumTurno(k, Relogio::hoje());
-    const auto cobre = [x](const TipoAfast& a) { return a.De < x && x < a.Ate; };
-    return cobre(p.Afast[k]) || cobre(p.Afast[4]);
-}
-
-// The smallest count of turn k (Total for k 4) among the members present today, leaving out
-// the member numbered excluido (none when empty).
-int MenorTotalExceto(int k, const QString& excluido, const QHash<QString, int>& indice) {
-    ExigirFaixa(k, 1, 4, "Turno");
-    const StringGrid& grade = SGResSv();
-    const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
-    int menor = kSemMinimo;
-    for (int r = 1; r <= MaxPes; ++r) {
-        const QString numero = grade.cell(ColResSv::Numero, r);
-        if (numero == kLivre || (!excluido.isEmpty() && numero == excluido)) continue;
-        const int i = indice.value(numero, 0);
-        if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
-        menor = std::min(menor, StrToInt(grade.cell(coluna, r)));
-    }
-    return menor;
-}
-
-// Steps taken for a member whose leave period of turn k has just ended: his counts rise to
-// the present minima, and his rest and rotation are cleared so he can be picked at once.
-// The minima are those of the other members: his own period has just been erased, so with
-// him among the "present" his own low counts would be the minimum and he would never rise.
-void NivelarRetorno(StringGrid& grade, int r, int k, const QHash<QString, int>& indice) {
-    const QString numero = grade.cell(ColResSv::Numero, r);
-    const int m = MenorTotalExceto(k, numero, indice);
-    if (m != kSemMinimo && StrToInt(grade.cell(ColResSv::Tot(k), r)) < m)
-        grade.setCell(ColResSv::Tot(k), r, QString::number(m));
-    for (int c : std::initializer_list<int>{ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur,
-                                            ColResSv::USvG})
-        grade.setCell(c, r, kLivre);
-    const int mTotal = MenorTotalExceto(4, numero, indice);
-    if (mTotal != kSemMinimo && StrToInt(grade.cell(ColResSv::Total, r)) < mTotal)
-        grade.setCell(ColResSv::Total, r, QString::number(mTotal));
-}
-
-// A counters cell as a number of the member order. Plain decimal text is read here directly,
-// since the order is built before every column of a run; anything else goes through the
-// program's conversion, with its error. An empty cell weighs 0, as a zero-padded key reads it.
-qint64 ValorDaChave(const QString& celula) {
-    const qsizetype n = celula.size();
-    if (n == 0) return 0;
-    const bool negativo = celula[0] == u'-';
-    if (n <= 10 && n > qsizetype(negativo)) {
-        qint64 v = 0;
-        qsizetype i = negativo ? 1 : 0;
-        for (; i < n; ++i) {
-            const char16_t c = celula[i].unicode();
-            if (c < u'0' || c > u'9') break;
-            v = v * 10 + (c - u'0');
-        }
-        if (i == n && v <= std::numeric_limits<int>::max()) return negativo ? -v : v;
-    }
-    return StrToInt(celula);
-}
-
-// The key of a row for a turn: a free record after every member, then the count in the turn,
-// the last duty in the turn and the last duty in any turn, all as numbers.
-struct ValoresDaChave {
-    bool livre = false;
-    qint64 v[3] = {0, 0, 0};
-};
-
-ValoresDaChave ValoresDaLinha(const StringGrid& grade, int r, int turno) {
-    ValoresDaChave k;
-    k.livre = grade.cell(ColResSv::Numero, r) == kLivre;
-    if (!k.livre) {
-        k.v[0] = ValorDaChave(grade.cell(ColResSv::Tot(turno), r));
-        k.v[1] = ValorDaChave(grade.cell(ColResSv::USv(turno), r));
-        k.v[2] = ValorDaChave(grade.cell(ColResSv::USvG, r));
-    }
-    return k;
-}
-
-// Any 32-bit values: two words, each value offset to be unsigned.
-struct ChaveLarga {
-    quint64 alta = 0, baixa = 0;
-    bool operator>(const ChaveLarga& o) const {
-        return alta != o.alta ? alta > o.alta : baixa > o.baixa;
-    }
-};
-
-// The exchange procedure on the keys alone: origem[p] is the grid row that ends at place p.
-// Returns the row that went through the scratch row last (0: nothing moved).
-template <class Chave>
-int TrocarPorChaves(std::array<Chave, MaxPes + 1>& chave, std::array<int, MaxPes + 1>& origem) {
-    int rascunho = 0;
-    for (int i = 1; i < MaxPes; ++i) {
-        Chave atual = chave[i]; // what place i holds during the pass
-        int atualOrigem = origem[i];
-        for (int j = i + 1; j <= MaxPes; ++j)
-            if (atual > chave[j]) {
-                std::swap(atual, chave[j]);
-                std::swap(atualOrigem, origem[j]);
-                rascunho = origem[j];
-            }
-        chave[i] = atual;
-        origem[i] = atualOrigem;
-    }
-    return rascunho;
-}
-
-// The order of the rows for a turn. When the three values of every member lie within 2^21 of
-// their smallest (always, for the values a roster produces) the key packs into one word.
-int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
-                   std::array<int, MaxPes + 1>& origem) {
-    qint64 menor[3], maior[3];
-    for (int f = 0; f < 3; ++f) {
-        menor[f] = std::numeric_limits<qint64>::max();
-        maior[f] = std::numeric_limits<qint64>::min();
-    }
-    for (int r = 1; r <= MaxPes; ++r)
-        if (!valores[r].livre)
-            for (int f = 0; f < 3; ++f) {
-                menor[f] = std::min(menor[f], valores[r].v[f]);
-                maior[f] = std::max(maior[f], valores[r].v[f]);
-            }
-    constexpr int kBits = 21;
-    bool cabe = true;
-    for (int f = 0; f < 3; ++f)
-        if (maior[f] >= menor[f] && maior[f] - menor[f] >= (qint64(1) << kBits)) cabe = false;
-    if (cabe) {
-        std::array<quint64, MaxPes + 1> chave;
-        for (int r = 1; r <= MaxPes; ++r) {
-            const ValoresDaChave& k = valores[r];
-            chave[r] = k.livre
-                           ? quint64(1) << 63
-                           : quint64(k.v[0] - menor[0]) << (2 * kBits) |
-                                 quint64(k.v[1] - menor[1]) << kBits | quint64(k.v[2] - menor[2]);
-        }
-        return TrocarPorChaves(chave, origem);
-    }
-    const auto semSinal = [](qint64 v) { return quint64(v + 0x80000000LL); };
-    std::array<ChaveLarga, MaxPes + 1> chave;
-    for (int r = 1; r <= MaxPes; ++r) {
-        const ValoresDaChave& k = valores[r];
-        chave[r] = k.livre
-                       ? ChaveLarga{quint64(1) << 32, 0}
-                       : ChaveLarga{semSinal(k.v[0]), semSinal(k.v[1]) << 32 | semSinal(k.v[2])};
-    }
-    return TrocarPorChaves(chave, origem);
 }
 
 // Cells 1 to n of a row turned so that old cell k becomes cell 1.
@@ -265,33 +95,9 @@ void GradeParaResSv(StringGrid& grade) {
 
 void OrdenarResSv(int turno, StringGrid& grade) {
     ExigirFaixa(turno, 1, 3, "Turno");
-    // Each row's key is built once and travels with its row on every exchange. Counts and
-    // turn-slots compare as numbers, so counts of 1000 or more and negative counts keep their
-    // order, and a free record is last whatever its cells hold. The exchange procedure decides
-    // the ties (equal keys never swap): row i goes to the scratch row, row j to i, the scratch
-    // row to j. The exchanges are done on the places first and the grid is rewritten once.
-    std::array<ValoresDaChave, MaxPes + 1> valores;
-    std::array<int, MaxPes + 1> origem;
-    for (int r = 1; r <= MaxPes; ++r) {
-        valores[r] = ValoresDaLinha(grade, r, turno);
-        origem[r] = r;
-    }
-    const int rascunho = OrdemDasLinhas(valores, origem);
-    if (rascunho == 0) return;
-
-    // The scratch row ends holding the row that went through it last.
-    for (int c = 0; c < ColResSv::Quantas; ++c)
-        grade.setCell(c, kLinhaRascunho, grade.cell(c, rascunho));
-    // Each place r receives the row origem[r]: every cycle of places is closed by exchanges.
-    std::array<bool, MaxPes + 1> feito{};
-    for (int inicio = 1; inicio <= MaxPes; ++inicio) {
-        if (feito[inicio]) continue;
-        feito[inicio] = true;
-        for (int p = inicio; origem[p] != inicio; p = origem[p]) {
-            grade.trocarLinhas(p, origem[p], ColResSv::Quantas);
-            feito[origem[p]] = true;
-        }
-    }
+    TabelaResSv tabela(grade);
+    tabela.Ordenar(turno);
+    tabela.Gravar(grade);
 }
 
 void ExcluirResSv(int numero) {
@@ -320,7 +126,7 @@ void IncluirResSv(int numero) {
 }
 
 int MenorTotal(int k) {
-    return MenorTotalExceto(k, QString(), IndicePorNumero());
+    return TabelaResSv(SGResSv()).MenorTotal(k);
 }
 
 bool EstaAfastado(int k, const QString& numero) {
@@ -330,31 +136,22 @@ bool EstaAfastado(int k, const QString& numero) {
 }
 
 void EncerrarAfastServ(int slot, StringGrid& grade) {
-    // Most turn-slots end no period at all; then there is nothing to look up.
-    bool algumTermina = false;
-    for (int i = 1; i <= MaxPes && !algumTermina; ++i)
-        for (int k = 1; k <= 4; ++k)
-            if (TerminaAntesDe(VetPes[i].Afast[k], slot)) algumTermina = true;
-    if (!algumTermina) return;
-
-    const QHash<QString, int> indice = IndicePorNumero();
-    for (int r = 1; r <= MaxPes; ++r) {
-        const QString numero = grade.cell(ColResSv::Numero, r);
-        if (numero == kLivre) continue;
-        const int i = indice.value(numero, 0);
-        if (i == 0) continue;
-        TipoPes& p = VetPes[i];
-        for (int k = 1; k <= 3; ++k)
-            if (TerminaAntesDe(p.Afast[k], slot)) {
-                ApagarAfast(p.Afast[k]);
-                NivelarRetorno(grade, r, k, indice);
-            }
-        if (TerminaAntesDe(p.Afast[4], slot)) {
-            ApagarAfast(p.Afast[4]);
-            for (int k = 1; k <= 3; ++k)
-                if (p.Afast[k].De == 0) NivelarRetorno(grade, r, k, indice);
+    if (!AlgumAfastTermina(slot)) return;
+    TabelaResSv tabela(grade);
+    // What was changed before a cell that is no number stops the routine stays changed.
+    try {
+        if (&grade == &SGResSv()) {
+            tabela.EncerrarAfast(slot, tabela);
+        } else {
+            // The minima are always those of the schedule window's counters.
+            TabelaResSv minimos(SGResSv());
+            tabela.EncerrarAfast(slot, minimos);
         }
+    } catch (...) {
+        tabela.Gravar(grade);
+        throw;
     }
+    tabela.Gravar(grade);
 }
 
 void EncerrarAfastSeq(int slot) {
@@ -365,7 +162,7 @@ void EncerrarAfastSeq(int slot) {
     for (int i = 1; i <= MaxPes; ++i) {
         TipoPes& p = VetPes[i];
         if (TerminaAntesDe(p.Afast[1], slot) && naTabela.contains(p.Numero))
-            ApagarAfast(p.Afast[1]);
+            p.Afast[1] = TipoAfast{};
     }
 }
 

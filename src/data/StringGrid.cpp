@@ -35,10 +35,12 @@ void StringGrid::setCell(int col, int row, const QString& texto) {
         garantirCapacidade(col + 1, row + 1);
     }
     m_celulas[qsizetype(row) * m_capCols + col] = texto;
+    m_celulasMudaram = true;
 }
 
 void StringGrid::setColCount(int n) {
     m_colCount = std::max(0, n);
+    m_largurasMudaram = true;
     garantirCapacidade(m_colCount, m_rowCount);
 }
 
@@ -56,15 +58,18 @@ void StringGrid::setColWidth(int col, int largura) {
     if (col < 0) return;
     if (col >= m_larguras.size()) m_larguras.resize(col + 1, -1);
     m_larguras[col] = largura;
+    m_largurasMudaram = true;
 }
 
 void StringGrid::setDefaultColWidth(int largura) {
     m_larguraPadrao = largura;
     m_larguras.clear();
+    m_largurasMudaram = true;
 }
 
 void StringGrid::limparTudo() {
     std::fill(m_celulas.begin(), m_celulas.end(), QString());
+    m_celulasMudaram = true;
 }
 
 void StringGrid::atualizarVisao() {
@@ -73,10 +78,16 @@ void StringGrid::atualizarVisao() {
         m_colsVisao = m_colCount;
         m_linhasVisao = m_rowCount;
         endResetModel();
-    } else if (m_rowCount > 0 && m_colCount > 0) {
+    } else if (m_celulasMudaram && m_rowCount > 0 && m_colCount > 0) {
         emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));
     }
-    emit largurasMudaram();
+    m_celulasMudaram = false;
+    // Every view of every window is refreshed after each handler: the widths are applied to
+    // the views only when they changed.
+    if (m_largurasMudaram) {
+        m_largurasMudaram = false;
+        emit largurasMudaram();
+    }
 }
 
 int StringGrid::rowCount(const QModelIndex& pai) const {

@@ -23,6 +23,12 @@ public:
         if (col < 0 || row < 0 || col >= m_capCols || row >= m_capRows) return QString();
         return m_celulas[qsizetype(row) * m_capCols + col];
     }
+    // The same text without a copy, for loops over many cells; valid until the cell changes.
+    const QString& cellRef(int col, int row) const {
+        static const QString vazia;
+        if (col < 0 || row < 0 || col >= m_capCols || row >= m_capRows) return vazia;
+        return m_celulas[qsizetype(row) * m_capCols + col];
+    }
     void setCell(int col, int row, const QString& texto);
     // Exchanges cells 0..colunas-1 of two rows without copying text.
     void trocarLinhas(int rowA, int rowB, int colunas) {
@@ -33,6 +39,7 @@ public:
         QString* a = celulas + qsizetype(rowA) * m_capCols;
         QString* b = celulas + qsizetype(rowB) * m_capCols;
         for (int c = 0; c < colunas; ++c) a[c].swap(b[c]);
+        m_celulasMudaram = true;
     }
 
     int colCount() const { return m_colCount; }
@@ -41,8 +48,14 @@ public:
     void setRowCount(int n);
     int fixedCols() const { return m_fixedCols; }
     int fixedRows() const { return m_fixedRows; }
-    void setFixedCols(int n) { m_fixedCols = n; }
-    void setFixedRows(int n) { m_fixedRows = n; }
+    void setFixedCols(int n) {
+        m_fixedCols = n;
+        m_largurasMudaram = true;
+    }
+    void setFixedRows(int n) {
+        m_fixedRows = n;
+        m_largurasMudaram = true;
+    }
 
     int colWidth(int col) const;
     void setColWidth(int col, int largura);
@@ -55,7 +68,8 @@ public:
     // Empties every cell, also those outside the visible size.
     void limparTudo();
 
-    // Tells the views that cells, sizes or widths changed.
+    // Tells the views that cells, sizes or widths changed (what did not change since the last
+    // call is not told again).
     void atualizarVisao();
 
     // Text a person may type into a cell: every grid's text can reach a data file, so it
@@ -87,4 +101,5 @@ private:
     bool m_editavel = false;
     // Sizes the view knows, so that atualizarVisao resets the model only when they changed.
     int m_colsVisao = 0, m_linhasVisao = 0;
+    bool m_celulasMudaram = true, m_largurasMudaram = true; // since the last atualizarVisao
 };

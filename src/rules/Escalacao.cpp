@@ -14,13 +14,6 @@ using Conversao::StrToInt;
 namespace {
 
 const QString X = QStringLiteral("X");
-const QString Zero = QStringLiteral("0");
-
-// A counters cell as a number: the plain digits at once, anything else through the program's
-// conversion (and its error).
-int Inteiro(const QString& celula) {
-    return StrToInt(celula);
-}
 
 // Posts of a weekday and turn of a service; a cell outside the table counts as none.
 QString PostosDoDia(int diaDaSemana, int turno, int servico) {
@@ -31,17 +24,17 @@ QString PostosDoDia(int diaDaSemana, int turno, int servico) {
 }
 
 void Somar(StringGrid& grade, int col, int row) {
-    grade.setCell(col, row, IntToStr(qint64(Inteiro(grade.cell(col, row))) + 1));
+    grade.setCell(col, row, IntToStr(qint64(StrToInt(grade.cell(col, row))) + 1));
 }
 
 // One duty in counters row linha: the counts, the last duties and the next turn.
-void RegistrarServico(StringGrid& res, int linha, int slot, int turno) {
-    ContarServico(res, linha, turno);
-    const QString s = IntToStr(slot);
-    res.setCell(ColResSv::USv(turno), linha, s);
-    res.setCell(ColResSv::ProxTur, linha, IntToStr(ProximoTurno(turno)));
-    res.setCell(ColResSv::USvG, linha, s);
-    res.setCell(ColResSv::TurAnt, linha, IntToStr(turno));
+void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno) {
+    for (int c : std::initializer_list<int>{ColResSv::Total, ColResSv::Tot(turno)})
+        res.definir(linha, c, qint64(res.inteiro(linha, c)) + 1);
+    res.definir(linha, ColResSv::USv(turno), slot);
+    res.definir(linha, ColResSv::ProxTur, ProximoTurno(turno));
+    res.definir(linha, ColResSv::USvG, slot);
+    res.definir(linha, ColResSv::TurAnt, turno);
 }
 
 // Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
@@ -62,6 +55,57 @@ int Descanso(const TipoServ& servico, int turAnt) {
 bool Cobre(const TipoAfast& afast, int slot) {
     if (afast.De == 0 && afast.Ate == 0) return false;
     return slot >= afast.De && slot <= afast.Ate;
+}
+
+// The recount on the counters: every end of leave within the period first, then every duty
+// in time order. The duties are added up apart and written into the counters only when every
+// column has been read.
+void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
+    for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c)
+        contadores.EncerrarAfast(StrToInt(escalar.cellRef(c, 0)), contadores);
+
+    // The counters rows of each number (a number may have more than one; all of them count):
+    // the first row, and for each row the next one of the same number.
+    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> campos{};
+    std::array<int, MaxPes + 1> seguinte{};
+    QHash<QString, int> primeira;
+    primeira.reserve(MaxPes);
+    for (int k = MaxPes; k >= 1; --k) {
+        if (contadores.livre(k)) continue;
+        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+            campos[k][c] = contadores.inteiro(k, c);
+        int& cabeca = primeira[contadores.numero(k)];
+        seguinte[k] = cabeca;
+        cabeca = k;
+    }
+    const int ultima = UltimaLinhaDeIntegrante(escalar);
+    QList<int> contadorDaLinha(ultima + 1, 0); // first counters row of each roster row
+    for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = primeira.value(escalar.cellRef(0, r), 0);
+
+    for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
+        const int slot = StrToInt(escalar.cellRef(c, 0));
+        const int turno = StrToInt(escalar.cellRef(c, 1));
+        for (int r = 2; r <= ultima; ++r) {
+            if (!EhMarca(escalar.cellRef(c, r))) continue;
+            for (int k = contadorDaLinha[r]; k != 0; k = seguinte[k]) {
+                qint64* v = campos[k].data();
+                // A turn row edited by hand must not reach outside the record.
+                const auto contador = [](int coluna) {
+                    return coluna >= ColResSv::Total && coluna < ColResSv::Quantas;
+                };
+                v[ColResSv::Total] += 1;
+                if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
+                if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
+                v[ColResSv::ProxTur] = ProximoTurno(turno);
+                v[ColResSv::USvG] = slot;
+                v[ColResSv::TurAnt] = turno;
+            }
+        }
+    }
+    for (int k = 1; k <= MaxPes; ++k)
+        if (!contadores.livre(k))
+            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+                contadores.definir(k, c, campos[k][c]);
 }
 
 } // namespace
@@ -198,6 +242,7 @@ EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
         if (!numero.isEmpty() && !m_linhaNaEscala.contains(numero))
             m_linhaNaEscala.insert(numero, r);
     }
+    m_linhaDoContador.fill(-1);
 }
 
 void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
@@ -225,52 +270,64 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     m_g.falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
 
     const int primeiro = NumTurnoInt(1, periodo.de);
-    for (int c = 2; c <= colunas + 1; ++c) {
-        const int slot = primeiro + (c - 2);
-        const int postos = StrToInt(m_g.escalar.cell(c, linhaPostos));
-        const int turno = StrToInt(m_g.escalar.cell(c, 1));
-        m_g.escalar.setCell(c, 0, IntToStr(slot));
-        EncerrarAfastServ(slot, SGResSv());
-        EscalarTurno(std::max(0, postos), turno, slot, c); // a negative post is no post
+    TabelaResSv contadores(SGResSv());
+    try {
+        for (int c = 2; c <= colunas + 1; ++c) {
+            const int slot = primeiro + (c - 2);
+            const int postos = StrToInt(m_g.escalar.cell(c, linhaPostos));
+            const int turno = StrToInt(m_g.escalar.cell(c, 1));
+            m_g.escalar.setCell(c, 0, IntToStr(slot));
+            contadores.EncerrarAfast(slot, contadores);
+            // A negative post is none.
+            EscalarTurno(contadores, std::max(0, postos), turno, slot, c);
+        }
+    } catch (...) {
+        contadores.Gravar(SGResSv()); // the columns before the error stay filled
+        throw;
     }
+    contadores.Gravar(SGResSv());
     CopiarLinha(m_g.escalar, m_g.aux, linhaPostos, 0);
     UltTurnoResSv = NumTurnoInt(turnos, periodo.ate);
 }
 
-void EscalaDeTurnos::EscalarTurno(int postos, int turno, int slot, int coluna) {
+void EscalaDeTurnos::EscalarTurno(TabelaResSv& contadores, int postos, int turno, int slot,
+                                  int coluna) {
     if (postos <= 0) return;
-    StringGrid& res = SGResSv();
-    OrdenarResSv(turno, res);
+    contadores.Ordenar(turno);
     const TipoServ& servico = VetServ[std::clamp(ServAtual, 0, SemServico)];
     int escolhidos = 0;
     for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo) {
         for (int r = 1; r <= MaxPes; ++r) {
-            const QString numero = res.cell(ColResSv::Numero, r);
-            if (numero == Zero) continue;
+            if (contadores.livre(r)) continue;
             if (passo == 1) {
                 // First those whose rotation allows this turn; the others in the second pass.
-                const int proxTur = Inteiro(res.cell(ColResSv::ProxTur, r));
+                const int proxTur = contadores.inteiro(r, ColResSv::ProxTur);
                 if (proxTur != 0 && proxTur != turno) continue;
             }
-            const int turAnt = Inteiro(res.cell(ColResSv::TurAnt, r));
-            const int usvG = Inteiro(res.cell(ColResSv::USvG, r));
+            const int turAnt = contadores.inteiro(r, ColResSv::TurAnt);
+            const int usvG = contadores.inteiro(r, ColResSv::USvG);
             // A member with no duty yet (or back from leave) owes no rest, even on the first
             // turn-slots of the reference date.
             const bool semServico = usvG == 0 && turAnt == 0;
             // In 64 bits: a counters file or a service record may hold any 32-bit number.
             if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1)
                 continue;
-            if (!DisponivelRegistro(m_pessoal.registro(numero), slot, turno)) continue;
-            MarcarServico(StrToInt(numero), r, coluna, slot, turno);
+            if (!DisponivelRegistro(contadores.registro(r), slot, turno)) continue;
+            MarcarServico(contadores, r, coluna, slot, turno);
             if (++escolhidos == postos) break;
         }
     }
     if (escolhidos < postos) m_g.falta.setCell(coluna, 0, IntToStr(postos - escolhidos));
 }
 
-void EscalaDeTurnos::MarcarServico(int numero, int linha, int coluna, int slot, int turno) {
-    RegistrarServico(SGResSv(), linha, slot, turno);
-    const int linhaNaEscala = m_linhaNaEscala.value(IntToStr(numero), 0);
+void EscalaDeTurnos::MarcarServico(TabelaResSv& contadores, int linha, int coluna, int slot,
+                                   int turno) {
+    // The roster row is found by the number written as an integer, so a Numero such as "007"
+    // has its counters changed without a mark.
+    int& linhaNaEscala = m_linhaDoContador[contadores.lida(linha)];
+    if (linhaNaEscala < 0)
+        linhaNaEscala = m_linhaNaEscala.value(IntToStr(StrToInt(contadores.numero(linha))), 0);
+    RegistrarServico(contadores, linha, slot, turno);
     if (linhaNaEscala > 0) m_g.escalar.setCell(coluna, linhaNaEscala, X);
 }
 
@@ -333,53 +390,15 @@ void RecontarResSv(const StringGrid& escalar) {
     StringGrid& res = SGResSv();
     LimparGrade(res, 0, 1);
     LimparPessoal();
-    ResSvParaGrade(res);
     RestaurarCopiaPes();
-    // Every leave period that ends within the period is closed before any duty is counted.
-    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c)
-        EncerrarAfastServ(StrToInt(escalar.cell(c, 0)), res);
-
-    // The duties are counted in memory and written once: the rows do not move meanwhile.
-    // A number may have more than one counters row; all of them count.
-    struct Contagem {
-        int linha;
-        qint64 campo[ColResSv::Quantas];
-    };
-    QList<Contagem> contagens;
-    QHash<QString, QList<int>> contagensDoNumero;
-    for (int k = 1; k <= MaxPes; ++k) {
-        const QString numero = res.cell(ColResSv::Numero, k);
-        if (numero == Zero) continue;
-        Contagem ct{k, {}};
-        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-            ct.campo[c] = Inteiro(res.cell(c, k));
-        contagensDoNumero[numero].append(int(contagens.size()));
-        contagens.append(ct);
+    // The stored counters, held as integers and written to the grid once at the end (or when
+    // a cell of the roster stops the recount with an error).
+    TabelaResSv contadores = TabelaResSv::DeVetResSv();
+    try {
+        Recontar(escalar, contadores);
+    } catch (...) {
+        contadores.Gravar(res);
+        throw;
     }
-    const int ultima = UltimaLinhaDeIntegrante(escalar);
-    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c) {
-        const int slot = StrToInt(escalar.cell(c, 0));
-        const int turno = StrToInt(escalar.cell(c, 1));
-        for (int r = 2; r <= ultima; ++r) {
-            if (!EhMarca(escalar.cell(c, r))) continue;
-            const auto it = contagensDoNumero.constFind(escalar.cell(0, r));
-            if (it == contagensDoNumero.constEnd()) continue;
-            for (int i : *it) {
-                qint64* v = contagens[i].campo;
-                // A turn row edited by hand must not reach outside the record.
-                const auto contador = [](int coluna) {
-                    return coluna >= ColResSv::Total && coluna < ColResSv::Quantas;
-                };
-                v[ColResSv::Total] += 1;
-                if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
-                if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
-                v[ColResSv::ProxTur] = ProximoTurno(turno);
-                v[ColResSv::USvG] = slot;
-                v[ColResSv::TurAnt] = turno;
-            }
-        }
-    }
-    for (const Contagem& ct : contagens)
-        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-            res.setCell(c, ct.linha, IntToStr(ct.campo[c]));
+    contadores.Gravar(res);
 }

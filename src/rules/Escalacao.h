@@ -11,10 +11,12 @@
 // always the last row and never overlaps a member.
 
 #include "data/StringGrid.h"
+#include "data/TabelaResSv.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <array>
 
 constexpr int LinhasDeIntegrantes = 50; // member rows the roster grid has at least
 constexpr int ColunasDaEscala = 95;     // 2 fixed columns + 31 days x 3 turns
@@ -91,7 +93,9 @@ bool DisponivelRegistro(int registro, int slot, int turno);
 
 // --- Shift run ------------------------------------------------------------------------------
 // One shift run over the period: posts row, labels, and each column in time order (end of
-// leave periods, then EscalarTurno). Works on SGResSv() and VetPes.
+// leave periods, then EscalarTurno). Works on SGResSv() and VetPes; the counters are held as
+// integers while the run lasts and written back to SGResSv() once, also when a column stops
+// the run with an error.
 class EscalaDeTurnos {
 public:
     EscalaDeTurnos(GradesDaEscala& g);
@@ -100,14 +104,15 @@ public:
     void Executar(const Periodo& periodo, bool postosEditados);
 
     // Fills one period column.
-    void EscalarTurno(int postos, int turno, int slot, int coluna);
-    // Records one duty of the member in row linha of SGResSv and marks it in the roster.
-    void MarcarServico(int numero, int linha, int coluna, int slot, int turno);
+    void EscalarTurno(TabelaResSv& contadores, int postos, int turno, int slot, int coluna);
+    // Records one duty of the member in row linha of the counters and marks it in the roster.
+    void MarcarServico(TabelaResSv& contadores, int linha, int coluna, int slot, int turno);
 
 private:
     GradesDaEscala& m_g;
-    IndicePessoal m_pessoal;
     QHash<QString, int> m_linhaNaEscala; // first roster row of each number
+    // Roster row of each counters row as read (TabelaResSv::lida), -1 while not looked up.
+    std::array<int, MaxPes + 1> m_linhaDoContador;
 };
 
 // --- Sequenced run ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "rules/Escalacao.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
 
 using Conversao::IntToStr;
@@ -21,6 +22,18 @@ void AbrirDia(QStringList& linhas, const QDate& dia) {
 
 } // namespace
 
+// "numero - nome" of each roster row, built once: a member has a line for every duty.
+QList<QString> NomesDasLinhas(const StringGrid& escalar, int ultima) {
+    const IndicePessoal pessoal;
+    QList<QString> nomes(ultima + 1);
+    for (int r = 2; r <= ultima; ++r) {
+        const QString& numero = escalar.cellRef(0, r);
+        const int i = pessoal.registro(numero);
+        nomes[r] = numero + QStringLiteral(" - ") + (i == 0 ? QString() : VetPes[i].Nome);
+    }
+    return nomes;
+}
+
 QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& falta,
                                 StringGrid& relatorio) {
     const StringGrid& res = SGResSv();
@@ -29,45 +42,73 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
     for (int r = 1; r <= MaxPes; ++r) {
         relatorio.setCell(ColResSv::Numero, r, res.cell(ColResSv::Numero, r));
         linhasDoNumero[res.cell(ColResSv::Numero, r)].append(r);
-        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-            relatorio.setCell(c, r, QStringLiteral("0"));
     }
     for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
         relatorio.setCell(c, 0, res.cell(c, 0));
 
-    QStringList linhas{TituloRelatorio};
-    const int ultima = UltimaLinhaDeIntegrante(escalar);
-    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c) {
-        const int turno = StrToInt(escalar.cell(c, 1));
-        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cell(c, 0)));
-        if (turno == 1) AbrirDia(linhas, dia);
-        linhas << QStringLiteral("Turno ") + IntToStr(turno) + QStringLiteral(":");
-        for (int r = 2; r <= ultima; ++r) {
-            if (!EhMarca(escalar.cell(c, r))) continue;
-            const QString numero = escalar.cell(0, r);
-            linhas << numero + QStringLiteral(" - ") + NomeDoIntegrante(numero);
-            for (int k : linhasDoNumero.value(numero)) ContarServico(relatorio, k, turno);
+    // The duties are counted apart and written into the grid once, also when a turn that is no
+    // number stops the report.
+    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> contagem{};
+    const auto gravar = [&] {
+        for (int r = 1; r <= MaxPes; ++r)
+            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+                relatorio.setCell(c, r, IntToStr(contagem[r][c]));
+    };
+    try {
+        const int ultima = UltimaLinhaDeIntegrante(escalar);
+        const QList<QString> nomes = NomesDasLinhas(escalar, ultima);
+        QList<QList<int>> contadoresDaLinha(ultima + 1);
+        for (int r = 2; r <= ultima; ++r)
+            contadoresDaLinha[r] = linhasDoNumero.value(escalar.cellRef(0, r));
+
+        QStringList linhas{TituloRelatorio};
+        for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
+            const int turno = StrToInt(escalar.cellRef(c, 1));
+            const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
+            if (turno == 1) AbrirDia(linhas, dia);
+            linhas << QStringLiteral("Turno ") + IntToStr(turno) + QStringLiteral(":");
+            for (int r = 2; r <= ultima; ++r) {
+                if (!EhMarca(escalar.cellRef(c, r))) continue;
+                linhas << nomes[r];
+                for (int k : contadoresDaLinha[r]) {
+                    const int tot = ColResSv::Tot(turno);
+                    if (tot > ColResSv::Total && tot < ColResSv::Quantas) {
+                        contagem[k][ColResSv::Total] += 1;
+                        contagem[k][tot] += 1;
+                    } else {
+                        // A turn typed by hand outside 1 to 9 counts in a column of the grid
+                        // as it stands (and a column with no number stops the report).
+                        gravar();
+                        ContarServico(relatorio, k, turno);
+                        for (int col = ColResSv::Total; col < ColResSv::Quantas; ++col)
+                            contagem[k][col] = StrToInt(relatorio.cellRef(col, k));
+                    }
+                }
+            }
+            if (!falta.cellRef(c, 0).isEmpty())
+                linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +
+                              QStringLiteral(" pessoa(s)");
         }
-        if (!falta.cell(c, 0).isEmpty())
-            linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +
-                          QStringLiteral(" pessoa(s)");
+        gravar();
+        return linhas;
+    } catch (...) {
+        gravar();
+        throw;
     }
-    return linhas;
 }
 
 QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
     QStringList linhas{TituloRelatorio};
     const int ultima = UltimaLinhaDeIntegrante(escalar);
-    for (int c = 2; !escalar.cell(c, 0).isEmpty(); ++c) {
-        const int turno = StrToInt(escalar.cell(c, 1));
-        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cell(c, 0)));
+    const QList<QString> nomes = NomesDasLinhas(escalar, ultima);
+    for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
+        const int turno = StrToInt(escalar.cellRef(c, 1));
+        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
         if (turno == 1) AbrirDia(linhas, dia);
         for (int r = 2; r <= ultima; ++r) {
-            const QString codigo = escalar.cell(c, r);
+            const QString& codigo = escalar.cellRef(c, r);
             if (codigo.isEmpty()) continue;
-            const QString numero = escalar.cell(0, r);
-            linhas << numero + QStringLiteral(" - ") + NomeDoIntegrante(numero) +
-                          QStringLiteral(": ") + codigo;
+            linhas << nomes[r] + QStringLiteral(": ") + codigo;
         }
     }
     return linhas;

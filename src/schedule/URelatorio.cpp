@@ -39,6 +39,7 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     Label1->setFont(titulo);
     LBRelatorio = new QListWidget(this);
     LBRelatorio->setObjectName(QStringLiteral("LBRelatorio"));
+    LBRelatorio->setUniformItemSizes(true); // one line each; thousands of lines in a month
     Label2 = NovoRotulo(QStringLiteral("Label2"),
                         QStringLiteral("Valores reais da escalação atual"), this);
     Label3 =

@@ -57,8 +57,14 @@ protected:
         initStyleOption(&o, indice);
         const QString celula = o.text;
         o.text.clear();
-        const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
-        estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
+        // A cell neither selected nor current is only its background, which is filled here:
+        // a grid shows thousands of such cells, and the style's item panel is costly.
+        if (o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
+        } else if (o.backgroundBrush.style() != Qt::NoBrush) {
+            pintor->fillRect(o.rect, o.backgroundBrush);
+        }
         if (celula.isEmpty() || o.rect.height() < QFontMetrics(o.font).height()) return;
         pintor->save();
         pintor->setClipRect(o.rect);

@@ -5,12 +5,15 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
+#include "data/OrdemPorTrocas.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 using Acao = std::function<void()>;
 Q_DECLARE_METATYPE(Acao)
@@ -144,41 +147,66 @@ private slots:
             QCOMPARE(g.cell(0, r), QStringLiteral("0"));
     }
 
-    // On 200 rows full of ties and free records, the order equals that of the zero-padded text
-    // key with the exchange of whole grid rows through the scratch row, row 201 included.
+    // On 200 rows full of ties and free records, the order equals that of the exchange of whole
+    // grid rows through the scratch row, row 201 included: with the zero-padded text key for
+    // small values, and with counts and turn-slots compared as numbers (an empty cell as 0,
+    // where the text key would put it before 0) for large values and empty cells.
     void ordenarResSvComoATrocaDeLinhas_data() {
         QTest::addColumn<int>("turno");
         QTest::addColumn<uint>("semente");
-        for (int turno = 1; turno <= 3; ++turno)
-            for (uint semente : {1u, 77u, 4242u})
-                QTest::addRow("turno %d, semente %u", turno, semente) << turno << semente;
+        QTest::addColumn<QString>("valores");
+        for (const char* valores : {"pequenos", "com celulas vazias", "grandes"})
+            for (int turno = 1; turno <= 3; ++turno)
+                for (uint semente : {1u, 77u, 4242u})
+                    QTest::addRow("%s, turno %d, semente %u", valores, turno, semente)
+                        << turno << semente << QString::fromLatin1(valores);
     }
     void ordenarResSvComoATrocaDeLinhas() {
         QFETCH(int, turno);
         QFETCH(uint, semente);
+        QFETCH(QString, valores);
         QRandomGenerator aleatorio(semente);
+        const bool grandes = valores == u"grandes";
+        const bool vazias = valores == u"com celulas vazias";
+        // Large values: the ends of 32 bits, counts of four digits, turn-slots of seven.
+        const QList<qint64> contagens{-2147483648LL, -5, 0, 1, 999, 1000, 1234, 2147483647LL};
+        const QList<qint64> ultimos{0, 7, 999999, 1000000, 5000000, 2147483647LL};
+        const auto valor = [&](int c) -> QString {
+            if (vazias && aleatorio.bounded(4) == 0) return QString();
+            if (grandes && aleatorio.bounded(2) == 0)
+                return QString::number(c <= 4 ? contagens[aleatorio.bounded(int(contagens.size()))]
+                                              : ultimos[aleatorio.bounded(int(ultimos.size()))]);
+            return QString::number(c <= 4 ? aleatorio.bounded(3) : 10 * aleatorio.bounded(4));
+        };
         StringGrid g(QStringLiteral("SG"), 11, MaxPes + 2);
         for (int r = 1; r <= MaxPes; ++r) {
             const bool livre = aleatorio.bounded(5) == 0;
             g.setCell(0, r, livre ? QStringLiteral("0") : QString::number(100 + r));
-            for (int c = 1; c < 11; ++c)
-                g.setCell(
-                    c, r,
-                    QString::number(c <= 4 ? aleatorio.bounded(3) : 10 * aleatorio.bounded(4)));
+            for (int c = 1; c < 11; ++c) g.setCell(c, r, valor(c));
         }
         StringGrid esperada(QStringLiteral("SG"), 11, MaxPes + 2);
         for (int r = 1; r <= MaxPes; ++r)
             for (int c = 0; c < 11; ++c) esperada.setCell(c, r, g.cell(c, r));
-        const auto chave = [&](int r) {
+        const auto chaveTexto = [&](int r) {
             if (esperada.cell(0, r) == u"0") return QStringLiteral("9999999");
             const auto campo = [&](int c, int n) {
                 return Direita("00000" + esperada.cell(c, r), n);
             };
             return campo(turno + 1, 3) + campo(turno + 4, 6) + campo(9, 6);
         };
+        using Numerica = std::tuple<bool, qint64, qint64, qint64>;
+        const auto chaveNumerica = [&](int r) {
+            const auto n = [&](int c) { return esperada.cell(c, r).toLongLong(); };
+            if (esperada.cell(0, r) == u"0") return Numerica{true, 0, 0, 0}; // all alike
+            return Numerica{false, n(turno + 1), n(turno + 4), n(9)};
+        };
+        const auto maior = [&](int i, int j) {
+            return grandes || vazias ? chaveNumerica(i) > chaveNumerica(j)
+                                     : chaveTexto(i) > chaveTexto(j);
+        };
         for (int i = 1; i <= MaxPes; ++i)
             for (int j = i + 1; j <= MaxPes; ++j)
-                if (chave(i) > chave(j))
+                if (maior(i, j))
                     for (int c = 0; c < 11; ++c) {
                         esperada.setCell(c, MaxPes + 1, esperada.cell(c, i));
                         esperada.setCell(c, i, esperada.cell(c, j));
@@ -187,6 +215,52 @@ private slots:
         OrdenarResSv(turno, g);
         for (int r = 1; r <= MaxPes + 1; ++r)
             QCOMPARE(LinhaDaGrade(g, r), LinhaDaGrade(esperada, r));
+    }
+
+    // The exchange procedure on keys alone against the plain double loop over every place: the
+    // same places, the same last row through the scratch place, on keys in every kind of order.
+    void ordenarPorTrocasComoODuploLaco_data() {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("ao acaso, muitos empates") << 0;
+        QTest::newRow("ao acaso, poucos empates") << 1;
+        QTest::newRow("já em ordem") << 2;
+        QTest::newRow("em ordem inversa") << 3;
+        QTest::newRow("quase em ordem") << 4;
+        QTest::newRow("todas iguais") << 5;
+        QTest::newRow("as maiores no fim, como registros livres") << 6;
+    }
+    void ordenarPorTrocasComoODuploLaco() {
+        QFETCH(int, forma);
+        QRandomGenerator aleatorio(forma + 1);
+        for (int vez = 0; vez < 50; ++vez) {
+            std::array<quint64, MaxPes + 1> chave{};
+            for (int p = 1; p <= MaxPes; ++p)
+                chave[p] = forma == 0 ? aleatorio.bounded(6) : aleatorio.generate64() >> 1;
+            if (forma == 2 || forma == 4) std::sort(chave.begin() + 1, chave.end());
+            if (forma == 3) std::sort(chave.begin() + 1, chave.end(), std::greater<>());
+            if (forma == 4)
+                for (int k = 0; k < 5; ++k)
+                    std::swap(chave[1 + aleatorio.bounded(MaxPes)],
+                              chave[1 + aleatorio.bounded(MaxPes)]);
+            if (forma == 5) chave.fill(42);
+            if (forma == 6)
+                for (int p = MaxPes - aleatorio.bounded(60); p <= MaxPes; ++p)
+                    chave[p] = quint64(1) << 63;
+            std::array<quint64, MaxPes + 1> esperada = chave;
+            std::array<int, MaxPes + 1> origem, origemEsperada;
+            for (int p = 0; p <= MaxPes; ++p) origem[p] = origemEsperada[p] = p;
+            int rascunhoEsperado = 0;
+            for (int i = 1; i <= MaxPes; ++i)
+                for (int j = i + 1; j <= MaxPes; ++j)
+                    if (esperada[i] > esperada[j]) {
+                        std::swap(esperada[i], esperada[j]);
+                        std::swap(origemEsperada[i], origemEsperada[j]);
+                        rascunhoEsperado = origemEsperada[j];
+                    }
+            QCOMPARE(OrdenarPorTrocas(chave, origem), rascunhoEsperado);
+            QCOMPARE(origem, origemEsperada);
+            QCOMPARE(chave, esperada);
+        }
     }
 
     void ordenarResSvCelulaInvalida() {

@@ -256,6 +256,8 @@ private slots:
             QCOMPARE(dialogos.mensagens, QStringList{"'dois' is not a valid integer value"});
             QCOMPARE(Marcados(*j.SGEscalar, 2), QStringLiteral("11 13"));
             QCOMPARE(Linha(*j.SGEscalar, 0, 2, 5), QStringLiteral("18 19 . ."));
+            // The counters hold the duties of those columns.
+            QCOMPARE(ResSvDe(QStringLiteral("11")).section(u' ', 9, 10), QStringLiteral("18 1"));
             QVERIFY(j.EscalaPendente);
         });
     }

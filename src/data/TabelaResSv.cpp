@@ -1,0 +1,265 @@
+#include "data/TabelaResSv.h"
+
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/OrdemPorTrocas.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+
+#include <algorithm>
+#include <limits>
+
+using Conversao::IntToStr;
+using Conversao::StrToInt;
+using Conversao::TentarStrToInt;
+
+namespace {
+
+constexpr int kSemMinimo = 99999; // MenorTotal found nobody
+
+bool EhLivre(const QString& numero) {
+    return numero.size() == 1 && numero[0] == u'0';
+}
+
+// The key of a row for a turn: a free record after every member, then the count in the turn,
+// the last duty in the turn and the last duty in any turn, all as numbers.
+struct ValoresDaChave {
+    bool livre = false;
+    qint64 v[3] = {0, 0, 0};
+};
+
+// Any 32-bit values: two words, each value offset to be unsigned.
+struct ChaveLarga {
+    quint64 alta = 0, baixa = 0;
+    bool operator>(const ChaveLarga& o) const {
+        return alta != o.alta ? alta > o.alta : baixa > o.baixa;
+    }
+    bool operator<(const ChaveLarga& o) const { return o > *this; }
+};
+
+// The order of the places for a turn: origem[p] is the place whose row ends at p. When the
+// three values of every member lie within 2^21 of their smallest (always, for the values a
+// roster produces) the key packs into one word. Returns the place whose row went through the
+// scratch row last (0: nothing moved).
+int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
+                   std::array<int, MaxPes + 1>& origem) {
+    qint64 menor[3], maior[3];
+    for (int f = 0; f < 3; ++f) {
+        menor[f] = std::numeric_limits<qint64>::max();
+        maior[f] = std::numeric_limits<qint64>::min();
+    }
+    for (int r = 1; r <= MaxPes; ++r)
+        if (!valores[r].livre)
+            for (int f = 0; f < 3; ++f) {
+                menor[f] = std::min(menor[f], valores[r].v[f]);
+                maior[f] = std::max(maior[f], valores[r].v[f]);
+            }
+    constexpr int kBits = 21;
+    bool cabe = true;
+    for (int f = 0; f < 3; ++f)
+        if (maior[f] >= menor[f] && maior[f] - menor[f] >= (qint64(1) << kBits)) cabe = false;
+    if (cabe) {
+        std::array<quint64, MaxPes + 1> chave;
+        for (int r = 1; r <= MaxPes; ++r) {
+            const ValoresDaChave& k = valores[r];
+            chave[r] = k.livre
+                           ? quint64(1) << 63
+                           : quint64(k.v[0] - menor[0]) << (2 * kBits) |
+                                 quint64(k.v[1] - menor[1]) << kBits | quint64(k.v[2] - menor[2]);
+        }
+        return OrdenarPorTrocas(chave, origem);
+    }
+    const auto semSinal = [](qint64 v) { return quint64(v + 0x80000000LL); };
+    std::array<ChaveLarga, MaxPes + 1> chave;
+    for (int r = 1; r <= MaxPes; ++r) {
+        const ValoresDaChave& k = valores[r];
+        chave[r] = k.livre
+                       ? ChaveLarga{quint64(1) << 32, 0}
+                       : ChaveLarga{semSinal(k.v[0]), semSinal(k.v[1]) << 32 | semSinal(k.v[2])};
+    }
+    return OrdenarPorTrocas(chave, origem);
+}
+
+} // namespace
+
+bool TerminaAntesDe(const TipoAfast& a, int slot) {
+    // An empty period (both bounds 0) is no period and never ends; otherwise a run through
+    // slot 1 would reset the counters of every member.
+    if (a.De == 0 && a.Ate == 0) return false;
+    return qint64(slot) == qint64(a.Ate) + 1;
+}
+
+bool AfastadoHoje(int k, const TipoPes& p) {
+    const double x = NumTurno(k, Relogio::hoje());
+    const auto cobre = [x](const TipoAfast& a) { return a.De < x && x < a.Ate; };
+    return cobre(p.Afast[k]) || cobre(p.Afast[4]);
+}
+
+TabelaResSv::TabelaResSv(const StringGrid& grade) {
+    for (int r = 1; r <= MaxPes; ++r) {
+        m_ordem[r] = r;
+        Linha& l = m_linhas[r];
+        for (int c = 0; c < ColResSv::Quantas; ++c) {
+            l.texto[c] = grade.cell(c, r);
+            int v = 0;
+            if (TentarStrToInt(l.texto[c], v))
+                l.valor[c] = v;
+            else
+                l.invalido |= quint16(1u << c);
+        }
+        l.livre = EhLivre(l.texto[ColResSv::Numero]);
+    }
+}
+
+TabelaResSv TabelaResSv::DeVetResSv() {
+    TabelaResSv t;
+    for (int r = 1; r <= MaxPes; ++r) {
+        t.m_ordem[r] = r;
+        const TipoResSv& v = VetResSv[r];
+        Linha& l = t.m_linhas[r];
+        for (const CampoResSv& c : CamposResSv) l.valor[c.coluna] = v.*c.campo;
+        // Every cell holds its number but Numero, which holds its text.
+        l.alterado = quint16((1u << ColResSv::Quantas) - 2);
+        l.texto[ColResSv::Numero] = IntToStr(v.Numero);
+        l.livre = v.Numero == 0;
+    }
+    return t;
+}
+
+void TabelaResSv::Gravar(StringGrid& grade) const {
+    const auto escrever = [&grade](const Linha& l, int r) {
+        for (int c = 0; c < ColResSv::Quantas; ++c) {
+            if (!(l.alterado >> c & 1))
+                grade.setCell(c, r, l.texto[c]);
+            else
+                grade.setCell(c, r, IntToStr(l.valor[c]));
+        }
+    };
+    for (int r = 1; r <= MaxPes; ++r)
+        if (m_ordem[r] != r || m_linhas[m_ordem[r]].alterado != 0) escrever(em(r), r);
+    if (m_rascunho) escrever(*m_rascunho, LinhaRascunho);
+}
+
+int TabelaResSv::inteiro(int linha, int col) const {
+    const Linha& l = em(linha);
+    if (l.invalido >> col & 1) return StrToInt(l.texto[col]); // stops with the error
+    const qint64 v = l.valor[col];
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return StrToInt(IntToStr(v)); // as the grid would read the text of the sum
+    return int(v);
+}
+
+qint64 TabelaResSv::chave(int linha, int col) const {
+    const Linha& l = em(linha);
+    if (!(l.alterado >> col & 1) && l.texto[col].isEmpty()) return 0;
+    return inteiro(linha, col);
+}
+
+void TabelaResSv::definir(int linha, int col, qint64 valor) {
+    Linha& l = em(linha);
+    l.valor[col] = valor;
+    l.alterado |= quint16(1u << col);
+    l.invalido &= quint16(~(1u << col));
+}
+
+int TabelaResSv::registro(int linha) {
+    Linha& l = em(linha);
+    if (l.registro < 0) {
+        if (m_registros.isEmpty()) m_registros = IndicePorNumero();
+        l.registro = m_registros.value(l.texto[ColResSv::Numero], 0);
+    }
+    return l.registro;
+}
+
+void TabelaResSv::Ordenar(int turno) {
+    ExigirFaixa(turno, 1, 3, "Turno");
+    // Counts and turn-slots compare as numbers, so counts of 1000 or more and negative counts
+    // keep their order, and a free record is last whatever its cells hold.
+    std::array<ValoresDaChave, MaxPes + 1> valores;
+    std::array<int, MaxPes + 1> origem;
+    for (int r = 1; r <= MaxPes; ++r) {
+        ValoresDaChave& k = valores[r];
+        k.livre = livre(r);
+        if (!k.livre) {
+            k.v[0] = chave(r, ColResSv::Tot(turno));
+            k.v[1] = chave(r, ColResSv::USv(turno));
+            k.v[2] = chave(r, ColResSv::USvG);
+        }
+        origem[r] = r;
+    }
+    const int rascunho = OrdemDasLinhas(valores, origem);
+    if (rascunho == 0) return;
+    m_rascunho = em(rascunho);
+    std::array<int, MaxPes + 1> ordem = m_ordem;
+    for (int p = 1; p <= MaxPes; ++p) m_ordem[p] = ordem[origem[p]];
+}
+
+int TabelaResSv::MenorTotal(int k, const QString& excluido) {
+    ExigirFaixa(k, 1, 4, "Turno");
+    const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
+    int menor = kSemMinimo;
+    for (int r = 1; r <= MaxPes; ++r) {
+        if (livre(r) || (!excluido.isEmpty() && numero(r) == excluido)) continue;
+        const int i = registro(r);
+        if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
+        menor = std::min(menor, inteiro(r, coluna));
+    }
+    return menor;
+}
+
+// Steps taken for a member whose leave period of turn k has just ended: his counts rise to
+// the present minima, and his rest and rotation are cleared so he can be picked at once.
+// The minima are those of the other members: his own period has just been erased, so with
+// him among the "present" his own low counts would be the minimum and he would never rise.
+void TabelaResSv::Nivelar(int linha, int k, TabelaResSv& minimos) {
+    const QString numero = this->numero(linha);
+    const int m = minimos.MenorTotal(k, numero);
+    if (m != kSemMinimo && inteiro(linha, ColResSv::Tot(k)) < m)
+        definir(linha, ColResSv::Tot(k), m);
+    for (int c : std::initializer_list<int>{ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur,
+                                            ColResSv::USvG})
+        definir(linha, c, 0);
+    const int mTotal = minimos.MenorTotal(4, numero);
+    if (mTotal != kSemMinimo && inteiro(linha, ColResSv::Total) < mTotal)
+        definir(linha, ColResSv::Total, mTotal);
+}
+
+bool AlgumAfastTermina(int slot) {
+    for (int i = 1; i <= MaxPes; ++i)
+        for (int k = 1; k <= 4; ++k)
+            if (TerminaAntesDe(VetPes[i].Afast[k], slot)) return true;
+    return false;
+}
+
+void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos) {
+    // Most turn-slots end no period at all; then there is nothing to look up. The ends are
+    // gathered once for the life of the table (a run or a recount): meanwhile periods are only
+    // erased, which leaves behind an end that no longer ends anything.
+    if (m_fins.isEmpty()) {
+        m_fins.append(std::numeric_limits<qint64>::min()); // gathered, even when there is none
+        for (int i = 1; i <= MaxPes; ++i)
+            for (int k = 1; k <= 4; ++k) {
+                const TipoAfast& a = VetPes[i].Afast[k];
+                if (a.De != 0 || a.Ate != 0) m_fins.append(qint64(a.Ate) + 1);
+            }
+        std::sort(m_fins.begin(), m_fins.end());
+    }
+    if (!std::binary_search(m_fins.cbegin(), m_fins.cend(), qint64(slot))) return;
+
+    for (int r = 1; r <= MaxPes; ++r) {
+        if (livre(r)) continue;
+        const int i = registro(r);
+        if (i == 0) continue;
+        TipoPes& p = VetPes[i];
+        for (int k = 1; k <= 3; ++k)
+            if (TerminaAntesDe(p.Afast[k], slot)) {
+                p.Afast[k] = TipoAfast{};
+                Nivelar(r, k, minimos);
+            }
+        if (TerminaAntesDe(p.Afast[4], slot)) {
+            p.Afast[4] = TipoAfast{};
+            for (int k = 1; k <= 3; ++k)
+                if (p.Afast[k].De == 0) Nivelar(r, k, minimos);
+        }
+    }
+}

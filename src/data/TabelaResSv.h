@@ -1,0 +1,83 @@
+#pragma once
+// The counters of a shift service (the rows 1 to MaxPes of a counters grid such as SGResSv)
+// held as integers while a routine works on them. A roster run orders the rows before every
+// column and records thousands of duties; on text cells each of those steps would be a
+// conversion and an allocation. The table is read from the grid once and written back once,
+// and then every cell holds exactly the text the same steps on the grid leave: a cell never
+// changed keeps its own text, a changed one holds its number in decimal, rows stand in the
+// order the exchanges left them, and the scratch row holds the row that went through it last.
+//
+// A cell whose text is no integer is read only where a step reads it, and there it stops with
+// the conversion error, as on the grid; so does a count that has grown beyond an int.
+
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The leave period ends just before the turn-slot (a period with both bounds 0 never ends).
+bool TerminaAntesDe(const TipoAfast& periodo, int slot);
+// Some leave period of the register ends just before the turn-slot.
+bool AlgumAfastTermina(int slot);
+// The member is away today from turn k (k 4: from every turn), bounds excluded.
+bool AfastadoHoje(int k, const TipoPes& integrante);
+
+class TabelaResSv {
+public:
+    static constexpr int LinhaRascunho = MaxPes + 1; // scratch row of the exchanges
+
+    // The rows 1 to MaxPes of the grid.
+    explicit TabelaResSv(const StringGrid& grade);
+    // The records 1 to MaxPes of VetResSv, as ResSvParaGrade writes them.
+    static TabelaResSv DeVetResSv();
+
+    // Writes back every row that moved or changed, and the scratch row when an exchange used
+    // it; nothing else of the grid is touched.
+    void Gravar(StringGrid& grade) const;
+
+    // Row linha (1 to MaxPes, in the present order) is a free record: its Numero is "0".
+    bool livre(int linha) const { return em(linha).livre; }
+    const QString& numero(int linha) const { return em(linha).texto[ColResSv::Numero]; }
+    // Which row as read (1 to MaxPes) stands at linha now: it stays with the row as it moves.
+    int lida(int linha) const { return m_ordem[linha]; }
+    // The cell as an int; a text that is no integer stops with the conversion error.
+    int inteiro(int linha, int col) const;
+    // The cell as the member order weighs it: an empty cell is 0.
+    qint64 chave(int linha, int col) const;
+    void definir(int linha, int col, qint64 valor);
+    // The first VetPes record whose Numero is the row's, 0 when none.
+    int registro(int linha);
+
+    // The member order for a turn (OrdenarResSv).
+    void Ordenar(int turno);
+    // The least count of turn k (Total for k 4) among the rows of members present today,
+    // leaving out the member numbered excluido (none when empty); 99999 when none is found.
+    int MenorTotal(int k, const QString& excluido = QString());
+    // Closes the leave periods that end just before the slot and levels the returning
+    // members' counters (EncerrarAfastServ); the minima come from the table minimos.
+    void EncerrarAfast(int slot, TabelaResSv& minimos);
+
+private:
+    struct Linha {
+        std::array<QString, ColResSv::Quantas> texto;
+        std::array<qint64, ColResSv::Quantas> valor{};
+        quint16 invalido = 0; // bit c: texto[c] is no integer (an empty text included)
+        quint16 alterado = 0; // bit c: the cell now holds valor[c]
+        bool livre = false;
+        int registro = -1; // VetPes record, -1 while not looked up
+    };
+    TabelaResSv() = default;
+    const Linha& em(int linha) const { return m_linhas[m_ordem[linha]]; }
+    Linha& em(int linha) { return m_linhas[m_ordem[linha]]; }
+    void Nivelar(int linha, int k, TabelaResSv& minimos);
+
+    std::array<Linha, MaxPes + 1> m_linhas; // as read, 1..MaxPes
+    std::array<int, MaxPes + 1> m_ordem{};  // m_ordem[p]: the row read that now stands at p
+    std::optional<Linha> m_rascunho;        // what the scratch row holds, once it was used
+    QHash<QString, int> m_registros;        // first VetPes record of each Numero, when built
+    QList<qint64> m_fins; // Ate + 1 of every leave period when the table was first asked, sorted
+};
