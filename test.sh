@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test (windows offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/instalar-dependencias.sh libbenchmark-dev
+# poppler-utils: the tests read the text of the PDFs the report writes (pdftotext).
+./tools/instalar-dependencias.sh libbenchmark-dev poppler-utils
 # No source includes from a layer above its own (core < widgets < windows < app).
 ./tools/conferir-camadas.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

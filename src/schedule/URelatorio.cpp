@@ -8,6 +8,7 @@
 #include "widgets/Dialogos.h"
 #include "widgets/Navegacao.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +17,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int LinhasDosContadores = MaxPes + 1; // header and one row per counters record
+
+const QString MensagemSemEscala = QStringLiteral("Não há escala no relatório para exportar");
+const QString MensagemNaoGravou = QStringLiteral("Não foi possível gravar o arquivo %1");
 
 bool ServicoSequenciado() {
     return ServAtual >= 1 && ServAtual <= SemServico && VetServ[ServAtual].Seq != u"0";
@@ -62,6 +67,8 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);
     BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair sem Imprimir"), this);
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
+    BExportarCsv = NovoBotao(QStringLiteral("BExportarCsv"), QStringLiteral("Exportar CSV"), this);
+    BSalvarPdf = NovoBotao(QStringLiteral("BSalvarPdf"), QStringLiteral("Salvar PDF"), this);
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
@@ -71,22 +78,46 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     colunaContadores->addWidget(m_gradeRelatorio, 1);
     colunaContadores->addWidget(Label3);
     colunaContadores->addWidget(m_gradeResSv, 1);
-    auto* meio = new QHBoxLayout;
+    PCRelatorio = new QTabWidget(this);
+    PCRelatorio->setObjectName(QStringLiteral("PCRelatorio"));
+    TSRelatorio = new QWidget;
+    TSRelatorio->setObjectName(QStringLiteral("TSRelatorio"));
+    auto* meio = new QHBoxLayout(TSRelatorio);
     meio->addWidget(LBRelatorio, 1);
     meio->addLayout(colunaContadores, 1);
+    PCRelatorio->addTab(TSRelatorio, QStringLiteral("Relatório"));
+
+    TSResumo = new QWidget;
+    TSResumo->setObjectName(QStringLiteral("TSResumo"));
+    SGResumo = new StringGrid(QStringLiteral("SGResumo"), 8, 1, this);
+    SGResumo->setFixedRows(1);
+    SGResumo->setDefaultColWidth(110);
+    SGResumo->setColWidth(0, 60);
+    SGResumo->setColWidth(1, 220);
+    m_gradeResumo = new Grade(SGResumo, TSResumo);
+    LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), TSResumo);
+    auto* resumo = new QVBoxLayout(TSResumo);
+    resumo->addWidget(m_gradeResumo, 1);
+    resumo->addWidget(LDiferenca);
+    PCRelatorio->addTab(TSResumo, QStringLiteral("Resumo"));
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(Button2);
     botoes->addWidget(BSair);
+    botoes->addSpacing(24);
+    botoes->addWidget(BExportarCsv);
+    botoes->addWidget(BSalvarPdf);
     botoes->addStretch();
     botoes->addWidget(Button1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addLayout(meio, 1);
+    layout->addWidget(PCRelatorio, 1);
     layout->addLayout(botoes);
 
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
+    Ligar(BExportarCsv, &QPushButton::clicked, this, [this] { BExportarCsvClick(); });
+    Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
 }
 
 void TFRelatorio::FormActivate() {
@@ -106,6 +137,8 @@ void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGri
     m_gradeRelatorio->show();
     Label2->show();
     const QStringList texto = LinhasRelatorioServ(escalar, falta, *SGRelatorio);
+    m_escala = TabelaDaEscala(escalar, &falta);
+    MostrarResumo(ResumoDaEscalaServ(escalar));
     LBRelatorio->clear();
     LBRelatorio->addItems(texto);
 }
@@ -113,6 +146,8 @@ void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGri
 void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_gradeRelatorio->hide();
     const QStringList texto = LinhasRelatorioSeq(escalar);
+    m_escala = TabelaDaEscala(escalar, nullptr);
+    MostrarResumo(ResumoDaEscalaSeq(escalar));
     LBRelatorio->clear();
     LBRelatorio->addItems(texto);
 }
@@ -127,6 +162,22 @@ void TFRelatorio::OcultarContadores() {
 void TFRelatorio::LimparRelatorio() {
     LimparGrade(*SGRelatorio, 1, 1);
     LBRelatorio->clear();
+    m_escala.clear();
+    m_resumo.clear();
+    SGResumo->limparTudo();
+    LDiferenca->clear();
+}
+
+void TFRelatorio::MostrarResumo(const ResumoDeJustica& resumo) {
+    m_resumo = BlocoDoResumo(resumo);
+    const TabelaCsv tabela = TabelaDoResumo(resumo);
+    SGResumo->limparTudo();
+    SGResumo->setRowCount(std::max<int>(1, int(tabela.size())));
+    SGResumo->setColCount(tabela.isEmpty() ? 1 : int(tabela.first().size()));
+    for (int r = 0; r < tabela.size(); ++r)
+        for (int c = 0; c < tabela[r].size(); ++c) SGResumo->setCell(c, r, tabela[r][c]);
+    if (resumo.deTurnos) SGResumo->setColWidth(SGResumo->colCount() - 1, 170);
+    LDiferenca->setText(TextoDaDiferenca(resumo));
 }
 
 QStringList TFRelatorio::linhas() const {
@@ -144,24 +195,21 @@ void TFRelatorio::BSairClick() {
     Fechar();
 }
 
-void TFRelatorio::Button2Click() {
-    const int escala = Conversao::StrToInt(Edit1->text());
+bool TFRelatorio::EscalaDaImpressao(int& escala) {
+    escala = Conversao::StrToInt(Edit1->text());
     if (escala > 10 || escala < -10) {
         Dialogos::atual().mensagem(QStringLiteral("Valor deve ser entre -10 e + 10"));
-        return;
+        return false;
     }
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setCopyCount(1);
-    impressora.setDocName(TituloImpressao);
-    if (!Dialogos::atual().dialogoImpressao(impressora)) return; // cancelled: stay open
+    return true;
+}
+
+bool TFRelatorio::Imprimir(QPrinter& impressora, int escala) {
     const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
     const int k = UnidadeDaImpressao(escala, pagina.width());
     const QList<TextoImpresso> textos = DisporImpressao(linhas(), k, pagina.height());
     QPainter pintor;
-    if (!pintor.begin(&impressora)) {
-        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
-        return;
-    }
+    if (!pintor.begin(&impressora)) return false;
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
     pintor.setFont(fonte);
@@ -175,5 +223,50 @@ void TFRelatorio::Button2Click() {
         pintor.drawText(t.x, t.y + ascendente, t.texto); // y is the top of the text
     }
     pintor.end();
+    return true;
+}
+
+void TFRelatorio::Button2Click() {
+    int escala = 1;
+    if (!EscalaDaImpressao(escala)) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setCopyCount(1);
+    impressora.setDocName(TituloImpressao);
+    if (!Dialogos::atual().dialogoImpressao(impressora)) return; // cancelled: stay open
+    if (!Imprimir(impressora, escala)) {
+        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
+        return;
+    }
     Fechar();
+}
+
+void TFRelatorio::BExportarCsvClick() {
+    if (m_escala.isEmpty()) {
+        Dialogos::atual().mensagem(MensagemSemEscala);
+        return;
+    }
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Exportar CSV"), QStringLiteral("Escala.csv"),
+        QStringLiteral("Planilha CSV (*.csv)"));
+    if (nome.isEmpty()) return;
+    if (!GravarArquivoExportado(nome, TextoCsv({m_escala, m_resumo})))
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome)));
+}
+
+void TFRelatorio::BSalvarPdfClick() {
+    int escala = 1;
+    if (!EscalaDaImpressao(escala)) return;
+    if (LBRelatorio->count() == 0) {
+        Dialogos::atual().mensagem(MensagemSemEscala);
+        return;
+    }
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Salvar PDF"), QStringLiteral("Escala.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (nome.isEmpty()) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(TituloImpressao);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(nome);
+    if (!Imprimir(impressora, escala))
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome)));
 }

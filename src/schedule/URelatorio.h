@@ -1,13 +1,18 @@
 #pragma once
 // The report window: the day-by-day list of a roster, this roster's duties per member and the
-// accumulated counters (shift services), and its printout.
+// accumulated counters (shift services), its printout, and its export to a spreadsheet (CSV)
+// and to PDF.
 
+#include "rules/ExportacaoEscala.h"
+#include "rules/ResumoJustica.h"
 #include "widgets/Janela.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPrinter;
 class QPushButton;
+class QTabWidget;
 class Grade;
 class StringGrid;
 
@@ -30,6 +35,8 @@ public:
     void Button1Click();
     void Button2Click();
     void BSairClick();
+    void BExportarCsvClick();
+    void BSalvarPdfClick();
 
     QLabel* Label1;
     QListWidget* LBRelatorio;
@@ -41,8 +48,27 @@ public:
     QPushButton* BSair;
     QPushButton* Button1;
     QLineEdit* Edit1;
+    QPushButton* BExportarCsv;
+    QPushButton* BSalvarPdf;
+    // The report and the fairness summary, each on its page.
+    QTabWidget* PCRelatorio;
+    QWidget* TSRelatorio;
+    QWidget* TSResumo;
+    StringGrid* SGResumo;
+    QLabel* LDiferenca;
 
 private:
+    // The print scale of Edit1; false (and the message shown) when out of bounds.
+    bool EscalaDaImpressao(int& escala);
+    // The report lines on the pages of the printer, laid out as the printout; false when the
+    // printer (or the PDF file) cannot be opened.
+    bool Imprimir(QPrinter& impressora, int escala);
+
     Grade* m_gradeRelatorio;
     Grade* m_gradeResSv;
+    // Shows the summary of the roster the report was built from.
+    void MostrarResumo(const ResumoDeJustica& resumo);
+    Grade* m_gradeResumo;
+    TabelaCsv m_escala; // the roster the report was built from, as a table
+    TabelaCsv m_resumo; // its summary, as the CSV holds it
 };

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +28,17 @@ Dialogos& Dialogos::atual() {
 
 void Dialogos::definir(Dialogos* dialogos) {
     g_atual = dialogos;
+}
+
+QString Dialogos::arquivoParaGravar(const QString& titulo, const QString& sugestao,
+                                    const QString& filtro) {
+    const QString nome = nomeParaSalvar(titulo, sugestao, filtro);
+    if (nome.isEmpty()) return QString();
+    if (QFileInfo::exists(nome) &&
+        !pergunta(QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?")
+                      .arg(QFileInfo(nome).fileName())))
+        return QString();
+    return nome;
 }
 
 void DialogosQt::mensagem(const QString& texto) {
@@ -57,6 +70,13 @@ void DialogosQt::executarModal(Janela& janela) {
 bool DialogosQt::dialogoImpressao(QPrinter& impressora) {
     QPrintDialog dialogo(&impressora, JanelaAtiva());
     return dialogo.exec() == QDialog::Accepted;
+}
+
+QString DialogosQt::nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                                   const QString& filtro) {
+    // The question about a file that exists is the program's own (arquivoParaGravar).
+    return QFileDialog::getSaveFileName(JanelaAtiva(), titulo, sugestao, filtro, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void DialogosQt::encerrarPrograma() {

@@ -1,8 +1,9 @@
 #pragma once
 // Everything that asks the person in front of the screen goes through this interface: a
-// message with OK, a question answered "Sim" or "Não", running a window modally, the print dialog
-// and ending the program. The program uses Qt's dialogs (DialogosQt); tests and the script runner
-// install a double that records messages and answers from a queue.
+// message with OK, a question answered "Sim" or "Não", running a window modally, the print
+// dialog, the name of a file to save and ending the program. The program uses Qt's dialogs
+// (DialogosQt); tests and the script runner install a double that records messages and answers
+// from a queue.
 
 #include <QString>
 
@@ -20,8 +21,18 @@ public:
     virtual void executarModal(Janela& janela) = 0;
     // Lets the user choose the printer (or a PDF file); false when he cancels.
     virtual bool dialogoImpressao(QPrinter& impressora) = 0;
+    // The name of a file to save (titulo: the dialog's caption, sugestao: the name proposed,
+    // filtro: the kinds of file offered); empty when he cancels. Does not ask about a file
+    // that exists: arquivoParaGravar does.
+    virtual QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                                   const QString& filtro) = 0;
     // Ends the program without the main window's closing save.
     virtual void encerrarPrograma() = 0;
+
+    // Asks for the name of a file to write and, when the file exists, whether to replace it.
+    // Empty when he cancels or does not want it replaced.
+    QString arquivoParaGravar(const QString& titulo, const QString& sugestao,
+                              const QString& filtro);
 
     static Dialogos& atual();
     // Installs the dialogs used from now on (not owned); nullptr returns to DialogosQt.
@@ -42,5 +53,7 @@ public:
     bool pergunta(const QString& texto) override;
     void executarModal(Janela& janela) override;
     bool dialogoImpressao(QPrinter& impressora) override;
+    QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                           const QString& filtro) override;
     void encerrarPrograma() override;
 };

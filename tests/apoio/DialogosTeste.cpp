@@ -51,6 +51,11 @@ bool DialogosTeste::dialogoImpressao(QPrinter& impressora) {
     return true;
 }
 
+QString DialogosTeste::nomeParaSalvar(const QString& titulo, const QString&, const QString&) {
+    pedidosDeNome.append(titulo);
+    return nomesParaSalvar.isEmpty() ? QString() : nomesParaSalvar.dequeue();
+}
+
 void DialogosTeste::encerrarPrograma() {
     encerrado = true;
 }

@@ -22,7 +22,10 @@ public:
     bool encerrado = false;
     bool cancelarImpressao = false;
     QString arquivoPdf; // where the next print goes
-    QStringList erros;  // questions asked with no answer queued
+    // Names given to the next save dialogs; empty queue: the dialog is cancelled.
+    QQueue<QString> nomesParaSalvar;
+    QStringList pedidosDeNome; // captions of the save dialogs shown, in order
+    QStringList erros;         // questions asked with no answer queued
 
     // What to do the next time a window is shown modally (then it is closed, if still open).
     void aoAbrir(const QString& janela, std::function<void(Janela&)> acao);
@@ -33,6 +36,8 @@ public:
     bool pergunta(const QString& texto) override;
     void executarModal(Janela& janela) override;
     bool dialogoImpressao(QPrinter& impressora) override;
+    QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                           const QString& filtro) override;
     void encerrarPrograma() override;
 
 private:

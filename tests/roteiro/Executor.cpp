@@ -32,7 +32,7 @@
 
 // The Dialogos of a script: records like the tests' double, prints what the program shows,
 // runs the next lines of the script inside a modal window, and fails the run on a question
-// that no `responder` line answered.
+// that no `responder` line answered or a save dialog that no `salvar-como` line did.
 class DialogosRoteiro : public DialogosTeste {
 public:
     explicit DialogosRoteiro(Executor& executor) : m_executor(executor) {
@@ -56,6 +56,13 @@ public:
         const bool imprime = DialogosTeste::dialogoImpressao(impressora);
         m_executor.impressao(imprime ? arquivoPdf : QString());
         return imprime;
+    }
+    QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                           const QString& filtro) override {
+        if (nomesParaSalvar.isEmpty()) m_executor.nomeSemResposta(titulo);
+        const QString nome = DialogosTeste::nomeParaSalvar(titulo, sugestao, filtro);
+        m_executor.nomeDado(titulo, nome);
+        return nome;
     }
     void encerrarPrograma() override {
         DialogosTeste::encerrarPrograma();
@@ -343,6 +350,9 @@ void Executor::conferirFim() {
     if (!m_linhasResposta.isEmpty())
         falharNaLinha(m_linhasResposta.head(),
                       {QStringLiteral("nenhuma pergunta usou esta resposta até o fim do roteiro")});
+    if (!m_linhasNome.isEmpty())
+        falharNaLinha(m_linhasNome.head(), {QStringLiteral("nenhum diálogo de salvar usou este "
+                                                           "nome até o fim do roteiro")});
 }
 
 // ---- what the program does -------------------------------------------------------------------
@@ -362,6 +372,17 @@ void Executor::perguntaSemResposta(const QString& texto) {
     evento(QStringLiteral("pergunta %1").arg(Citar(texto)));
     falhar({QStringLiteral("pergunta sem resposta: %1").arg(Citar(texto)),
             QStringLiteral("(ponha responder sim ou responder nao antes desta linha)")});
+}
+
+void Executor::nomeDado(const QString& titulo, const QString& nome) {
+    m_linhasNome.dequeue();
+    evento(QStringLiteral("salvar como (%1) -> %2").arg(Citar(titulo), Citar(nome)));
+}
+
+void Executor::nomeSemResposta(const QString& titulo) {
+    evento(QStringLiteral("salvar como (%1)").arg(Citar(titulo)));
+    falhar({QStringLiteral("diálogo de salvar sem nome: %1").arg(Citar(titulo)),
+            QStringLiteral("(ponha salvar-como ARQUIVO antes desta linha)")});
 }
 
 void Executor::impressao(const QString& arquivo) {
@@ -539,6 +560,9 @@ void Executor::executarLinha(const Linha& l) {
     } else if (c == QLatin1String("responder")) {
         m_dialogos->respostas.enqueue(a[0] == QLatin1String("sim"));
         m_linhasResposta.enqueue(m_atual);
+    } else if (c == QLatin1String("salvar-como")) {
+        m_dialogos->nomesParaSalvar.enqueue(a[0]);
+        m_linhasNome.enqueue(m_atual);
     } else if (c == QLatin1String("mensagem")) {
         conferirMensagem(a[0]);
     } else if (c == QLatin1String("pergunta")) {

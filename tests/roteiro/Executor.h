@@ -51,6 +51,9 @@ public:
     void lacoModal(Janela& janela);
     void programaEncerrado();
     void impressao(const QString& arquivo); // empty: the print dialog was cancelled
+    // A save dialog answered by a salvar-como line, or one no such line answered.
+    void nomeDado(const QString& titulo, const QString& nome);
+    [[noreturn]] void nomeSemResposta(const QString& titulo);
 
     // Runs right after the windows are created, before the main window shows (tests of the
     // runner add controls there).
@@ -136,6 +139,7 @@ private:
     int m_mensagensConferidas = 0;
     int m_perguntasConferidas = 0;
     QQueue<int> m_linhasResposta; // the responder lines whose answers wait in the queue
+    QQueue<int> m_linhasNome;     // the salvar-como lines whose names wait in the queue
     int m_estritoDesde = -1;      // index of the first message estrito counts; -1: off
     QList<int> m_linhaAbertura;   // the line each open modal window was shown at
 

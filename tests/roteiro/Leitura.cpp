@@ -33,6 +33,7 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("fechar"), {{1}, true}},
         {QStringLiteral("sair"), {{0}, true}},
         {QStringLiteral("responder"), {{1}, false}},
+        {QStringLiteral("salvar-como"), {{1}, false}},
         {QStringLiteral("mensagem"), {{1}, false}},
         {QStringLiteral("pergunta"), {{1}, false}},
         {QStringLiteral("estrito"), {{0}, false}},

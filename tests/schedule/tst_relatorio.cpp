@@ -1,15 +1,20 @@
 // The report window: the lines of a shift roster, this roster's duties per member, the copy
 // of the accumulated counters, the page layout of the printout in units of k, and printing
-// to a PDF through the print dialog (cancel, a bad scale, several pages).
+// to a PDF through the print dialog (cancel, a bad scale, several pages); the export of the
+// report to CSV and to PDF, and the question before a file is replaced.
 
 #include "ApoioEscala.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
+#include "rules/ExportacaoEscala.h"
 #include "rules/RelatorioEscala.h"
+#include "rules/ResumoJustica.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 
 using namespace apoio;
 
@@ -35,6 +40,21 @@ int PaginasDoPdf(const QByteArray& pdf) {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") +
                pdf.count("/Type /Page "));
 }
+
+// The text of one page of a PDF, as pdftotext (poppler-utils) reads it: its non-empty lines,
+// without the blanks the layout puts around them.
+QStringList TextoDaPagina(const QString& pdf, int pagina) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
+    if (!p.waitForFinished() || p.exitCode() != 0) return {QStringLiteral("(pdftotext falhou)")};
+    QStringList linhas;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (!l.trimmed().isEmpty() && l.trimmed() != u"\f") linhas << l.trimmed();
+    return linhas;
+}
+
+const QString PerguntaSubstituir = QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?");
 
 } // namespace
 
@@ -192,6 +212,102 @@ private slots:
         const QByteArray pdf = pasta.ler("relatorio.pdf");
         QCOMPARE(pdf.startsWith("%PDF"), impresso);
         if (impresso) QVERIFY2(PaginasDoPdf(pdf) > 1, "31 days of three turns fill pages");
+    }
+
+    // "Exportar CSV" writes the roster the report was built from, also after the confirmation
+    // emptied the schedule window; a file that exists is replaced only after "Sim".
+    void exportarCsv() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        pasta.escrever("escala.csv", "antigo");
+        QByteArray esperado, depoisDoNao, depoisDoSim;
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            dialogos.nomesParaSalvar << pasta.caminho("escala.csv") << pasta.caminho("escala.csv");
+            dialogos.respostas << false << true;
+            rel.BExportarCsv->click();
+            depoisDoNao = pasta.ler("escala.csv");
+            rel.BExportarCsv->click();
+            depoisDoSim = pasta.ler("escala.csv");
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            RosterAMao(j);
+            esperado = TextoCsv({TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar),
+                                 BlocoDoResumo(ResumoDaEscalaServ(*j.SGEscalar))});
+            j.BConfirmarServ->click();
+            QCOMPARE(j.SGEscalar->cell(2, 0), QString());
+            j.BRelatorioServ->click();
+        });
+        QCOMPARE(dialogos.pedidosDeNome, QStringList(2, "Exportar CSV"));
+        QCOMPARE(dialogos.perguntas, QStringList(2, PerguntaSubstituir.arg("escala.csv")));
+        QCOMPARE(depoisDoNao, QByteArray("antigo"));
+        QVERIFY(esperado.contains("Nesta escala;Total acumulado"));
+        QCOMPARE(depoisDoSim, esperado);
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // Before any roster there is nothing to export; a cancelled dialog writes nothing.
+    void exportarSemEscala() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            rel.BExportarCsv->click();
+            rel.BSalvarPdf->click();
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            j.BRelatorioServ->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList(2, "Não há escala no relatório para exportar"));
+        QVERIFY(dialogos.pedidosDeNome.isEmpty());
+    }
+
+    // "Salvar PDF" draws the pages of the printout: each page of the file holds the texts the
+    // print layout puts on it, in order, and the window stays open.
+    void salvarPdf() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        const QString arquivo = pasta.caminho("escala.pdf");
+        QStringList linhas;
+        bool abertaDepois = false;
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            linhas = rel.linhas();
+            dialogos.nomesParaSalvar << arquivo;
+            rel.BSalvarPdf->click();
+            abertaDepois = rel.aberta();
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 3);
+            DefinirPeriodo(j, "01/12/2026", "31/12/2026");
+            j.BEscalarServ->click();
+            j.BRelatorioServ->click();
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QVERIFY(abertaDepois);
+        QCOMPARE(dialogos.pedidosDeNome, QStringList{"Salvar PDF"});
+
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+        const int k = UnidadeDaImpressao(1, pagina.width());
+        QList<QStringList> paginas;
+        for (const TextoImpresso& t : DisporImpressao(linhas, k, pagina.height())) {
+            if (paginas.size() < t.pagina) paginas.append(QStringList());
+            if (!t.texto.isEmpty()) paginas.last() << t.texto;
+        }
+        QVERIFY2(paginas.size() > 1, "31 days of three turns fill pages");
+        QCOMPARE(PaginasDoPdf(pasta.ler("escala.pdf")), int(paginas.size()));
+        for (int i = 0; i < paginas.size(); ++i)
+            QCOMPARE(TextoDaPagina(arquivo, i + 1), paginas[i]);
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// The roster as a spreadsheet opens it: the table of the schedule window (header rows, a row
+// per member, the posts and missing rows of a shift service) written as CSV in UTF-8 with a
+// byte-order mark and ";" between fields, so that spreadsheet programs set to Portuguese open
+// it in columns and with the accents right.
+
+#include "data/StringGrid.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+using TabelaCsv = QList<QStringList>;
+
+// The roster grid as the window shows it: a row of the dates of the period columns, a row of
+// their weekdays, the turn row, each member's row (number, name, cells), and for a shift
+// service (falta given) the posts row and the missing row. The turn-slot row is left out: it
+// is the program's own count, not something a reader of the sheet uses.
+TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta);
+
+// The CSV text of one or more tables, an empty line between them: UTF-8 with its byte-order
+// mark, ";" between fields, CR LF after every line. A field holding ";", a quote or a line
+// break is quoted, its quotes doubled.
+QByteArray TextoCsv(const QList<TabelaCsv>& blocos);
+
+// Writes the bytes over the file as a whole (a failure leaves the old file as it was).
+bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);

@@ -1,0 +1,95 @@
+// The roster as CSV: a shift roster and a sequenced one, written by hand here, compared byte
+// for byte with the files a spreadsheet gets (byte-order mark, ";", CR LF, accents, quoting).
+
+#include "data/Conversao.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/ExportacaoEscala.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray Fixture(const QString& nome) {
+    QFile f(QStringLiteral(VELMORA_FIXTURES "/exportacao/") + nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two days from 10/12/2026, turnos turns a day, the period columns' slots and turns.
+void Periodo(StringGrid& escalar, int turnos, const QString& rotuloTurnos) {
+    TurnosServAtual = turnos;
+    const int primeiro = NumTurnoInt(1, QDate(2026, 12, 10));
+    for (int c = 0; c < 2 * turnos; ++c) {
+        escalar.setCell(2 + c, 0, QString::number(primeiro + c));
+        escalar.setCell(2 + c, 1, QString::number(c % turnos + 1));
+    }
+    escalar.setCell(1, 1, rotuloTurnos);
+}
+
+void Membro(StringGrid& escalar, int linha, const QString& numero, const QString& nome,
+            const QStringList& celulas) {
+    escalar.setCell(0, linha, numero);
+    escalar.setCell(1, linha, nome);
+    for (int c = 0; c < celulas.size(); ++c) escalar.setCell(2 + c, linha, celulas[c]);
+}
+
+} // namespace
+
+class TstExportacao : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { DataBase = QDate(2011, 1, 1); }
+
+    void csv_data() {
+        QTest::addColumn<bool>("deTurnos");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("turnos") << true << "escala-turnos.csv";
+        QTest::newRow("sequenciado") << false << "escala-sequenciado.csv";
+    }
+    void csv() {
+        QFETCH(bool, deTurnos);
+        QFETCH(QString, esperado);
+        StringGrid escalar("SGEscalar", 95, 53);
+        StringGrid falta("SGFaltaEscalar", 95, 1);
+        if (deTurnos) {
+            Periodo(escalar, 2, "Turnos");
+            // A hand-typed "x" stays as typed; a name with ";" and quotes is quoted.
+            Membro(escalar, 2, "7", "JOÃO DA CONCEIÇÃO", {"X", "", "", "x"});
+            Membro(escalar, 3, "12", "MARIA \"MÃE\"; SILVA", {"", "X", "X", ""});
+            escalar.setCell(1, 52, "Total de Postos");
+            for (int c = 0; c < 4; ++c) escalar.setCell(2 + c, 52, c == 3 ? "2" : "1");
+            falta.setCell(1, 0, "Faltando escalar");
+            falta.setCell(5, 0, "1");
+        } else {
+            Periodo(escalar, 1, "Turno Único");
+            Membro(escalar, 2, "3", "ANA", {"S1", "F1"});
+        }
+        const TabelaCsv tabela = TabelaDaEscala(escalar, deTurnos ? &falta : nullptr);
+        const QByteArray csv = TextoCsv({tabela});
+        QCOMPARE(csv, Fixture(esperado));
+
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("escala.csv");
+        QVERIFY(GravarArquivoExportado(arquivo, csv));
+        QFile lido(arquivo);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(lido.readAll(), csv);
+    }
+
+    // Blocks are separated by one empty line; a field with a line break is quoted.
+    void blocos() {
+        const QByteArray csv = TextoCsv({{{"a", "b"}}, {{"linha\r\nquebrada", "c;d"}}});
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
+                                 "a;b\r\n\r\n\"linha\r\nquebrada\";\"c;d\"\r\n"));
+    }
+
+    void gravarOndeNaoSePode() {
+        QTemporaryDir pasta;
+        QVERIFY(!GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstExportacao)
+#include "tst_exportacao.moc"
