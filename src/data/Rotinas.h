@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+struct TipoAfast;
+
 // Counters of a shift service
 void ResSvParaGrade(StringGrid& grade);
 void GradeParaResSv(StringGrid& grade);

@@ -37,7 +37,8 @@ void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno) {
     res.definir(linha, ColResSv::TurAnt, turno);
 }
 
-// Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
+} // namespace
+
 int Descanso(const TipoServ& servico, int turAnt) {
     switch (turAnt) {
     case 1:
@@ -51,11 +52,12 @@ int Descanso(const TipoServ& servico, int turAnt) {
     }
 }
 
-// A leave period covers the slot, both ends included; De = Ate = 0 is no period.
 bool Cobre(const TipoAfast& afast, int slot) {
     if (afast.De == 0 && afast.Ate == 0) return false;
     return slot >= afast.De && slot <= afast.Ate;
 }
+
+namespace {
 
 // The recount on the counters: every end of leave within the period first, then every duty
 // in time order. The duties are added up apart and written into the counters only when every

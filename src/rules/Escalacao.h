@@ -12,6 +12,7 @@
 
 #include "data/StringGrid.h"
 #include "data/TabelaResSv.h"
+#include "data/UGlobal.h"
 
 #include <QDate>
 #include <QHash>
@@ -35,6 +36,10 @@ bool EhMarca(const QString& celula);
 // One duty of turn turno counted in row linha of a counters grid (SGResSv's columns): Total
 // and the turn's count.
 void ContarServico(StringGrid& contadores, int linha, int turno);
+// Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
+int Descanso(const TipoServ& servico, int turAnt);
+// A leave period covers the slot, both ends included; De = Ate = 0 is no period.
+bool Cobre(const TipoAfast& afast, int slot);
 
 // Posts row of the roster grid (the last row) and the last member row before it.
 int LinhaDosPostos(const StringGrid& escalar);

@@ -7,6 +7,7 @@
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/MarcasDeRegra.h"
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -184,6 +185,10 @@ QGridLayout* TFGEscalar::MontarGrades() {
 }
 
 void TFGEscalar::LigarEventos() {
+    // Marks that break a rest or a leave period are drawn in red, however they got there:
+    // the grid is refreshed after every handler and every typed cell.
+    connect(SGEscalar, &QAbstractItemModel::dataChanged, this, [this] { DesenharMarcas(); });
+    connect(SGEscalar, &QAbstractItemModel::modelReset, this, [this] { DesenharMarcas(); });
     connect(CBServicos, &CaixaLista::aberta, this,
             [this] { Despachar([this] { CBServicosDropDown(); }); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
@@ -231,6 +236,14 @@ void TFGEscalar::SincronizarRolagem() {
     };
     connect(SGEscalar, &StringGrid::largurasMudaram, this, recuo);
     recuo();
+}
+
+void TFGEscalar::DesenharMarcas() {
+    QHash<QPoint, QString> avisos;
+    if (m_servico != 0)
+        for (const MarcaIrregular& m : MarcasIrregulares(*SGEscalar, m_servico))
+            avisos.insert(QPoint(m.coluna, m.linha), m.motivo);
+    GradeEscalar->definirAvisos(avisos);
 }
 
 void TFGEscalar::MostrarPaineis(bool deTurnos) {

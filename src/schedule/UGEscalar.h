@@ -95,6 +95,8 @@ private:
     // The first steps of every run, up to and including the period check.
     bool PrepararEscala(bool deTurnos, Periodo& periodo);
     void MostrarPaineis(bool deTurnos);
+    // Draws the marks that break a rest or a leave period in red, with the reason as tooltip.
+    void DesenharMarcas();
     void SincronizarRolagem();
 
     int m_servico = 0; // the service chosen since the window opened (0: none)

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,6 +29,7 @@ class DelegadoGrade : public QStyledItemDelegate {
 public:
     DelegadoGrade(StringGrid* grade, QObject* pai) : QStyledItemDelegate(pai), m_grade(grade) {}
     QColor fundo, texto;
+    QHash<QPoint, QString> avisos; // (col, row): why the cell is drawn in red
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
@@ -38,6 +42,24 @@ protected:
             opcao->backgroundBrush = fundo;
         }
         if (texto.isValid()) opcao->palette.setColor(QPalette::Text, texto);
+        if (avisos.contains(QPoint(indice.column(), indice.row()))) {
+            opcao->palette.setColor(QPalette::Text, Qt::red);
+            opcao->palette.setColor(QPalette::HighlightedText, QColor(255, 200, 200));
+            opcao->font.setBold(true);
+        }
+    }
+
+    // The tooltip of a cell with a warning says why.
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override {
+        if (evento->type() == QEvent::ToolTip) {
+            const QString aviso = avisos.value(QPoint(indice.column(), indice.row()));
+            if (!aviso.isEmpty()) {
+                QToolTip::showText(evento->globalPos(), aviso, vista);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(evento, vista, opcao, indice);
     }
 
     // The cell editor refuses, as it is typed, text the data files cannot hold.
@@ -287,6 +309,17 @@ QModelIndex Grade::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificad
         (destino.row() < m_grade->fixedRows() || destino.column() < m_grade->fixedCols()))
         return currentIndex();
     return destino;
+}
+
+void Grade::definirAvisos(const QHash<QPoint, QString>& avisos) {
+    auto* delegado = static_cast<DelegadoGrade*>(itemDelegate());
+    if (delegado->avisos == avisos) return;
+    delegado->avisos = avisos;
+    viewport()->update();
+}
+
+QString Grade::aviso(int col, int row) const {
+    return static_cast<DelegadoGrade*>(itemDelegate())->avisos.value(QPoint(col, row));
 }
 
 void Grade::definirCores(const QColor& fundo, const QColor& texto) {

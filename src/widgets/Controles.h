@@ -9,7 +9,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QPoint>
 #include <QStringList>
 #include <QTableView>
 
@@ -47,6 +49,10 @@ public:
     int larguraDasColunas(int de, int ate) const;
     // Width on screen of every column and the frame: the view without a horizontal scroll.
     int larguraTotal() const;
+    // Cells drawn in red and bold, with a tooltip that says why (col, row -> reason); an empty
+    // table removes them.
+    void definirAvisos(const QHash<QPoint, QString>& avisos);
+    QString aviso(int col, int row) const;
 
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
 

@@ -1,11 +1,13 @@
 // The schedule window offscreen: choosing a service, the proposed period, the period check,
 // the columns of the period, the editing aids, "Sem serviço", services of more than 50
-// members, and the flags across the report and the reopening of the window.
+// members, the flags across the report and the reopening of the window, and the marks that
+// break a rule drawn in red.
 
 #include "ApoioEscala.h"
 #include "apoio/PastaDeDados.h"
 #include "app/UPrincipal.h"
 #include "data/Relogio.h"
+#include "rules/MarcasDeRegra.h"
 
 #include <QFrame>
 
@@ -376,6 +378,38 @@ private slots:
         QCOMPARE(dialogos.janelasAbertas, QStringList{"FGEscalar"});
         QVERIFY(!janelas().FGEscalar->aberta());
         QCOMPARE(SGResSv().cell(8, 0), QStringLiteral("ProxTur"));
+    }
+
+    // No mark of a run breaks a rest or a leave period, in any shift service of the demo data.
+    // A mark typed one turn after a duty is drawn in red with its reason; deleted, it is not.
+    void marcasDeRegra() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            for (int s = 1; s <= MaxServ; ++s) {
+                if (VetServ[s].NomeServ.isEmpty() || VetServ[s].Seq != u"0") continue;
+                Escolher(j, s);
+                DefinirPeriodo(j, "01/12/2026", "31/12/2026");
+                j.BEscalarServ->click();
+                const QList<MarcaIrregular> marcas = MarcasIrregulares(*j.SGEscalar, s);
+                QVERIFY2(marcas.isEmpty(), qPrintable(VetServ[s].NomeServ + ": " +
+                                                      (marcas.isEmpty() ? "" : marcas[0].motivo)));
+            }
+            Escolher(j, 1);
+            DefinirPeriodo(j, "01/12/2026", "10/12/2026");
+            j.BEscalarServ->click();
+            int c = 2;
+            while (j.SGEscalar->cell(c, 2) != "X") ++c;
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2), QString());
+            j.GradeEscalar->digitar(c + 1, 2, "x");
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2),
+                     QStringLiteral("Descanso: 1 turno desde o último serviço"));
+            QCOMPARE(j.GradeEscalar->aviso(c, 2), QString());
+            j.GradeEscalar->digitar(c + 1, 2, "");
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
     }
 };
 

@@ -1,0 +1,107 @@
+#include "rules/MarcasDeRegra.h"
+
+#include "data/Rotinas.h"
+#include "data/TabelaResSv.h"
+#include "data/UGlobal.h"
+#include "rules/Escalacao.h"
+
+#include <QDate>
+
+namespace {
+
+struct Coluna {
+    int coluna, slot, turno;
+};
+
+// The period columns, while their turn-slot and turn are whole numbers (the drawing never
+// stops on a conversion error).
+QList<Coluna> ColunasDoPeriodo(const StringGrid& escalar) {
+    QList<Coluna> colunas;
+    for (int c = 2; c < escalar.colCount(); ++c) {
+        bool slotOk = false, turnoOk = false;
+        const int slot = escalar.cell(c, 0).toInt(&slotOk);
+        const int turno = escalar.cell(c, 1).toInt(&turnoOk);
+        if (!slotOk || !turnoOk) break;
+        colunas.append({c, slot, turno});
+    }
+    return colunas;
+}
+
+QString DiaEMes(int slot) {
+    return DataDoTurnoComoData(1, slot).toString(QStringLiteral("dd/MM"));
+}
+
+QString Afastado(const TipoAfast& a) {
+    const QString motivo = a.Motivo.trimmed();
+    return QStringLiteral("Afastado: ") + (motivo.isEmpty() ? QString() : motivo + u' ') +
+           DiaEMes(a.De) + QStringLiteral(" a ") + DiaEMes(a.Ate);
+}
+
+QString Descansou(int turnos) {
+    return QStringLiteral("Descanso: %1 %2 desde o último serviço")
+        .arg(turnos)
+        .arg(turnos == 1 ? QStringLiteral("turno") : QStringLiteral("turnos"));
+}
+
+const TipoPes* Registro(const QString& numero) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPesCopia[i].Numero == numero) return &VetPesCopia[i];
+    return nullptr;
+}
+
+const TipoResSv* Contadores(const QString& numero) {
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    if (!ok || n == 0) return nullptr;
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetResSv[i].Numero == n) return &VetResSv[i];
+    return nullptr;
+}
+
+} // namespace
+
+QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) {
+    QList<MarcaIrregular> marcas;
+    if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" || TurnosServAtual < 1)
+        return marcas;
+    const TipoServ& regras = VetServ[servico];
+    const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
+    if (colunas.isEmpty()) return marcas;
+    const int ultima = UltimaLinhaDeIntegrante(escalar);
+    for (int r = 2; r <= ultima; ++r) {
+        const QString numero = escalar.cell(0, r);
+        if (numero.isEmpty()) continue;
+        const TipoPes* registro = Registro(numero);
+        TipoPes pes = registro ? *registro : TipoPes{};
+        const TipoResSv* contadores = Contadores(numero);
+        int usvG = contadores ? contadores->USvG : 0;
+        int turAnt = contadores ? contadores->TurAnt : 0;
+        for (const Coluna& col : colunas) {
+            // The end of a leave period clears the rest owed, for the members the run counts.
+            if (contadores) {
+                for (int k = 1; k <= 3; ++k)
+                    if (TerminaAntesDe(pes.Afast[k], col.slot)) {
+                        pes.Afast[k] = TipoAfast{};
+                        usvG = turAnt = 0;
+                    }
+                if (TerminaAntesDe(pes.Afast[4], col.slot)) {
+                    pes.Afast[4] = TipoAfast{};
+                    for (int k = 1; k <= 3; ++k)
+                        if (pes.Afast[k].De == 0) usvG = turAnt = 0;
+                }
+            }
+            if (!EhMarca(escalar.cell(col.coluna, r))) continue;
+            QStringList motivos;
+            for (int k : {col.turno, 4})
+                if (k >= 1 && k <= 4 && Cobre(pes.Afast[k], col.slot))
+                    motivos << Afastado(pes.Afast[k]);
+            const bool semServico = usvG == 0 && turAnt == 0;
+            if (!semServico && col.slot - usvG < Descanso(regras, turAnt) + 1)
+                motivos << Descansou(col.slot - usvG);
+            if (!motivos.isEmpty()) marcas.append({col.coluna, r, motivos.join(u'\n')});
+            usvG = col.slot;
+            turAnt = col.turno;
+        }
+    }
+    return marcas;
+}
