@@ -399,15 +399,24 @@ private slots:
             Escolher(j, 1);
             DefinirPeriodo(j, "01/12/2026", "10/12/2026");
             j.BEscalarServ->click();
-            int c = 2;
-            while (j.SGEscalar->cell(c, 2) != "X") ++c;
-            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2), QString());
-            j.GradeEscalar->digitar(c + 1, 2, "x");
-            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2),
+            // A duty of the run with the next turn free in the same row.
+            int c = 0, r = 0;
+            for (int linha = 2; linha < 52 && c == 0; ++linha)
+                for (int col = 2; col < 21 && c == 0; ++col)
+                    if (j.SGEscalar->cell(col, linha) == "X" &&
+                        j.SGEscalar->cell(col + 1, linha).isEmpty() &&
+                        !j.SGEscalar->cell(col + 1, 0).isEmpty()) {
+                        c = col;
+                        r = linha;
+                    }
+            QVERIFY(c > 0);
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, r), QString());
+            j.GradeEscalar->digitar(c + 1, r, "x");
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, r),
                      QStringLiteral("Descanso: 1 turno desde o último serviço"));
-            QCOMPARE(j.GradeEscalar->aviso(c, 2), QString());
-            j.GradeEscalar->digitar(c + 1, 2, "");
-            QCOMPARE(j.GradeEscalar->aviso(c + 1, 2), QString());
+            QCOMPARE(j.GradeEscalar->aviso(c, r), QString());
+            j.GradeEscalar->digitar(c + 1, r, "");
+            QCOMPARE(j.GradeEscalar->aviso(c + 1, r), QString());
         });
         QVERIFY(dialogos.mensagens.isEmpty());
     }
