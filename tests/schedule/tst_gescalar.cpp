@@ -412,8 +412,10 @@ private slots:
             QVERIFY(c > 0);
             QCOMPARE(j.GradeEscalar->aviso(c + 1, r), QString());
             j.GradeEscalar->digitar(c + 1, r, "x");
-            QCOMPARE(j.GradeEscalar->aviso(c + 1, r),
-                     QStringLiteral("Descanso: 1 turno desde o último serviço"));
+            // (the member may also be on leave there: then both reasons are given)
+            QVERIFY2(j.GradeEscalar->aviso(c + 1, r).endsWith(
+                         QStringLiteral("Descanso: 1 turno desde o último serviço")),
+                     qPrintable(j.GradeEscalar->aviso(c + 1, r)));
             QCOMPARE(j.GradeEscalar->aviso(c, r), QString());
             j.GradeEscalar->digitar(c + 1, r, "");
             QCOMPARE(j.GradeEscalar->aviso(c + 1, r), QString());
