@@ -47,6 +47,9 @@ public:
         if (aoAbrir) std::exchange(aoAbrir, nullptr)(janela);
     }
     bool dialogoImpressao(QPrinter&) override { return false; }
+    QString nomeParaSalvar(const QString&, const QString&, const QString&) override {
+        return QString();
+    }
     void encerrarPrograma() override {}
 };
 

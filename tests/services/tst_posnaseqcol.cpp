@@ -113,10 +113,17 @@ private slots:
             << 0 << "6" << QStringList{"Serviço não é do tipo sequenciado."};
         QTest::newRow("sem serviço")
             << 10 << "6" << QStringList{"Serviço não é do tipo sequenciado."};
-        QTest::newRow("padrão 0") << 1 << "0" << QStringList{"Division by zero"};
-        QTest::newRow("padrão vazio") << 1 << "" << QStringList{"'' is not a valid integer value"};
-        QTest::newRow("padrão não numérico")
-            << 1 << "seis" << QStringList{"'seis' is not a valid integer value"};
+        const auto recusa = [](const QString& padrao) {
+            return QStringList{QStringLiteral(
+                                   "O serviço \"MONITORAMENTO\" tem Padrao = \"%1\" no arquivo "
+                                   "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
+                                   "arquivo ou restaure a cópia de segurança e reinicie o programa")
+                                   .arg(padrao)};
+        };
+        QTest::newRow("padrão 0") << 1 << "0" << recusa("0");
+        QTest::newRow("padrão vazio") << 1 << "" << recusa("");
+        QTest::newRow("padrão não numérico") << 1 << "seis" << recusa("seis");
+        QTest::newRow("padrão de 21 dias") << 1 << "21" << recusa("21");
     }
     void semQuadroNadaSeGrava() {
         QFETCH(int, servico);

@@ -150,13 +150,36 @@ private slots:
         for (const TipoPes& p : VetPes) QVERIFY(p.Numero != QLatin1String("204"));
     }
 
-    // A board that could not be prepared, or an inclusion that was refused, writes nothing.
+    // A sequenced service whose pattern makes no board is refused when chosen: the position
+    // window is not reached and nothing is written.
+    void padraoInutilRecusado() {
+        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
+        DialogosTeste dialogos;
+        janelas().criar();
+        VetServ[2].Padrao = QStringLiteral("0");
+        bool abriu = false;
+        dialogos.aoAbrir("FPosNaSeqInd", [&](Janela&) { abriu = true; });
+        NaJanelaDaOpcao<TFCadPesInd>(dialogos, QStringLiteral("FCadPesInd"), 2,
+                                     [&](TFCadPesInd& f) {
+                                         Incluir(f, "204", "Gabriel Costa");
+                                         QCOMPARE(f.CBServicos->currentIndex(), -1);
+                                         if (f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas))
+                                             f.RGEscolhas->clicarItem(1);
+                                     });
+        QVERIFY(!abriu);
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"O serviço \"MONITORAMENTO\" tem Padrao = \"0\" no arquivo "
+                             "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
+                             "arquivo ou restaure a cópia de segurança e reinicie o programa"});
+        QCOMPARE(pasta.ler("ArqResSeq2.Txt"), antes);
+    }
+
+    // An inclusion that was refused writes nothing.
     void nadaGravado_data() {
         QTest::addColumn<QString>("padrao");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QStringList>("mensagens");
-        QTest::newRow("padrão 0") << "0"
-                                  << "204" << QStringList{"Division by zero"};
         QTest::newRow("número recusado")
             << "6"
             << "0204"
