@@ -36,7 +36,7 @@ int PrimeiroServicoLivre() {
     return 0;
 }
 
-TFCadServ::TFCadServ() : Janela(QStringLiteral("TFCadServ")) {
+TFCadServ::TFCadServ() : JanelaServico(QStringLiteral("TFCadServ")) {
     setWindowTitle(QStringLiteral("Cadastrar Serviços"));
     setToolTip(QStringLiteral("Adaptar o quadro para atender suas necessidades"));
     resize(760, 440);
@@ -82,14 +82,11 @@ QGridLayout* TFCadServ::CriarTopo() {
 // Posts and rests, for the shift types; hidden until such a type is chosen.
 QFrame* TFCadServ::CriarPainelTurnos() {
     const PainelServico p =
-        CriarPainelServico(QStringLiteral("Panel1"), this, QStringLiteral("Label4"),
-                           QStringLiteral("Postos por dia e turnos:"), QStringLiteral("Button6"));
-    Panel1 = p.painel;
+        CriarPainelPostos(QStringLiteral("Label4"), QStringLiteral("Postos por dia e turnos:"),
+                          QStringLiteral("Button6"));
     Label4 = p.titulo;
     Button6 = p.manual;
-    QuantPes = CriarPostos(this);
     auto* postos = new QHBoxLayout;
-    SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
     postos->addWidget(SGQuantPes, 0, Qt::AlignTop);
     auto* repetir = new QVBoxLayout;
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Repetir para direita"), Panel1);
@@ -100,54 +97,35 @@ QFrame* TFCadServ::CriarPainelTurnos() {
     postos->addLayout(repetir);
     postos->addStretch();
     p.layout->addLayout(postos);
-    Label5 = NovoRotulo(QStringLiteral("Label5"),
-                        QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
-    p.layout->addWidget(Label5);
-    const QuadroFolgas quadro = CriarQuadroFolgas(this, Panel1, 30);
-    SeqTur = quadro.grade;
-    SGSeqTur = quadro.visao;
-    Edit1 = quadro.campos[0];
-    Edit2 = quadro.campos[1];
-    Edit3 = quadro.campos[2];
-    p.layout->addWidget(SGSeqTur);
-    Button5 = CriarBotaoDoPainel(p, QStringLiteral("Button5"), QStringLiteral("Gravar o Serviço"));
-    Panel1->hide();
+    const PeDosPostos pe =
+        CompletarPainelPostos(p, QStringLiteral("Label5"), 30, QStringLiteral("Button5"),
+                              QStringLiteral("Gravar o Serviço"));
+    Label5 = pe.rotuloFolgas;
+    Button5 = pe.gravar;
     return Panel1;
 }
 
 // The standard pattern, for the sequenced types; hidden until such a type is chosen, and its
 // descriptions until the pattern is filled.
 QFrame* TFCadServ::CriarPainelSequencia() {
-    const PainelServico p =
-        CriarPainelServico(QStringLiteral("Panel2"), this, QStringLiteral("Label6"),
-                           QStringLiteral("Sequência dos Serviços"), QStringLiteral("Button7"));
-    Panel2 = p.painel;
+    const PainelSequencia p = ConstruirPainelSequencia({
+        .nomeTitulo = QStringLiteral("Label6"),
+        .titulo = QStringLiteral("Sequência dos Serviços"),
+        .nomeManual = QStringLiteral("Button7"),
+        .nomeInstrucao = QStringLiteral("Label7"),
+        .instrucao = QStringLiteral(
+            "-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
+        .larguraData = 76,
+        .nomeInstrucaoDescricoes = QStringLiteral("Label8"),
+        .instrucaoDescricoes =
+            QStringLiteral("2. As descrições e códigos utilizados devem constar do quadro verde."),
+        .textoGravar = QStringLiteral("Gravar o Serviço"),
+    });
     Label6 = p.titulo;
     Button7 = p.manual;
-    QFont negrito = Label6->font();
-    negrito.setBold(true);
-    Label6->setFont(negrito);
-    Label7 = NovoRotulo(
-        QStringLiteral("Label7"),
-        QStringLiteral("-  Preencher o quadro com a \"sequência padrão\" do serviço (dia a dia)."),
-        Panel2);
-    p.layout->addWidget(Label7);
-    const QuadroSequencia quadro = CriarQuadroSequencia(this, Panel2, 76);
-    Guia = quadro.guia;
-    SGGuia = quadro.visaoGuia;
-    Descricao = quadro.descricao;
-    SGDescricao = quadro.visaoDescricao;
-    p.layout->addWidget(SGGuia);
-    Label8 = NovoRotulo(
-        QStringLiteral("Label8"),
-        QStringLiteral("2. As descrições e códigos utilizados devem constar do quadro verde."),
-        Panel2);
-    p.layout->addWidget(Label8);
-    p.layout->addWidget(SGDescricao);
-    BGravar = CriarBotaoDoPainel(p, QStringLiteral("BGravar"), QStringLiteral("Gravar o Serviço"));
-    Panel2->hide();
-    Label8->hide();
-    SGDescricao->hide();
+    Label7 = p.instrucao;
+    Label8 = p.instrucaoDescricoes;
+    BGravar = p.gravar;
     return Panel2;
 }
 
@@ -214,14 +192,7 @@ void TFCadServ::CBTipoServSelect() {
     Edit1->setText(QString::number(FolgaDoTipo(indice)));
     Edit2->setText(Edit1->text());
     Edit3->setText(Edit1->text());
-    for (int c = 1; c <= CelulasSeqTur; ++c) SeqTur->setCell(c, 0, QString());
-    Edit1->show();
-    Edit2->show();
-    Edit3->show();
-    const DesenhoSeqTur desenho =
-        DesenharSeqTur(*SeqTur, StrToInt(Edit1->text()), StrToInt(Edit2->text()),
-                       StrToInt(Edit3->text()), StrToInt(ETurnos->text()));
-    PosicionarCamposFolga(SGSeqTur, {Edit1, Edit2, Edit3}, desenho);
+    DesenharFolgas(tipo.turnos);
 }
 
 void TFCadServ::BGravarClick() {

@@ -4,7 +4,7 @@
 // into the first free slot, with its own counters or sequence file and the template code
 // descriptions. The window stays open for the next service.
 
-#include "widgets/Janela.h"
+#include "services/JanelaServico.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class CampoTexto;
 class Grade;
 class StringGrid;
 
-class TFCadServ : public Janela {
+class TFCadServ : public JanelaServico {
     Q_OBJECT
 public:
     TFCadServ();
@@ -47,19 +47,6 @@ public:
     CampoTexto* ENomeServ;
     CaixaLista* CBTipoServ;
     CampoTexto* ETurnos;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    StringGrid* QuantPes;
-    StringGrid* SeqTur;
-    StringGrid* Guia;
-    StringGrid* Descricao;
-    Grade* SGQuantPes;
-    Grade* SGSeqTur;
-    Grade* SGGuia;
-    Grade* SGDescricao;
-    CampoTexto* Edit1;
-    CampoTexto* Edit2;
-    CampoTexto* Edit3;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;

@@ -32,7 +32,7 @@ QWidget* W(QWidget* w) {
 
 } // namespace
 
-TFDadosServ::TFDadosServ() : Janela(QStringLiteral("TFDadosServ")) {
+TFDadosServ::TFDadosServ() : JanelaServico(QStringLiteral("TFDadosServ")) {
     setWindowTitle(QStringLiteral("Dados de Serviço"));
     resize(760, 440);
     auto* layout = new QVBoxLayout(this);
@@ -86,62 +86,40 @@ void TFDadosServ::CriarCaracteristicas(QVBoxLayout* layout) {
 // Posts and rests of a shift service; hidden until one is chosen.
 QFrame* TFDadosServ::CriarPainelTurnos() {
     const PainelServico p =
-        CriarPainelServico(QStringLiteral("Panel1"), this, QStringLiteral("Label3"),
-                           QStringLiteral("Quantidades de Postos"), QStringLiteral("Button4"));
-    Panel1 = p.painel;
+        CriarPainelPostos(QStringLiteral("Label3"), QStringLiteral("Quantidades de Postos"),
+                          QStringLiteral("Button4"));
     Label3 = p.titulo;
     Button4 = p.manual;
-    QuantPes = CriarPostos(this);
-    SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
     p.layout->addWidget(SGQuantPes);
-    Label4 = NovoRotulo(QStringLiteral("Label4"),
-                        QStringLiteral("Folgas entre os turnos - alterar s.f.c"), Panel1);
-    p.layout->addWidget(Label4);
-    const QuadroFolgas quadro = CriarQuadroFolgas(this, Panel1, 100);
-    SeqTur = quadro.grade;
-    SGSeqTur = quadro.visao;
-    Edit1 = quadro.campos[0];
-    Edit2 = quadro.campos[1];
-    Edit3 = quadro.campos[2];
-    p.layout->addWidget(SGSeqTur);
-    Button2 = CriarBotaoDoPainel(p, QStringLiteral("Button2"), QStringLiteral("Alterar dados"));
-    Panel1->hide();
+    const PeDosPostos pe =
+        CompletarPainelPostos(p, QStringLiteral("Label4"), 100, QStringLiteral("Button2"),
+                              QStringLiteral("Alterar dados"));
+    Label4 = pe.rotuloFolgas;
+    Button2 = pe.gravar;
     return Panel1;
 }
 
 // The standard pattern of a sequenced service; hidden until one is chosen, and its
 // descriptions until the pattern is filled.
 QFrame* TFDadosServ::CriarPainelSequencia() {
-    const PainelServico p =
-        CriarPainelServico(QStringLiteral("Panel2"), this, QStringLiteral("Label5"),
-                           QStringLiteral("Sequência "), QStringLiteral("Button5"));
-    Panel2 = p.painel;
+    const PainelSequencia p = ConstruirPainelSequencia({
+        .nomeTitulo = QStringLiteral("Label5"),
+        .titulo = QStringLiteral("Sequência "),
+        .nomeManual = QStringLiteral("Button5"),
+        .nomeInstrucao = QStringLiteral("Label6"),
+        .instrucao = QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
+                                    "serviço (dia a dia)."),
+        .larguraData = 84, // the reference date
+        .nomeInstrucaoDescricoes = QStringLiteral("Label7"),
+        .instrucaoDescricoes = QStringLiteral("2. As descrições dos códigos utilizados acima  "
+                                              "devem constar do quadro verde."),
+        .textoGravar = QStringLiteral("Alterar dados "),
+    });
     Label5 = p.titulo;
     Button5 = p.manual;
-    QFont negrito = Label5->font();
-    negrito.setBold(true);
-    Label5->setFont(negrito);
-    Label6 = NovoRotulo(QStringLiteral("Label6"),
-                        QStringLiteral("1. Preencher o quadro bege com a \"sequência padrão\" do "
-                                       "serviço (dia a dia)."),
-                        Panel2);
-    p.layout->addWidget(Label6);
-    const QuadroSequencia quadro = CriarQuadroSequencia(this, Panel2, 84); // the reference date
-    Guia = quadro.guia;
-    SGGuia = quadro.visaoGuia;
-    Descricao = quadro.descricao;
-    SGDescricao = quadro.visaoDescricao;
-    p.layout->addWidget(SGGuia);
-    Label7 = NovoRotulo(QStringLiteral("Label7"),
-                        QStringLiteral("2. As descrições dos códigos utilizados acima  devem "
-                                       "constar do quadro verde."),
-                        Panel2);
-    p.layout->addWidget(Label7);
-    p.layout->addWidget(SGDescricao);
-    BGravar = CriarBotaoDoPainel(p, QStringLiteral("BGravar"), QStringLiteral("Alterar dados "));
-    Panel2->hide();
-    Label7->hide();
-    SGDescricao->hide();
+    Label6 = p.instrucao;
+    Label7 = p.instrucaoDescricoes;
+    BGravar = p.gravar;
     return Panel2;
 }
 
@@ -256,15 +234,7 @@ void TFDadosServ::CBServicosSelect() {
 }
 
 void TFDadosServ::Button1Click() {
-    const int a = StrToInt(Edit1->text());
-    const int b = StrToInt(Edit2->text());
-    const int c = StrToInt(Edit3->text());
-    for (int i = 1; i <= CelulasSeqTur; ++i) SeqTur->setCell(i, 0, QString());
-    Edit1->show();
-    Edit2->show();
-    Edit3->show();
-    PosicionarCamposFolga(SGSeqTur, {Edit1, Edit2, Edit3},
-                          DesenharSeqTur(*SeqTur, a, b, c, TurnosServAtual));
+    DesenharFolgas(TurnosServAtual);
 }
 
 // The service the alteration writes: chosen since the window was opened and still in use.

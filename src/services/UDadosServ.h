@@ -3,7 +3,7 @@
 // its standard pattern), alters it, or deletes it, freeing the slot and detaching its members
 // and code descriptions.
 
-#include "widgets/Janela.h"
+#include "services/JanelaServico.h"
 
 class QFrame;
 class QVBoxLayout;
@@ -15,7 +15,7 @@ class CampoTexto;
 class Grade;
 class StringGrid;
 
-class TFDadosServ : public Janela {
+class TFDadosServ : public JanelaServico {
     Q_OBJECT
 public:
     TFDadosServ();
@@ -45,20 +45,7 @@ public:
     QLabel* Label7; // instruction of the descriptions (never shown)
     CaixaLista* CBServicos;
     StringGrid* Servicos;
-    StringGrid* QuantPes;
-    StringGrid* SeqTur;
-    StringGrid* Guia;
-    StringGrid* Descricao;
     Grade* SGServicos;
-    Grade* SGQuantPes;
-    Grade* SGSeqTur;
-    Grade* SGGuia;
-    Grade* SGDescricao;
-    CampoTexto* Edit1;
-    CampoTexto* Edit2;
-    CampoTexto* Edit3;
-    QFrame* Panel1;
-    QFrame* Panel2;
     QPushButton* BLimparGrd;
     QPushButton* Button1;
     QPushButton* Button2;
