@@ -21,14 +21,8 @@ int Sorteio(int faixa) {
 
 void TabelasVazias() {
     DataBase = QDate(2011, 1, 1);
-    LimparPessoal();
-    LimparServicos();
+    LimparTabelas();
     DefinirSemServico();
-    LimparQuantPes();
-    LimparResSv();
-    LimparResSeq();
-    LimparDescricao();
-    LimparDataSeq();
 }
 
 void DeTurnos(int s, int turnos, int postos) {

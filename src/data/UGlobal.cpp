@@ -92,6 +92,16 @@ void LimparDataSeq() {
     for (int n = 1; n <= MaxServ; ++n) VetDataSeq[n] = QStringLiteral("01/01/2012");
 }
 
+void LimparTabelas() {
+    LimparPessoal();
+    LimparServicos();
+    LimparQuantPes();
+    LimparResSeq();
+    LimparDescricao();
+    LimparResSv();
+    LimparDataSeq();
+}
+
 void SalvarCopiaPes() {
     VetPesCopia = VetPes;
 }

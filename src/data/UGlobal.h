@@ -148,6 +148,8 @@ void LimparResSeq();
 void LimparDescricao();
 void LimparResSv();
 void LimparDataSeq();
+// Every table above back to its reset state, as before the start-up load.
+void LimparTabelas();
 void SalvarCopiaPes();
 void RestaurarCopiaPes();
 

@@ -2,8 +2,8 @@
 // decide what a hand-edited or damaged file turns into.
 
 #include "apoio/ArquivosDeDados.h"
+#include "apoio/ErroDaAcao.h"
 #include "apoio/PastaDeDados.h"
-#include "apoio/TabelasLimpas.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
 #include "data/UGlobal.h"
@@ -11,19 +11,7 @@
 #include <QtTest>
 #include <functional>
 
-using Acao = std::function<void()>;
-Q_DECLARE_METATYPE(Acao)
-
 namespace {
-
-QString Erro(const Acao& acao) {
-    try {
-        acao();
-    } catch (const ErroVelmora& e) {
-        return e.mensagem();
-    }
-    return QString();
-}
 
 const QByteArray kServicoLivre = ArquivoDeLinhas({"0", "", "1", "0", "0", "0", "0", "", "", ""});
 const QByteArray kSemServico =
@@ -56,7 +44,7 @@ QList<Arquivo> ArquivosFixos() {
 class TstArquivos : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimparTodasAsTabelas(); }
+    void init() { LimparTabelas(); }
 
     void idaEVoltaDosDadosExemplo_data() {
         QTest::addColumn<QString>("nome");

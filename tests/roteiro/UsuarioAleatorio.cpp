@@ -1,6 +1,5 @@
 #include "UsuarioAleatorio.h"
 
-#include "apoio/TabelasLimpas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
@@ -360,7 +359,7 @@ QStringList ArquivosQueNaoCarregam() {
         if (QFile::exists(sv) || (usado && turnos)) conferir(sv, [n] { LerArqResSv(n); });
         if (QFile::exists(seq) || (usado && !turnos)) conferir(seq, [n] { LerArqResSeq(n); });
     }
-    LimparTodasAsTabelas();
+    LimparTabelas();
     return erros;
 }
 
@@ -370,7 +369,7 @@ QSet<QString> Desacordos() {
         LerServicos();
         LerPessoal();
     } catch (const std::exception&) {
-        LimparTodasAsTabelas();
+        LimparTabelas();
         return desacordos; // ArquivosQueNaoCarregam says why
     }
     for (int n = 1; n <= MaxServ; ++n) {
@@ -419,6 +418,6 @@ QSet<QString> Desacordos() {
             // ArquivosQueNaoCarregam says why
         }
     }
-    LimparTodasAsTabelas();
+    LimparTabelas();
     return desacordos;
 }

@@ -108,14 +108,8 @@ inline void Contadores(int i, const QString& campos) {
 
 // Resets every table, so a test lays out only what it needs, then writes them as files.
 inline void TabelasVazias() {
-    LimparPessoal();
-    LimparServicos();
+    LimparTabelas();
     DefinirSemServico();
-    LimparQuantPes();
-    LimparResSv();
-    LimparResSeq();
-    LimparDescricao();
-    LimparDataSeq();
     VetDataSeq[0] = QStringLiteral("01/01/12");
 }
 
