@@ -2,6 +2,8 @@
 // start-up marks the tables it did not reach, the choice of a service refuses values the
 // program cannot hold, and the saves of one operation land together or not at all.
 
+#include "apoio/ArquivosDeDados.h"
+#include "apoio/ErroDaAcao.h"
 #include "apoio/MensagensGravadas.h"
 #include "apoio/PastaDeDados.h"
 #include "data/ArquivoTexto.h"
@@ -14,19 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-using Acao = std::function<void()>;
-Q_DECLARE_METATYPE(Acao)
-
 namespace {
-
-QString Erro(const Acao& acao) {
-    try {
-        acao();
-    } catch (const ErroVelmora& e) {
-        return e.mensagem();
-    }
-    return QString();
-}
 
 // The bytes of every file of the folder, temporary files and journal included.
 QMap<QString, QByteArray> Conteudo(const PastaDeDados& pasta) {
@@ -34,19 +24,6 @@ QMap<QString, QByteArray> Conteudo(const PastaDeDados& pasta) {
     for (const QString& nome : QDir(pasta.caminho()).entryList(QDir::Files))
         arquivos[nome] = pasta.ler(nome);
     return arquivos;
-}
-
-// Lines of a CR LF file, and back.
-QByteArrayList Linhas(const QByteArray& bytes) {
-    QByteArrayList l = bytes.split('\n');
-    l.removeLast();
-    for (QByteArray& x : l) x.chop(1);
-    return l;
-}
-QByteArray Juntar(const QByteArrayList& linhas) {
-    QByteArray b;
-    for (const QByteArray& l : linhas) b += l + "\r\n";
-    return b;
 }
 
 } // namespace
@@ -203,9 +180,9 @@ private slots:
         QFETCH(QString, mensagem);
         PastaDeDados pasta(PastaDeDados::demo());
         if (linha) {
-            QByteArrayList s = Linhas(pasta.ler("Servicos.Txt"));
+            QByteArrayList s = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
             s[(servico - 1) * 10 + linha - 1] = valor;
-            pasta.escrever("Servicos.Txt", Juntar(s));
+            pasta.escrever("Servicos.Txt", ArquivoDeLinhas(s));
         }
         if (!arquivo.isEmpty() && dano.isEmpty()) QFile::remove(pasta.caminho(arquivo));
         if (!dano.isEmpty()) pasta.escrever(arquivo, dano);

@@ -2,6 +2,7 @@
 // minima of the counters, the end of leave periods, the pattern rotation, the transfers
 // between tables and grids, and the small text helpers.
 
+#include "apoio/ErroDaAcao.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
@@ -14,9 +15,6 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
-
-using Acao = std::function<void()>;
-Q_DECLARE_METATYPE(Acao)
 
 namespace {
 
@@ -51,15 +49,6 @@ void Integrante(int i, const QString& numero, const QString& nome = QString()) {
 
 void Afastar(int i, int k, int de, int ate) {
     VetPes[i].Afast[k] = TipoAfast{de, ate, QStringLiteral("FERIAS")};
-}
-
-QString Erro(const Acao& acao) {
-    try {
-        acao();
-    } catch (const ErroVelmora& e) {
-        return e.mensagem();
-    }
-    return QString();
 }
 
 void Servico(int n, const QString& padrao, int turnos = 1) {

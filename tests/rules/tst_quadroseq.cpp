@@ -2,6 +2,7 @@
 // tables alone: tests/fixtures/pessoal has 2 MONITORAMENTO, pattern of 6 days, its table dated
 // 01/12/2026 with 201 (S1..F2), 202 (from S3) and 203 (from F1).
 
+#include "apoio/ErroDaAcao.h"
 #include "apoio/MensagensGravadas.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
@@ -25,16 +26,6 @@ QStringList Linha(const StringGrid& g, int r, int n = 6) {
 
 QStringList Codigos(const char* texto) {
     return QString::fromLatin1(texto).split(u' ');
-}
-
-// The error of a routine, empty when it ran through.
-template <class F> QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const ErroVelmora& e) {
-        return e.mensagem();
-    }
-    return QString();
 }
 
 } // namespace
