@@ -4,6 +4,7 @@
 #include "widgets/Janela.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QPrinter>
 
 DialogosTeste::DialogosTeste() {
@@ -58,4 +59,9 @@ QString DialogosTeste::nomeParaSalvar(const QString& titulo, const QString&, con
 
 void DialogosTeste::encerrarPrograma() {
     encerrado = true;
+}
+
+QString LinhaDoManual(Janela& manual) {
+    auto* lista = manual.findChild<QListWidget*>(QStringLiteral("LBManual"));
+    return lista && lista->currentItem() ? lista->currentItem()->text() : QString();
 }

@@ -49,3 +49,6 @@ template <class T, class Acao> void NaJanelaModal(DialogosTeste& dialogos, T* ja
     dialogos.aoAbrir(janela->objectName(), [acao](Janela& j) { acao(static_cast<T&>(j)); });
     janela->MostrarModal();
 }
+
+// The line the manual window shows selected, read from its list LBManual; empty when none.
+QString LinhaDoManual(Janela& manual);

@@ -1,5 +1,7 @@
 #include "apoio/PastaDeDados.h"
 
+#include "data/Arquivos.h"
+
 #include <QFile>
 
 PastaDeDados::PastaDeDados() : m_anterior(QDir::currentPath()) {
@@ -27,6 +29,12 @@ QByteArray PastaDeDados::ler(const QString& arquivo) const {
 void PastaDeDados::escrever(const QString& arquivo, const QByteArray& bytes) const {
     QFile f(caminho(arquivo));
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QMap<QString, QByteArray> PastaDeDados::arquivosDeDados() const {
+    QMap<QString, QByteArray> bytes;
+    for (const QString& nome : ArquivosDeDados()) bytes[nome] = ler(nome);
+    return bytes;
 }
 
 void PastaDeDados::copiarPasta(const QString& origem, const QString& destino) {

@@ -3,6 +3,7 @@
 // copy of a committed fixture (tests/fixtures/NAME) or of the demo folder.
 
 #include <QDir>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,6 +16,8 @@ public:
     QString caminho(const QString& arquivo = QString()) const;
     QByteArray ler(const QString& arquivo) const;
     void escrever(const QString& arquivo, const QByteArray& bytes) const;
+    // The bytes of every data file of the program, by name (a missing file: empty).
+    QMap<QString, QByteArray> arquivosDeDados() const;
 
     static QString fixture(const QString& nome) {
         return QStringLiteral(VELMORA_FIXTURES "/") + nome;

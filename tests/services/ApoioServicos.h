@@ -19,7 +19,7 @@
 // is closed afterwards if the action left it open. The test fails when the window did not open.
 template <class T>
 void NaJanelaDaOpcao(DialogosTeste& dialogos, const QString& nome, int opcao,
-              const std::function<void(T&)>& acao) {
+                     const std::function<void(T&)>& acao) {
     bool abriu = false;
     dialogos.aoAbrir(nome, [&](Janela& j) {
         abriu = true;
@@ -27,6 +27,11 @@ void NaJanelaDaOpcao(DialogosTeste& dialogos, const QString& nome, int opcao,
     });
     janelas().FPrincipal->RGOpcoes->clicarItem(opcao);
     if (!abriu) QTest::qFail(qPrintable(nome + QStringLiteral(" não abriu")), __FILE__, __LINE__);
+}
+
+// Shown in its window (the window itself may be off screen).
+inline bool Visivel(QWidget* w) {
+    return w->isVisibleTo(w->window());
 }
 
 // Line of ArqQuantPes.Txt holding cell (c, r) of service s.

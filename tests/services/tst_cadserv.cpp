@@ -3,7 +3,7 @@
 // first free slot, the capacity check, the refused saves, repeating posts and the manual.
 
 #include "ApoioServicos.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -25,10 +25,6 @@ void NoCadServ(DialogosTeste& dialogos, const std::function<void(TFCadServ&)>& a
     NaJanelaDaOpcao<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, acao);
 }
 
-bool Visivel(QWidget* w) {
-    return w->isVisibleTo(w->window());
-}
-
 // The entries of ArqDescricao.Txt after a new service n took the free entries from `de` on:
 // the template codes (those of service 0, the first `modelos` entries) in order, then empty.
 QByteArray DescricoesComNovoServico(const QByteArray& antes, int n, int de, int modelos) {
@@ -46,21 +42,23 @@ QByteArray DescricoesComNovoServico(const QByteArray& antes, int n, int de, int 
 
 class TstCadServ : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
+    // Every test starts on a fresh copy of the demo folder, with the windows created.
     void init() {
         Relogio::definirHoje(kHoje);
         ServAtual = 0;
         VoltaDoManual = false;
+        m_ambiente.emplace(PastaDeDados::demo());
     }
     void cleanup() {
-        janelas().destruir();
+        m_ambiente.reset();
         Relogio::definirHoje(QDate());
     }
 
     void abreComLegendas() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             aberta = true;
@@ -146,9 +144,7 @@ private slots:
         QFETCH(int, campos);
         QFETCH(QString, quadro);
         QFETCH(QString, modelo);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(indice);
             QCOMPARE(j.ETurnos->text(), turnos);
@@ -188,9 +184,7 @@ private slots:
     }
 
     void trocarDeTipo() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(5); // "8 x 24"
             j.SGQuantPes->digitar(1, 3, QStringLiteral("2"));
@@ -213,9 +207,7 @@ private slots:
     }
 
     void repetirPostos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(5); // three turns
             j.SGQuantPes->digitar(1, 1, QStringLiteral("2"));
@@ -235,14 +227,12 @@ private slots:
     }
 
     void gravarTurnos12x48() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
         const QByteArray descricoes = pasta.ler("ArqDescricao.Txt");
         const QByteArray sequencia5 = pasta.ler("ArqResSeq5.Txt");
         pasta.escrever("ArqResSv5.Txt", QByteArray("0\r\n").repeated(2201));
-        janelas().criar();
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("VIGILÂNCIA NOTURNA"));
             j.CBTipoServ->escolher(0);
@@ -308,13 +298,11 @@ private slots:
         QFETCH(QStringList, digitados);
         QFETCH(QString, padrao);
         QFETCH(QByteArray, linhas);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
         const QByteArray descricoes = pasta.ler("ArqDescricao.Txt");
         const QByteArray contadores5 = pasta.ler("ArqResSv5.Txt");
-        janelas().criar();
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("CENTRAL"));
             j.CBTipoServ->escolher(indice);
@@ -340,9 +328,7 @@ private slots:
     }
 
     void primeiroLivreEDoisSeguidos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         VetServ[3] = TipoServ{}; // slots 1, 2 and 4 in use
         VetServ[3].Cod = QStringLiteral("3");
         NoCadServ(dialogos, [&](TFCadServ& j) {
@@ -376,10 +362,8 @@ private slots:
     }
     void capacidade() {
         QFETCH(bool, aoEscolher);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray servicos = pasta.ler("Servicos.Txt");
-        janelas().criar();
         const auto ocupar = [] {
             for (int s = 5; s <= 10; ++s) VetServ[s].NomeServ = QStringLiteral("S%1").arg(s);
         };
@@ -435,11 +419,8 @@ private slots:
         QFETCH(QString, folga1);
         QFETCH(QString, posto);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        QMap<QString, QByteArray> antes;
-        for (const QString& n : ArquivosDeDados()) antes[n] = pasta.ler(n);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         const TipoServ livre = VetServ[5];
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(nome);
@@ -453,13 +434,11 @@ private slots:
         QCOMPARE(dialogos.mensagens, QStringList{mensagem});
         QCOMPARE(VetServ[5].NomeServ, livre.NomeServ);
         QCOMPARE(ServAtual, 0);
-        for (const QString& n : ArquivosDeDados()) QCOMPARE(pasta.ler(n), antes[n]);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void gravarDeNovoSemTipo() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QByteArray depois;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("UM"));
@@ -487,13 +466,10 @@ private slots:
     void manualMantemAJanela() {
         QFETCH(QString, botao);
         QFETCH(QString, codigo);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QString secao;
         dialogos.aoAbrir("FManual", [&](Janela& m) {
-            auto* lista = m.findChild<QListWidget*>("LBManual");
-            secao = lista->currentItem() ? lista->currentItem()->text().left(3) : QString();
+            secao = LinhaDoManual(m).left(3);
             m.Fechar();
         });
         NoCadServ(dialogos, [&](TFCadServ& j) {
@@ -515,10 +491,8 @@ private slots:
     }
 
     void semArquivoDeDescricoes() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
         QFile::remove(pasta.caminho("ArqDescricao.Txt"));
-        janelas().criar();
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) { aberta = j.aberta(); });
         QVERIFY(aberta);

@@ -3,7 +3,7 @@
 // with every file checked afterwards.
 
 #include "ApoioServicos.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -24,20 +24,10 @@ void NoDadosServ(DialogosTeste& dialogos, const std::function<void(TFDadosServ&)
     NaJanelaDaOpcao<TFDadosServ>(dialogos, QStringLiteral("FDadosServ"), 1, acao);
 }
 
-bool Visivel(QWidget* w) {
-    return w->isVisibleTo(w->window());
-}
-
 QString Registro(const StringGrid& g) {
     QStringList celulas;
     for (int c = 0; c <= 6; ++c) celulas << g.cell(c, 1);
     return celulas.join(u'|');
-}
-
-QMap<QString, QByteArray> Arquivos(const PastaDeDados& pasta) {
-    QMap<QString, QByteArray> bytes;
-    for (const QString& n : ArquivosDeDados()) bytes[n] = pasta.ler(n);
-    return bytes;
 }
 
 // Pessoal.Txt with the members of service `de` moved to service `para`.
@@ -67,13 +57,17 @@ QByteArray DescricoesCom(const QByteArray& antes, int de, int ate, int numServ, 
 
 class TstDadosServ : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
+    // Every test starts on a fresh copy of the demo folder, with the windows created.
     void init() {
         Relogio::definirHoje(QDate(2026, 12, 15));
         VoltaDoManual = false;
+        m_ambiente.emplace(PastaDeDados::demo());
     }
     void cleanup() {
-        janelas().destruir();
+        m_ambiente.reset();
         Relogio::definirHoje(QDate());
     }
 
@@ -101,9 +95,7 @@ private slots:
         QFETCH(int, linhas);
         QFETCH(int, campos);
         QFETCH(QString, quadro);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Dados de Serviço"));
             QVERIFY(!Visivel(j.Panel1) && !Visivel(j.Panel2));
@@ -139,9 +131,7 @@ private slots:
     // The pattern panel takes the place of the posts panel, right under the service grid, and
     // the window keeps its size, whichever service was shown before.
     void painelDaSequenciaNoLugarDosPostos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             QApplication::processEvents();
             const QSize tamanho = j.size();
@@ -159,9 +149,7 @@ private slots:
     }
 
     void escolherVagaOuListaDoArquivo() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         // The list is read from Servicos.Txt each time it is opened.
         QByteArrayList linhas = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
         linhas[11] = "PLANTAO NOVO";
@@ -179,10 +167,8 @@ private slots:
     }
 
     void alterarServicoDeTurnos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(0);
             j.SGServicos->digitar(1, 1, QStringLiteral("PORTARIA CENTRAL"));
@@ -220,10 +206,8 @@ private slots:
         QFETCH(int, celula);
         QFETCH(QString, codigo);
         QFETCH(QString, padrao);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             j.SGGuia->digitar(celula, 0, codigo);
@@ -247,9 +231,10 @@ private slots:
     }
 
     void descricoesNaoPassamDeUmServicoAOutro() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three.
+        auto& [pasta, dialogos] = *m_ambiente;
+        // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three. The
+        // windows are created again on the altered files, as at a new start.
+        janelas().destruir();
         QByteArrayList servicos = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
         servicos[22] = "1"; // one turn a day, as every sequenced service
         servicos[27] = "3";
@@ -276,9 +261,7 @@ private slots:
     }
 
     void textoQueOsArquivosNaoGuardam() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             // A line break would split a line of Servicos.Txt; "Ω" has no byte in the files.
@@ -343,10 +326,8 @@ private slots:
         QFETCH(QString, folga2);
         QFETCH(QString, posto);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         const TipoServ registro = VetServ[indice + 1];
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(indice);
@@ -367,14 +348,12 @@ private slots:
         QCOMPARE(s.Turnos, registro.Turnos);
         QCOMPARE(s.Folga, registro.Folga);
         QCOMPARE(s.Padrao, registro.Padrao);
-        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void excluirServicoSequenciado() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             dialogos.respostas.enqueue(true);
@@ -402,10 +381,8 @@ private slots:
     }
 
     void excluirServicoDeTurnosECriarNoLugar() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(1);
             dialogos.respostas.enqueue(true);
@@ -448,10 +425,8 @@ private slots:
         QFETCH(int, indice);
         QFETCH(bool, resposta);
         QFETCH(int, perguntas);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        const auto antes = Arquivos(pasta);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         if (indice < 0) // chosen in an earlier opening of the window does not count
             NoDadosServ(dialogos, [](TFDadosServ& j) { j.CBServicos->escolher(0); });
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
@@ -461,34 +436,30 @@ private slots:
         });
         QCOMPARE(dialogos.perguntas.size(), perguntas);
         QVERIFY(dialogos.mensagens.isEmpty());
-        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
         QCOMPARE(VetServ[1].NomeServ, QStringLiteral("PORTARIA"));
     }
 
     void exclusaoSemPessoalNaoComeca() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QFile::remove(pasta.caminho("Pessoal.Txt"));
-        const auto antes = Arquivos(pasta);
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             dialogos.respostas.enqueue(true);
             j.BExcluir->click();
         });
         QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
-        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
         QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
         QCOMPARE(VetPes[1].Numero, QStringLiteral("101")); // the register in memory is kept
     }
 
     void escolhaQueFalhouNaoGrava() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray sequencia = pasta.ler("ArqResSeq4.Txt");
         QFile::rename(pasta.caminho("ArqResSeq4.Txt"), pasta.caminho("guardado"));
-        const auto antes = Arquivos(pasta);
+        const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             QFile::rename(pasta.caminho("guardado"), pasta.caminho("ArqResSeq4.Txt"));
@@ -513,13 +484,10 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(int, indice);
         QFETCH(QString, codigo);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QString secao;
         dialogos.aoAbrir("FManual", [&](Janela& m) {
-            auto* lista = m.findChild<QListWidget*>("LBManual");
-            secao = lista->currentItem() ? lista->currentItem()->text().left(3) : QString();
+            secao = LinhaDoManual(m).left(3);
             m.Fechar();
         });
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
