@@ -9,7 +9,7 @@ PastaDeDados::PastaDeDados() : m_anterior(QDir::currentPath()) {
 }
 
 PastaDeDados::PastaDeDados(const QString& origem) : m_anterior(QDir::currentPath()) {
-    copiarPasta(origem, m_dir.path());
+    if (!origem.isEmpty()) copiarPasta(origem, m_dir.path());
     QDir::setCurrent(m_dir.path());
 }
 

@@ -10,7 +10,7 @@
 class PastaDeDados {
 public:
     PastaDeDados();                               // empty folder
-    explicit PastaDeDados(const QString& origem); // copy of a folder
+    explicit PastaDeDados(const QString& origem); // copy of a folder (none: empty)
     ~PastaDeDados();
 
     QString caminho(const QString& arquivo = QString()) const;

@@ -141,8 +141,7 @@ private slots:
         janelas().criar();
         QString selecionada;
         dialogos.aoAbrir("FManual", [&](Janela& j) {
-            auto* lista = j.findChild<QListWidget*>("LBManual");
-            selecionada = lista->currentItem() ? lista->currentItem()->text() : QString();
+            selecionada = LinhaDoManual(j);
             j.Fechar();
         });
         janelas().FPrincipal->findChild<QPushButton*>(botao)->click();

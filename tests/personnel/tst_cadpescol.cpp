@@ -1,8 +1,8 @@
 // The collective view of the register offscreen, on tests/fixtures/pessoal: one row per
 // member or per leave period, the search criteria, and the 149-row limit.
 
+#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
-#include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
@@ -38,13 +38,14 @@ QStringList Numeros(const StringGrid& grade) {
 
 class TstCadPesCol : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void cleanup() { janelas().destruir(); }
+    void init() { m_ambiente.emplace(PastaDeDados::fixture("pessoal")); }
+    void cleanup() { m_ambiente.reset(); }
 
     void listaAoAbrir() {
-        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         VetPes[4].Afast[1] = {5824, 5828, "LUTO"};    // one turn: "Primeiro"
         VetPes[1].Afast[1] = {0, 9000, "SEM INÍCIO"}; // De 0: not listed
         ComJanela(dialogos, [&](TFCadPesCol& f) {
@@ -100,9 +101,7 @@ private slots:
         QFETCH(QString, criterio);
         QFETCH(QString, valor);
         QFETCH(QStringList, numeros);
-        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         VetPes[9] = TipoPes{"950", "y", "11", {}};
         VetPes[10] = TipoPes{"0", "Ana Souza", "1", {}};
         VetPes[11] = TipoPes{"", "", "1", {}};
@@ -136,9 +135,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QStringList, numeros);
-        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesCol& f) {
             CampoTexto* criterio = campo == "ENumero" ? f.ENumero : f.ENome;
             criterio->digitarTexto(valor);
@@ -149,9 +146,7 @@ private slots:
     }
 
     void criterios() {
-        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesCol& f) {
             f.CBServicos->escolher(2);
             QVERIFY(f.PesqServico && !f.PesqNumero && !f.PesqNome);
@@ -165,8 +160,7 @@ private slots:
             f.CBServicos->escolher(6); // a free slot
             QCOMPARE(dialogos.mensagens, QStringList{"Deve ser selecionado um serviço"});
             dialogos.aoAbrir("FManual", [](Janela& m) {
-                QCOMPARE(m.findChild<QListWidget*>("LBManual")->currentItem()->text().left(3),
-                         QStringLiteral("009"));
+                QCOMPARE(LinhaDoManual(m).left(3), QStringLiteral("009"));
                 m.Fechar();
             });
             // A search, then the manual: on the return the whole list is written again, with
@@ -185,9 +179,7 @@ private slots:
 
     // Rows 1 to 149 only: member 148 with four periods keeps the two that fit.
     void limiteDeLinhas() {
-        PastaDeDados pasta(PastaDeDados::fixture("pessoal"));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         LimparPessoal();
         for (int i = 1; i <= MaxPes; ++i)
             VetPes[i] =

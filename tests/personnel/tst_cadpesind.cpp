@@ -3,9 +3,9 @@
 // Total 7, 9 and 12), 2 MONITORAMENTO (sequenced, 201-203), 3 RONDA (shift, three turns, 301
 // with two leave periods), 4 PLANTÃO (shift, no members); 901 has no service.
 
+#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/DialogosTeste.h"
-#include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
@@ -80,25 +80,13 @@ QStringList ArquivosDosServicos() {
 
 class TstCadPesInd : public QObject {
     Q_OBJECT
-    struct Ambiente {
-        PastaDeDados pasta{PastaDeDados::fixture(kFixture)};
-        DialogosTeste dialogos;
-    };
-    std::optional<Ambiente> m_ambiente;
+    std::optional<AmbienteDeJanelas> m_ambiente;
 
 private slots:
     // Every test starts on a fresh copy of the fixture, with the dialog double installed and
     // the windows created (the start-up load has run).
-    void init() {
-        Relogio::definirHoje(QDate(2026, 12, 10));
-        m_ambiente.emplace();
-        janelas().criar();
-    }
-    void cleanup() {
-        janelas().destruir();
-        m_ambiente.reset();
-        Relogio::definirHoje(QDate());
-    }
+    void init() { m_ambiente.emplace(PastaDeDados::fixture(kFixture), QDate(2026, 12, 10)); }
+    void cleanup() { m_ambiente.reset(); }
 
     void aberturaPelaJanelaPrincipal() {
         auto& [pasta, dialogos] = *m_ambiente;
@@ -386,9 +374,7 @@ private slots:
 
     // Tab into Número after a recorded inclusion starts the next one, as a click does.
     void tabNoNumeroComecaOutraInclusao() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "401", "Lia Campos", 3);
             f.BIncluir->click();
@@ -411,9 +397,7 @@ private slots:
     // An inclusion abandoned by closing the window leaves nothing in the fields of the next
     // opening.
     void reabertaVazia() {
-        PastaDeDados pasta(PastaDeDados::fixture(kFixture));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         ComJanela(dialogos, [&](TFCadPesInd& f) { Incluir(f, "403", "Nina Reis", 3); });
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
@@ -632,8 +616,7 @@ private slots:
         auto& [pasta, dialogos] = *m_ambiente;
         QStringList secoes;
         const auto manual = [&](Janela& j) {
-            auto* lista = j.findChild<QListWidget*>("LBManual");
-            secoes << (lista->currentItem() ? lista->currentItem()->text().left(3) : QString());
+            secoes << LinhaDoManual(j).left(3);
             j.Fechar();
         };
         for (int i = 0; i < 3; ++i) dialogos.aoAbrir("FManual", manual);

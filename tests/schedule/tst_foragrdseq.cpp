@@ -2,8 +2,8 @@
 // grouped by service slot in register order, a member with a row (even an empty one) is
 // placed, and the grid's size follows the list.
 
+#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
-#include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
@@ -71,13 +71,14 @@ const QString kCabecalho = "Número|Nome|Serviço";
 
 class TstForaGrdSeq : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void cleanup() { janelas().destruir(); }
+    void init() { m_ambiente.emplace(PastaDeDados::demo()); }
+    void cleanup() { m_ambiente.reset(); }
 
     void agrupadosPorServico() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         Tabelas();
         NaJanelaModal(dialogos, janelas().FForaGrdSeq, [&](TFForaGrdSeq& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Integrantes Fora da Grade Sequencial"));
@@ -102,9 +103,7 @@ private slots:
     }
     void listaVazia() {
         QFETCH(bool, semSequenciado);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         Tabelas();
         if (semSequenciado) {
             VetServ[2].Seq = VetServ[5].Seq = "0";
@@ -121,9 +120,7 @@ private slots:
 
     // A sequence file that cannot be read stops the list there, with the file error.
     void arquivoQueFalta() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         Tabelas();
         QFile::remove("ArqResSeq5.Txt");
         StringGrid g("g", 3, 2);

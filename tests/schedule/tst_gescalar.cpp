@@ -4,7 +4,7 @@
 // break a rule drawn in red.
 
 #include "ApoioEscala.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "app/UPrincipal.h"
 #include "data/Relogio.h"
 #include "rules/MarcasDeRegra.h"
@@ -15,9 +15,11 @@ using namespace apoio;
 
 class TstGEscalar : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
-    void cleanup() { janelas().destruir(); }
+    void init() { m_ambiente.emplace(PastaDeDados::demo(), QDate(2026, 12, 10)); }
+    void cleanup() { m_ambiente.reset(); }
 
     void escolherServico_data() {
         QTest::addColumn<int>("servico");
@@ -38,9 +40,7 @@ private slots:
         QFETCH(QString, de);
         QFETCH(QString, ate);
         QFETCH(bool, deTurnos);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, servico);
             QCOMPARE(ServAtual, servico);
@@ -68,10 +68,8 @@ private slots:
     }
 
     void servicoNuncaConfirmadoComecaNaDataBase() {
-        PastaDeDados pasta(PastaDeDados::demo());
+        auto& [pasta, dialogos] = *m_ambiente;
         pasta.escrever("ArqResSv2.Txt", QByteArray()); // as a new service's file
-        DialogosTeste dialogos;
-        janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 2);
             QCOMPARE(j.EditDe->text(), QStringLiteral("01/01/2011"));
@@ -80,9 +78,7 @@ private slots:
     }
 
     void itemVazioNaoEscolhe() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             Escolher(j, 6); // a free slot
@@ -119,9 +115,7 @@ private slots:
         QFETCH(QString, de);
         QFETCH(QString, ate);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 3); // three turns a day
             DefinirPeriodo(j, de, ate);
@@ -157,9 +151,7 @@ private slots:
     // A longer period run first, then a shorter one: the columns after the new period must
     // not keep the old turn-slots, or the report and the recount would walk into them.
     void periodoMaisCurtoApagaColunasAntigas() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "15/12/2026", "31/12/2026", &TFGEscalar::BEscalarServ);
             QVERIFY(!j.SGEscalar->cell(35, 0).isEmpty());
@@ -186,9 +178,7 @@ private slots:
         QFETCH(int, servico);
         QFETCH(int, dia);
         QFETCH(int, coluna);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, servico);
             (servico == 4 ? j.BEscalarSeq : j.BEscalarServ)->click();
@@ -205,9 +195,7 @@ private slots:
     // The window keeps its size (within a 1280-pixel screen) whatever was shown in it: the
     // grids scroll inside it. Both button rows shown at once, even for a moment, widened it.
     void larguraDaJanela() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             QApplication::processEvents();
             const QSize tamanho = j.size();
@@ -231,9 +219,7 @@ private slots:
     }
 
     void auxiliosDeEdicao() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             j.BEscalarServ->click();
@@ -267,9 +253,7 @@ private slots:
     }
 
     void botoesAntesDeEscolherServico() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const auto registro = VetPes;
         VetPesCopia = {}; // a snapshot that is not the register
         NaJanela(dialogos, [&](TFGEscalar& j) {
@@ -284,11 +268,8 @@ private slots:
     }
 
     void semServico() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        QMap<QString, QByteArray> antes;
-        for (const QString& n : ArquivosDeDados()) antes[n] = pasta.ler(n);
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         VetPes[7].Servico = QStringLiteral("11");
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
@@ -309,13 +290,11 @@ private slots:
             QVERIFY(!j.EscalaPendente);
             QCOMPARE(j.SGEscalar->cell(2, 0), QString());
         });
-        for (const QString& n : ArquivosDeDados()) QCOMPARE(pasta.ler(n), antes[n]);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void maisDe50Integrantes() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         for (int i = 41; i <= 110; ++i)
             Integrante(i, QString::number(500 + i), QStringLiteral("EXTRA %1").arg(i), 1);
         int membros = 0;
@@ -340,9 +319,7 @@ private slots:
 
     // Opening clears the flags; coming back from the report or the manual does not.
     void bandeirasAoAbrirEAoVoltar() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         dialogos.aoAbrir("FRelatorio", [](Janela& r) { r.Fechar(); });
         dialogos.aoAbrir("FManual", [](Janela& m) { m.Fechar(); });
         NaJanela(dialogos, [&](TFGEscalar& j) {
@@ -367,9 +344,7 @@ private slots:
     }
 
     void abertaPelaAbaEscalar() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         dialogos.aoAbrir("FGEscalar", [](Janela& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Grade de Escalação"));
             j.findChild<QPushButton*>("Button11")->click();
@@ -383,9 +358,7 @@ private slots:
     // No mark of a run breaks a rest or a leave period, in any shift service of the demo data.
     // A mark typed one turn after a duty is drawn in red with its reason; deleted, it is not.
     void marcasDeRegra() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             for (int s = 1; s <= MaxServ; ++s) {
                 if (VetServ[s].NomeServ.isEmpty() || VetServ[s].Seq != u"0") continue;

@@ -2,8 +2,8 @@
 // storing as typed (and what a run then does with it), and storing nothing when nothing is
 // loaded or a cell does not convert.
 
+#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
-#include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Rotinas.h"
@@ -24,23 +24,18 @@ int LinhaDe(const StringGrid& g, const QString& numero) {
     return -1;
 }
 
-QMap<QString, QByteArray> Arquivos(const PastaDeDados& pasta) {
-    QMap<QString, QByteArray> bytes;
-    for (const QString& n : ArquivosDeDados()) bytes[n] = pasta.ler(n);
-    return bytes;
-}
-
 } // namespace
 
 class TstQuantVirtuais : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void cleanup() { janelas().destruir(); }
+    void init() { m_ambiente.emplace(PastaDeDados::demo()); }
+    void cleanup() { m_ambiente.reset(); }
 
     void carregaServicoDeTurnos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Quantidades Virtuais dos Serviços"));
             const StringGrid& g = *j.SGResSv;
@@ -74,10 +69,8 @@ private slots:
     void recusas() {
         QFETCH(int, item);
         QFETCH(QString, mensagem);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
-        const auto antes = Arquivos(pasta);
+        auto& [pasta, dialogos] = *m_ambiente;
+        const auto antes = pasta.arquivosDeDados();
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             // A service shown before the refusal is no longer the one "Gravar quadro" stores;
             // without a choice, the one shown when the window was last open is not either.
@@ -96,13 +89,11 @@ private slots:
             });
         }
         QCOMPARE(dialogos.mensagens.last(), QStringLiteral("Deve ser selecionado um serviço"));
-        QCOMPARE(Arquivos(pasta), antes);
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void gravarSemMudarReescreveOsMesmosBytes() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSv3.Txt");
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(2);
@@ -118,9 +109,7 @@ private slots:
     // Tot2 of one member lowered below everyone's: the next run's order of turn 2 puts him
     // first; the other columns, those without header too, are stored as typed.
     void gravaComoDigitado() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const int ultimo = [] {
             LerArqResSv(1);
             return UltTurnoResSv;
@@ -161,9 +150,7 @@ private slots:
     }
 
     void celulaQueNaoConverteNaoGrava() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSv1.Txt");
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(0);
@@ -179,9 +166,7 @@ private slots:
 
     // The manual opened in the middle of an edit leaves the grid as it was.
     void manualNaoApagaOQuadro() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(0);
             j.findChild<Grade*>("SGResSv")->digitar(1, 2, "99");

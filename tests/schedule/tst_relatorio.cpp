@@ -4,7 +4,7 @@
 // report to CSV and to PDF, and the question before a file is replaced.
 
 #include "ApoioEscala.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "rules/ExportacaoEscala.h"
@@ -60,14 +60,14 @@ const QString PerguntaSubstituir = QStringLiteral("O arquivo %1 já existe.\nDes
 
 class TstRelatorio : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
-    void cleanup() { janelas().destruir(); }
+    void init() { m_ambiente.emplace(PastaDeDados::demo(), QDate(2026, 12, 10)); }
+    void cleanup() { m_ambiente.reset(); }
 
     void relatorioDeTurnos() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         QStringList linhas;
         QString contagem1, contagem2, acumulado, n1, n2, n3;
         bool contadoresVisiveis = false;
@@ -109,9 +109,7 @@ private slots:
 
     // Choosing a service clears the report; without a pending run "Relatorio" shows it as is.
     void escolherServicoLimpaORelatorio() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             RosterAMao(j);
@@ -191,11 +189,9 @@ private slots:
         QFETCH(bool, cancelar);
         QFETCH(QString, mensagem);
         QFETCH(bool, impresso);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = *m_ambiente;
         dialogos.arquivoPdf = pasta.caminho("relatorio.pdf");
         dialogos.cancelarImpressao = cancelar;
-        janelas().criar();
         bool abertaDepois = false;
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
             auto& rel = static_cast<TFRelatorio&>(r);
@@ -217,9 +213,7 @@ private slots:
     // "Exportar CSV" writes the roster the report was built from, also after the confirmation
     // emptied the schedule window; a file that exists is replaced only after "Sim".
     void exportarCsv() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         pasta.escrever("escala.csv", "antigo");
         QByteArray esperado, depoisDoNao, depoisDoSim;
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
@@ -251,9 +245,7 @@ private slots:
 
     // Before any roster there is nothing to export; a cancelled dialog writes nothing.
     void exportarSemEscala() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
             auto& rel = static_cast<TFRelatorio&>(r);
             rel.BExportarCsv->click();
@@ -271,9 +263,7 @@ private slots:
     // "Salvar PDF" draws the pages of the printout: each page of the file holds the texts the
     // print layout puts on it, in order, and the window stays open.
     void salvarPdf() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         const QString arquivo = pasta.caminho("escala.pdf");
         QStringList linhas;
         bool abertaDepois = false;

@@ -4,7 +4,7 @@
 
 #include "ApoioQuadroSeq.h"
 #include "ApoioServicos.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "data/Conversao.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -31,24 +31,21 @@ void NoQuadro(DialogosTeste& dialogos, const std::function<void(TFPosNaSeqCol&)>
 
 class TstPosNaSeqCol : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void init() { Relogio::definirHoje(kHoje); }
-    void cleanup() {
-        janelas().destruir();
-        Relogio::definirHoje(QDate());
-    }
+    void init() { m_ambiente.emplace(PastaDeDados::fixture(QStringLiteral("pessoal")), kHoje); }
+    void cleanup() { m_ambiente.reset(); }
 
     // A "Sequenciado (5 x 1)" table dated 3 days back: A is shown from his code of today,
     // a double click makes F1 his code of today, and the board is written dated today with
     // the other member's row turned to today as well; a double click on today's column and
     // double clicks in edit mode change nothing.
     void quadroGiradoAteHojeGravadoComAData() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         pasta.escrever("ArqResSeq2.Txt",
                        ArquivoSeq(Data(kHoje.addDays(-3)), kPadrao,
                                   {{"201", kPadrao}, {"202", Codigos("F1 S1 S2 S3 S4 S5")}}));
-        DialogosTeste dialogos;
-        janelas().criar();
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
             QCOMPARE(f.windowTitle(), QStringLiteral("Posição Na sequência - coletiva"));
             f.CBServicos->escolher(1);
@@ -79,7 +76,7 @@ private slots:
 
     // Every member row of the table is shown, turned and written, not only the first 50.
     void sessentaIntegrantes() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         QList<QPair<QString, QStringList>> membros, esperados;
         const QStringList rodado = Codigos("S2 S3 S4 S5 F1 S1");
         for (int i = 1; i <= 60; ++i) {
@@ -88,8 +85,6 @@ private slots:
         }
         esperados[59].second = Codigos("F1 S1 S2 S3 S4 S5");
         pasta.escrever("ArqResSeq2.Txt", ArquivoSeq(Data(kHoje.addDays(-1)), kPadrao, membros));
-        DialogosTeste dialogos;
-        janelas().criar();
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
             f.CBServicos->escolher(1);
             QCOMPARE(f.Quadro->rowCount(), 61);
@@ -129,10 +124,8 @@ private slots:
         QFETCH(int, servico);
         QFETCH(QString, padrao);
         QFETCH(QStringList, mensagens);
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        DialogosTeste dialogos;
-        janelas().criar();
         VetServ[2].Padrao = padrao;
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
             if (servico >= 0) f.CBServicos->escolher(servico);
@@ -148,10 +141,8 @@ private slots:
     // A shift service chosen after the sequenced one: the board stays, and it is the board
     // that is written. The manual leaves it as it was; a new opening starts empty.
     void quadroMantidoAposRecusaEManual() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        DialogosTeste dialogos;
-        janelas().criar();
         dialogos.aoAbrir("FManual", [](Janela& j) { j.Fechar(); });
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
             f.CBServicos->escolher(1);

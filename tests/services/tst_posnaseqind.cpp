@@ -5,7 +5,7 @@
 
 #include "ApoioQuadroSeq.h"
 #include "ApoioServicos.h"
-#include "apoio/PastaDeDados.h"
+#include "apoio/AmbienteDeJanelas.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
@@ -53,20 +53,19 @@ void Localizar(TFCadPesInd& f, const QString& numero) {
 
 class TstPosNaSeqInd : public QObject {
     Q_OBJECT
+    std::optional<AmbienteDeJanelas> m_ambiente;
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2026, 12, 10)); }
-    void cleanup() {
-        janelas().destruir();
-        Relogio::definirHoje(QDate());
+    void init() {
+        m_ambiente.emplace(PastaDeDados::fixture(QStringLiteral("pessoal")), QDate(2026, 12, 10));
     }
+    void cleanup() { m_ambiente.reset(); }
 
     // A new member is offered the standard pattern; a double click on S3 makes it his code
     // of today; "Gravar Quadro" records the inclusion, then his row, with the table re-dated
     // today and the other rows turned to today.
     void novoIntegranteColocadoNoCiclo() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         Posicionar(
             dialogos, [](TFCadPesInd& f) { Incluir(f, "204", "Gabriel Costa"); },
             [&](TFPosNaSeqInd& f) {
@@ -100,7 +99,7 @@ private slots:
     }
     void integranteJaNoQuadro() {
         QFETCH(int, outros);
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         QList<QPair<QString, QStringList>> membros, esperados;
         for (int i = 1; i <= outros; ++i) {
             membros.append({QString::number(1000 + i), kPadrao});
@@ -109,8 +108,6 @@ private slots:
         membros.append({"202", Codigos("F1 F2 S1 S2 S3 S4")});
         esperados.append({"202", Codigos("F1 F2 S1 S2 S3 S4")});
         pasta.escrever("ArqResSeq2.Txt", ArquivoSeq("09/12/2026", kPadrao, membros));
-        DialogosTeste dialogos;
-        janelas().criar();
         dialogos.aoAbrir("FManual", [](Janela& j) { j.Fechar(); });
         Posicionar(
             dialogos, [](TFCadPesInd& f) { Localizar(f, "202"); },
@@ -129,13 +126,11 @@ private slots:
 
     // 200 rows used by others: nothing is recorded, neither the member nor his row.
     void tabelaCheia() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         QList<QPair<QString, QStringList>> membros;
         for (int i = 1; i <= 200; ++i) membros.append({QString::number(1000 + i), kPadrao});
         pasta.escrever("ArqResSeq2.Txt", ArquivoSeq("10/12/2026", kPadrao, membros));
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        DialogosTeste dialogos;
-        janelas().criar();
         Posicionar(
             dialogos, [](TFCadPesInd& f) { Incluir(f, "204", "Gabriel Costa"); },
             [&](TFPosNaSeqInd& f) {
@@ -153,10 +148,8 @@ private slots:
     // A sequenced service whose pattern makes no board is refused when chosen: the position
     // window is not reached and nothing is written.
     void padraoInutilRecusado() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        DialogosTeste dialogos;
-        janelas().criar();
         VetServ[2].Padrao = QStringLiteral("0");
         bool abriu = false;
         dialogos.aoAbrir("FPosNaSeqInd", [&](Janela&) { abriu = true; });
@@ -190,10 +183,8 @@ private slots:
         QFETCH(QString, padrao);
         QFETCH(QString, numero);
         QFETCH(QStringList, mensagens);
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
+        auto& [pasta, dialogos] = *m_ambiente;
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        DialogosTeste dialogos;
-        janelas().criar();
         VetServ[2].Padrao = padrao;
         Posicionar(
             dialogos, [&](TFCadPesInd& f) { Incluir(f, numero, "Gabriel Costa"); },
@@ -208,9 +199,7 @@ private slots:
 
     // Entry 2 is offered only while a member of a sequenced service is on screen.
     void entradaDaSequencia() {
-        PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = *m_ambiente;
         NaJanelaDaOpcao<TFCadPesInd>(
             dialogos, QStringLiteral("FCadPesInd"), 2, [&](TFCadPesInd& f) {
                 auto entrada = [&f] { return f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas); };
