@@ -56,6 +56,54 @@ bool representavel(const QString& texto) {
 
 } // namespace Texto1252
 
+namespace {
+
+const QByteArray kMarcaUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool SoAscii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The line, from 1, that holds a position of the text, with the line ends LeitorLinhas uses.
+int LinhaDaPosicao(const QString& texto, qsizetype posicao) {
+    int linha = 1;
+    for (qsizetype i = 0; i < posicao; ++i) {
+        const bool crlf = texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n';
+        if ((texto[i] == u'\n' || texto[i] == u'\r') && !crlf) ++linha;
+    }
+    return linha;
+}
+
+// Saving would put '?' in place of such a character, so the file is refused while it holds one.
+void ExigirRepresentavel(const QString& texto, const QString& nomeArquivo) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (Texto1252::ByteDoCaractere(texto[i].unicode()) >= 0) continue;
+        const qsizetype tamanho = texto[i].isHighSurrogate() ? 2 : 1;
+        throw ErroVelmora(QStringLiteral("O arquivo %1 tem na linha %2 o caractere \"%3\", que o "
+                                         "programa não pode gravar: troque-o nessa linha e "
+                                         "reinicie o programa")
+                              .arg(nomeArquivo)
+                              .arg(LinhaDaPosicao(texto, i))
+                              .arg(texto.mid(i, tamanho)));
+    }
+}
+
+} // namespace
+
+QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo) {
+    QString texto;
+    if (bytes.startsWith(kMarcaUtf8))
+        texto = QString::fromUtf8(bytes.mid(kMarcaUtf8.size())); // bad sequences become U+FFFD
+    else if (!SoAscii(bytes) && bytes.isValidUtf8())
+        texto = QString::fromUtf8(bytes);
+    else
+        return Texto1252::decodificar(bytes);
+    ExigirRepresentavel(texto, nomeArquivo);
+    return texto;
+}
+
 QByteArray LerArquivoBruto(const QString& nomeArquivo) {
     if (const QByteArray* retido = GravacaoConjunta::retido(nomeArquivo)) return *retido;
     QFile arquivo(nomeArquivo);
@@ -68,18 +116,18 @@ void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
 }
 
 LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) {
-    carregar(LerArquivoBruto(nomeArquivo));
+    carregar(LerArquivoBruto(nomeArquivo), nomeArquivo);
 }
 
-LeitorLinhas LeitorLinhas::deBytes(const QByteArray& bytes) {
+LeitorLinhas LeitorLinhas::deBytes(const QByteArray& bytes, const QString& nomeArquivo) {
     LeitorLinhas leitor;
-    leitor.carregar(bytes);
+    leitor.carregar(bytes, nomeArquivo);
     return leitor;
 }
 
-void LeitorLinhas::carregar(const QByteArray& bytes) {
+void LeitorLinhas::carregar(const QByteArray& bytes, const QString& nomeArquivo) {
     // A line ends at CR LF, at a lone CR or at a lone LF, as text files from any editor do.
-    const QString texto = Texto1252::decodificar(bytes);
+    const QString texto = TextoDoArquivo(bytes, nomeArquivo);
     qsizetype inicio = 0;
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {

@@ -1,7 +1,8 @@
 #pragma once
-// The data files are single-byte Windows-1252 text with CR LF line ends. This unit is the one
-// place where bytes become text and back: a reader that hands out lines and integer fields
-// with the reading rules of the data files, and a writer that saves atomically.
+// The data files are single-byte Windows-1252 text with CR LF line ends (a copy a text editor
+// saved as UTF-8 is read too). This unit is the one place where bytes become text and back:
+// a reader that hands out lines and integer fields with the reading rules of the data files,
+// and a writer that saves atomically.
 
 #include <QByteArray>
 #include <QString>
@@ -15,12 +16,24 @@ QByteArray codificar(const QString& texto);
 bool representavel(const QString& texto);
 } // namespace Texto1252
 
+// The text of a data file. The program writes Windows-1252, but a text editor may have saved
+// the file as UTF-8: a file that starts with the UTF-8 byte-order mark, or that is valid UTF-8
+// and holds at least one multi-byte sequence, is read as UTF-8; any other file is read as
+// Windows-1252. (Windows-1252 text passes for UTF-8 only when each of its bytes above 127 is in
+// a pair like "Ã©" or "Âº": a letter from 0xC2 up followed by symbols 0x80..0xBF. Ordinary text
+// never does that, and one accented letter followed by a plain letter anywhere in the file
+// settles it as Windows-1252.) UTF-8 text holding a character Windows-1252 cannot hold throws a
+// message naming the file and the line, since saving it back would lose that character.
+QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo);
+
 // Reads a data file from the program's working folder. A missing or unreadable file throws
 // "File not found". Reading past the end gives empty lines and 0 for integer fields.
 class LeitorLinhas {
 public:
     explicit LeitorLinhas(const QString& nomeArquivo);
-    static LeitorLinhas deBytes(const QByteArray& bytes); // for tests and fuzzing
+    // For tests and fuzzing; the name is the one the messages give.
+    static LeitorLinhas deBytes(const QByteArray& bytes,
+                                const QString& nomeArquivo = QStringLiteral("(bytes)"));
 
     // The rest of the current line, whole; moves to the next line.
     QString linha();
@@ -33,7 +46,7 @@ public:
 
 private:
     LeitorLinhas() = default;
-    void carregar(const QByteArray& bytes);
+    void carregar(const QByteArray& bytes, const QString& nomeArquivo);
     QStringList m_linhas;
     int m_atual = 0;
     int m_coluna = 0; // position inside the current line (integer reads)

@@ -4,6 +4,7 @@
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/ErroDaAcao.h"
 #include "apoio/PastaDeDados.h"
+#include "data/ArquivoTexto.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
 #include "data/UGlobal.h"
@@ -132,6 +133,72 @@ private slots:
         QFile::remove(nome);
         gravar();
         QCOMPARE(pasta.ler(nome), bytes);
+    }
+
+    // A file a text editor saved as UTF-8 reads as the program's own file would, and the next
+    // save writes it in Windows-1252; UTF-8 text that Windows-1252 cannot hold is refused at
+    // load with its line, and the file is then never written.
+    void arquivoUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes"); // Pessoal.Txt
+        QTest::addColumn<QString>("nome");     // of member 1 when it loads
+        QTest::addColumn<QString>("erro");     // when it is refused
+        // Member 1 of Pessoal.Txt in Windows-1252, and the same text as UTF-8.
+        const QByteArray w1252 =
+            ArquivoDeLinhas({"101", "JO\xc3O DA CONCEI\xc7\xc3O", "1", "10", "20",
+                             "LICEN\xc7"
+                             "A PR\xca"
+                             "MIO",
+                             "0", "0", ""});
+        const QByteArray utf8 = Texto1252::decodificar(w1252).toUtf8();
+        const QString joao = QStringLiteral("JOÃO DA CONCEIÇÃO");
+        QTest::newRow("Windows-1252 com acentos") << w1252 << joao << "";
+        QTest::newRow("UTF-8 sem BOM") << utf8 << joao << "";
+        QTest::newRow("UTF-8 com BOM") << "\xef\xbb\xbf" + utf8 << joao << "";
+        QTest::newRow("BOM em arquivo só ASCII")
+            << "\xef\xbb\xbf" + ArquivoDeLinhas({"101", "JOAO", "1"}) << "JOAO"
+            << "";
+        // The rare Windows-1252 text that is valid UTF-8 (an accented capital and a symbol
+        // 0x80..0xBF) is read as UTF-8: "JOSÃ©" becomes "JOSé".
+        QTest::newRow("Windows-1252 que é UTF-8 válido")
+            << ArquivoDeLinhas({"101", "JOS\xc3\xa9", "1"}) << "JOSé"
+            << "";
+        const QString fora = QStringLiteral(
+            "O arquivo Pessoal.Txt tem na linha %1 o caractere \"%2\", que o programa não pode "
+            "gravar: troque-o nessa linha e reinicie o programa");
+        QTest::newRow("UTF-8 com Ł") << QByteArray(utf8).replace("JO\xc3\x83O", "\xc5\x81UKASZ")
+                                     << "" << fora.arg(2).arg("Ł");
+        QTest::newRow("UTF-8 com BOM e →, linhas de LF")
+            << "\xef\xbb\xbf" +
+                   QByteArray(utf8).replace("\r\n", "\n").replace(" PR", " \xe2\x86\x92")
+            << "" << fora.arg(6).arg("→");
+        QTest::newRow("UTF-8 fora do plano básico, linhas de CR")
+            << QByteArray(utf8).replace("\r\n", "\r").replace("0\r0\r", "0\r0\r\xf0\x9f\x98\x80")
+            << "" << fora.arg(9).arg(QStringLiteral("\U0001F600"));
+        QTest::newRow("BOM e bytes que não são UTF-8")
+            << "\xef\xbb\xbf" + w1252 << "" << fora.arg(2).arg(QChar(0xFFFD));
+    }
+    void arquivoUtf8() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, nome);
+        QFETCH(QString, erro);
+        PastaDeDados pasta;
+        pasta.escrever("Pessoal.Txt", bytes);
+        QCOMPARE(Erro(LerPessoal), erro);
+        if (!erro.isEmpty()) {
+            QVERIFY(!Gravavel("Pessoal.Txt"));
+            QCOMPARE(Erro(GravarPessoal), MensagemArquivoNaoLido("Pessoal.Txt"));
+            QCOMPARE(pasta.ler("Pessoal.Txt"), bytes);
+            return;
+        }
+        QCOMPARE(VetPes[1].Numero, QStringLiteral("101"));
+        QCOMPARE(VetPes[1].Nome, nome);
+        GravarPessoal();
+        const QByteArrayList salvo = LinhasDoArquivo(pasta.ler("Pessoal.Txt"));
+        QCOMPARE(salvo[1], Texto1252::codificar(nome));
+        if (nome.startsWith(u"JOÃO"))
+            QCOMPARE(salvo[5], QByteArray("LICEN\xc7"
+                                          "A PR\xca"
+                                          "MIO"));
     }
 
     // --- Servicos.Txt ---------------------------------------------------------------------
