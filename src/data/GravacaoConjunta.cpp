@@ -28,8 +28,11 @@ using Retidos = QList<std::pair<QString, QByteArray>>;
 // The files held back by the open GravacaoConjunta; nullptr when none is open.
 Retidos* g_retidos = nullptr;
 
+bool g_sincronizar = true;
+
 bool SincronizarArquivo(QFile& arquivo) {
     if (!arquivo.flush()) return false;
+    if (!g_sincronizar) return true;
 #ifdef Q_OS_WIN
     return _commit(arquivo.handle()) == 0;
 #else
@@ -40,6 +43,7 @@ bool SincronizarArquivo(QFile& arquivo) {
 // The renames are only durable once the folder itself is synced.
 void SincronizarPasta() {
 #ifndef Q_OS_WIN
+    if (!g_sincronizar) return;
     const int pasta = ::open(".", O_RDONLY | O_DIRECTORY);
     if (pasta < 0) return;
     ::fsync(pasta);
@@ -111,6 +115,10 @@ void Colocar(const Retidos& retidos) {
 }
 
 } // namespace
+
+void DefinirSincronizacao(bool ligada) {
+    g_sincronizar = ligada;
+}
 
 QString NomeTemporario(const QString& nomeArquivo) {
     return nomeArquivo + QStringLiteral(".gravando");

@@ -50,6 +50,11 @@ private:
 // journal was in place, and removes the program's temporary files left in the data folder.
 void ConcluirGravacaoPendente();
 
+// For tests and fuzz targets only, which save thousands of files and check everything but what
+// survives a power loss: with the syncing off, files and renames are not flushed to the disk.
+// The program never switches it off.
+void DefinirSincronizacao(bool ligada);
+
 // Names used in the data folder, for tests.
 QString NomeTemporario(const QString& nomeArquivo);
 extern const QString ArqDiario;
