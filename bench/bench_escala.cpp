@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <vector>
 
 using namespace cenarios;
@@ -80,21 +81,30 @@ const std::vector<OrdemDaEscala>& OrdensDaEscala() {
 
 using Chaves = std::array<quint64, MaxPes + 1>;
 
-// The keys of an order packed as the program packs them when they fit in one word.
+// The keys of an order packed as the program packs them: each value in the bits its spread
+// needs.
 Chaves ChavesDe(const TabelaResSv& t, int turno) {
     const int cols[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
     qint64 menor[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
     for (int r = 1; r <= MaxPes; ++r)
         if (!t.livre(r))
             for (int f = 0; f < 3; ++f) menor[f] = std::min(menor[f], t.chave(r, cols[f]));
+    qint64 maior[3] = {0, 0, 0};
+    for (int r = 1; r <= MaxPes; ++r)
+        if (!t.livre(r))
+            for (int f = 0; f < 3; ++f)
+                maior[f] = std::max(maior[f], t.chave(r, cols[f]) - menor[f]);
+    int largura[3], total = 0;
+    for (int f = 0; f < 3; ++f) total += largura[f] = std::bit_width(quint64(maior[f]));
     Chaves k;
     for (int r = 1; r <= MaxPes; ++r) {
         if (t.livre(r)) {
-            k[r] = quint64(1) << 63;
+            k[r] = quint64(1) << total;
             continue;
         }
         k[r] = 0;
-        for (int f = 0; f < 3; ++f) k[r] = k[r] << 21 | quint64(t.chave(r, cols[f]) - menor[f]);
+        for (int f = 0; f < 3; ++f)
+            k[r] = k[r] << largura[f] | quint64(t.chave(r, cols[f]) - menor[f]);
     }
     return k;
 }
@@ -151,6 +161,23 @@ void BM_OrdemSozinha_93x200(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_OrdemSozinha_93x200)->Unit(benchmark::kMicrosecond);
+
+// The same 93 key sets with the exchanges made one by one, as the order was computed before.
+void BM_OrdemTrocaPorTroca_93x200(benchmark::State& estado) {
+    const std::vector<Chaves> originais = ChavesDaEscala();
+    std::vector<Chaves> chaves = originais;
+    std::vector<std::array<int, MaxPes + 1>> origens(originais.size());
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        chaves = originais;
+        for (auto& o : origens)
+            for (int p = 0; p <= MaxPes; ++p) o[p] = p;
+        estado.ResumeTiming();
+        for (size_t i = 0; i < chaves.size(); ++i) OrdenarTrocaPorTroca(chaves[i], origens[i]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OrdemTrocaPorTroca_93x200)->Unit(benchmark::kMicrosecond);
 
 // --- (b) the recount, (c) the sequenced run ----------------------------------------------------
 

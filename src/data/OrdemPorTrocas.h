@@ -4,17 +4,79 @@
 // is greater than the key at j. Equal keys never exchange, so the procedure, not the keys,
 // decides the order of ties.
 //
-// Within pass i, place i holds a running minimum that changes only at a key strictly below it;
-// a pass is thus decided by the chain of strict running minima of the suffix. On the keys of
-// a roster run (rows ordered for the previous turn, keys of the next one: some 2700 exchanges
-// and 50 distinct keys among 200 rows) that chain touches most stretches of the suffix, so
-// skipping stretches with no key below the running minimum costs more than it saves, and the
-// plain loop is kept. What is skipped is exact: the keys equal to the greatest key at the end
-// (the free records of a service with fewer members) can neither move nor make anything move.
+// A run makes 93 such orders of 200 rows, so the outcome is computed without making the
+// exchanges one by one:
+//  - Pass i brings to place i the first place holding the smallest key of places i..n, so the
+//    keys end sorted and the rows of one key leave in the order in which they stand when every
+//    smaller key has gone.
+//  - Within pass i, place i holds a running minimum that changes only at a key strictly below
+//    it, and each row that gives way lands on the place of the row that displaced it. For the
+//    rows of one key k this means: when the first row of key k stands before every smaller
+//    key still there, the pass that takes the first smaller one out moves that row onto its
+//    place, behind the other rows of key k that stood before it; nothing else changes the
+//    order among rows of key k.
+//  - So, reading the places from left to right, the rows of key k form a queue: a row of key k
+//    joins at its back, and each row of a smaller key met while the queue is not empty sends
+//    its front row to the back. The queue at the end is their final order.
+// What goes through the scratch place last is the row given away in the last exchange of all:
+// the front row of the queue of the greatest key that has a smaller key after its first row,
+// when the last of those smaller rows sends it to the back.
+// The tests compare this with OrdenarTrocaPorTroca, the exchanges made one by one, on random
+// keys full of ties.
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
+
+namespace ordem_por_trocas {
+
+// The bits set in a word, without the instruction the basic x86-64 set lacks.
+constexpr int Bits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int((x * 0x0101010101010101ULL) >> 56);
+}
+
+// Places 1..n in the order of their keys, equal keys in the order of their places.
+template <class Chave, std::size_t N>
+void LugaresPorChave(const std::array<Chave, N>& chave, int n, std::array<int, N>& lugares) {
+    static_assert(N <= 256, "a place is held in one byte");
+    for (int p = 1; p <= n; ++p) lugares[p - 1] = p;
+    if constexpr (std::is_integral_v<Chave> && std::is_unsigned_v<Chave> && sizeof(Chave) == 8) {
+        std::uint64_t bits = 0;
+        for (int p = 1; p <= n; ++p) bits |= chave[p];
+        if (bits >> 56 == 0) {
+            // The place rides in the low byte: a radix sort by bytes of the key and the place,
+            // least significant first, keeps equal keys in the order of their places.
+            std::array<std::uint64_t, N> a, b;
+            for (int p = 1; p <= n; ++p) a[p - 1] = std::uint64_t(chave[p]) << 8 | std::uint64_t(p);
+            std::uint64_t* de = a.data();
+            std::uint64_t* para = b.data();
+            const int largura = std::bit_width(bits) + 8;
+            for (int desloc = 8; desloc < largura; desloc += 8) {
+                std::array<int, 257> conta{};
+                for (int i = 0; i < n; ++i) ++conta[((de[i] >> desloc) & 0xff) + 1];
+                if (conta[((de[0] >> desloc) & 0xff) + 1] == n) continue; // one byte for all
+                for (int d = 0; d < 256; ++d) conta[d + 1] += conta[d];
+                for (int i = 0; i < n; ++i) para[conta[(de[i] >> desloc) & 0xff]++] = de[i];
+                std::swap(de, para);
+            }
+            for (int i = 0; i < n; ++i) lugares[i] = int(de[i] & 0xff);
+            return;
+        }
+    }
+    std::stable_sort(lugares.begin(), lugares.begin() + n,
+                     [&chave](int a, int b) { return chave[b] > chave[a]; });
+}
+
+} // namespace ordem_por_trocas
 
 // Orders chave[1..n] (n = N - 1; place 0 is unused) as the exchange procedure does, and moves
 // origem along with the keys: origem[p] is what ends at place p. Returns what went through the
@@ -22,12 +84,75 @@
 // nothing was exchanged). Chave needs operator>.
 template <class Chave, std::size_t N>
 int OrdenarPorTrocas(std::array<Chave, N>& chave, std::array<int, N>& origem) {
-    int n = int(N) - 1;
-    Chave maior = chave[1];
-    for (int p = 2; p <= n; ++p)
-        if (chave[p] > maior) maior = chave[p];
-    while (n > 1 && !(maior > chave[n])) --n; // the greatest keys at the end stay as they are
+    const int n = int(N) - 1;
+    std::array<int, N> lugares;
+    ordem_por_trocas::LugaresPorChave(chave, n, lugares);
+    const std::array<Chave, N> chaves = chave;
+    const std::array<int, N> origens = origem;
 
+    // The places of the keys smaller than the one at hand, one bit each, and how many of them
+    // stand before a place.
+    constexpr int kPalavras = int((N + 63) / 64);
+    std::array<std::uint64_t, kPalavras> menores{};
+    std::array<int, kPalavras + 1> antesDaPalavra{}; // the bits set in the words before each
+    const auto menoresAntes = [&](int lugar) {
+        const std::uint64_t abaixo = (std::uint64_t(1) << (lugar & 63)) - 1;
+        return antesDaPalavra[lugar >> 6] + ordem_por_trocas::Bits(menores[lugar >> 6] & abaixo);
+    };
+    const auto marcar = [&](int lugar) {
+        menores[lugar >> 6] |= std::uint64_t(1) << (lugar & 63);
+        for (int w = (lugar >> 6) + 1; w <= kPalavras; ++w) ++antesDaPalavra[w];
+    };
+
+    int rascunho = 0;
+    std::array<int, N> fila, antes;
+    for (int k = 0; k < n;) {
+        const Chave& chaveDoGrupo = chaves[lugares[k]];
+        int fim = k + 1;
+        while (fim < n && !(chaves[lugares[fim]] > chaveDoGrupo)) ++fim;
+        if (fim == k + 1) {
+            // A key held by one row: it goes through the scratch place when a smaller row
+            // stands after it.
+            const int lugar = lugares[k];
+            if (menoresAntes(lugar) < k) rascunho = origens[lugar];
+            chave[k + 1] = chaves[lugar];
+            origem[k + 1] = origens[lugar];
+            marcar(lugar);
+            k = fim;
+            continue;
+        }
+        const int iguais = fim - k; // the rows of one key, in the order of their places
+        for (int j = 0; j < iguais; ++j) antes[j] = menoresAntes(lugares[k + j]);
+        int tamanho = 0;
+        for (int j = 0; j < iguais; ++j) {
+            fila[tamanho++] = lugares[k + j];
+            // The smaller rows between this row and the next one of its key (the last: all
+            // those after it), each sending the front row of the queue to its back.
+            int giros = (j + 1 < iguais ? antes[j + 1] : k) - antes[j];
+            if (giros == 0) continue;
+            if (giros > tamanho) giros = (giros - 1) % tamanho + 1;
+            rascunho = origens[fila[giros - 1]];
+            if (giros == tamanho) continue; // round to where it started
+            std::array<int, N> frente;
+            std::copy(fila.begin(), fila.begin() + giros, frente.begin());
+            std::copy(fila.begin() + giros, fila.begin() + tamanho, fila.begin());
+            std::copy(frente.begin(), frente.begin() + giros, fila.begin() + tamanho - giros);
+        }
+        for (int j = 0; j < iguais; ++j) {
+            chave[k + 1 + j] = chaves[fila[j]];
+            origem[k + 1 + j] = origens[fila[j]];
+        }
+        for (int j = k; j < fim; ++j) marcar(lugares[j]);
+        k = fim;
+    }
+    return rascunho;
+}
+
+// The exchange procedure made exchange by exchange: what OrdenarPorTrocas computes, for the
+// tests and the benchmarks to compare with.
+template <class Chave, std::size_t N>
+int OrdenarTrocaPorTroca(std::array<Chave, N>& chave, std::array<int, N>& origem) {
+    const int n = int(N) - 1;
     int rascunho = 0;
     for (int i = 1; i < n; ++i) {
         Chave atual = chave[i]; // what place i holds during the pass

@@ -7,6 +7,7 @@
 #include "data/Rotinas.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 using Conversao::IntToStr;
@@ -37,10 +38,11 @@ struct ChaveLarga {
     bool operator<(const ChaveLarga& o) const { return o > *this; }
 };
 
-// The order of the places for a turn: origem[p] is the place whose row ends at p. When the
-// three values of every member lie within 2^21 of their smallest (always, for the values a
-// roster produces) the key packs into one word. Returns the place whose row went through the
-// scratch row last (0: nothing moved).
+// The order of the places for a turn: origem[p] is the place whose row ends at p. The three
+// values are packed into one word, each in as many bits as its spread among the members needs
+// (always few, for the values a roster produces); a free record is above every member. Wider
+// spreads use two words. Returns the place whose row went through the scratch row last (0:
+// nothing moved).
 int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
                    std::array<int, MaxPes + 1>& origem) {
     qint64 menor[3], maior[3];
@@ -54,18 +56,19 @@ int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
                 menor[f] = std::min(menor[f], valores[r].v[f]);
                 maior[f] = std::max(maior[f], valores[r].v[f]);
             }
-    constexpr int kBits = 21;
-    bool cabe = true;
+    int largura[3] = {0, 0, 0};
     for (int f = 0; f < 3; ++f)
-        if (maior[f] >= menor[f] && maior[f] - menor[f] >= (qint64(1) << kBits)) cabe = false;
-    if (cabe) {
+        if (maior[f] > menor[f]) largura[f] = std::bit_width(quint64(maior[f] - menor[f]));
+    const int total = largura[0] + largura[1] + largura[2];
+    if (total <= 55) {
         std::array<quint64, MaxPes + 1> chave;
         for (int r = 1; r <= MaxPes; ++r) {
             const ValoresDaChave& k = valores[r];
             chave[r] = k.livre
-                           ? quint64(1) << 63
-                           : quint64(k.v[0] - menor[0]) << (2 * kBits) |
-                                 quint64(k.v[1] - menor[1]) << kBits | quint64(k.v[2] - menor[2]);
+                           ? quint64(1) << total
+                           : (quint64(k.v[0] - menor[0]) << largura[1] | quint64(k.v[1] - menor[1]))
+                                     << largura[2] |
+                                 quint64(k.v[2] - menor[2]);
         }
         return OrdenarPorTrocas(chave, origem);
     }

@@ -217,6 +217,8 @@ private slots:
         QTest::newRow("quase em ordem") << 4;
         QTest::newRow("todas iguais") << 5;
         QTest::newRow("as maiores no fim, como registros livres") << 6;
+        QTest::newRow("ao acaso, até 40 bits") << 7;
+        QTest::newRow("poucos valores, as maiores no fim") << 8;
     }
     void ordenarPorTrocasComoODuploLaco() {
         QFETCH(int, forma);
@@ -224,7 +226,9 @@ private slots:
         for (int vez = 0; vez < 50; ++vez) {
             std::array<quint64, MaxPes + 1> chave{};
             for (int p = 1; p <= MaxPes; ++p)
-                chave[p] = forma == 0 ? aleatorio.bounded(6) : aleatorio.generate64() >> 1;
+                chave[p] = forma == 0 || forma == 8 ? aleatorio.bounded(6)
+                           : forma == 7             ? aleatorio.generate64() >> 24
+                                                    : aleatorio.generate64() >> 1;
             if (forma == 2 || forma == 4) std::sort(chave.begin() + 1, chave.end());
             if (forma == 3) std::sort(chave.begin() + 1, chave.end(), std::greater<>());
             if (forma == 4)
@@ -232,9 +236,9 @@ private slots:
                     std::swap(chave[1 + aleatorio.bounded(MaxPes)],
                               chave[1 + aleatorio.bounded(MaxPes)]);
             if (forma == 5) chave.fill(42);
-            if (forma == 6)
+            if (forma == 6 || forma == 8)
                 for (int p = MaxPes - aleatorio.bounded(60); p <= MaxPes; ++p)
-                    chave[p] = quint64(1) << 63;
+                    chave[p] = forma == 6 ? quint64(1) << 63 : 6;
             std::array<quint64, MaxPes + 1> esperada = chave;
             std::array<int, MaxPes + 1> origem, origemEsperada;
             for (int p = 0; p <= MaxPes; ++p) origem[p] = origemEsperada[p] = p;
@@ -246,6 +250,22 @@ private slots:
                         std::swap(origemEsperada[i], origemEsperada[j]);
                         rascunhoEsperado = origemEsperada[j];
                     }
+            QCOMPARE(OrdenarPorTrocas(chave, origem), rascunhoEsperado);
+            QCOMPARE(origem, origemEsperada);
+            QCOMPARE(chave, esperada);
+        }
+    }
+
+    // Every sequence of eight keys among three values: the same places and scratch row as the
+    // exchanges made one by one.
+    void ordenarPorTrocasSequenciasCurtas() {
+        for (int codigo = 0; codigo < 6561; ++codigo) {
+            std::array<quint64, 9> chave{};
+            for (int p = 1, resto = codigo; p <= 8; ++p, resto /= 3) chave[p] = quint64(resto % 3);
+            std::array<quint64, 9> esperada = chave;
+            std::array<int, 9> origem, origemEsperada;
+            for (int p = 0; p <= 8; ++p) origem[p] = origemEsperada[p] = p;
+            const int rascunhoEsperado = OrdenarTrocaPorTroca(esperada, origemEsperada);
             QCOMPARE(OrdenarPorTrocas(chave, origem), rascunhoEsperado);
             QCOMPARE(origem, origemEsperada);
             QCOMPARE(chave, esperada);
