@@ -81,31 +81,10 @@ const std::vector<OrdemDaEscala>& OrdensDaEscala() {
 
 using Chaves = std::array<quint64, MaxPes + 1>;
 
-// The keys of an order packed as the program packs them: each value in the bits its spread
-// needs.
+// The keys of an order as the program packs them.
 Chaves ChavesDe(const TabelaResSv& t, int turno) {
-    const int cols[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
-    qint64 menor[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
-    for (int r = 1; r <= MaxPes; ++r)
-        if (!t.livre(r))
-            for (int f = 0; f < 3; ++f) menor[f] = std::min(menor[f], t.chave(r, cols[f]));
-    qint64 maior[3] = {0, 0, 0};
-    for (int r = 1; r <= MaxPes; ++r)
-        if (!t.livre(r))
-            for (int f = 0; f < 3; ++f)
-                maior[f] = std::max(maior[f], t.chave(r, cols[f]) - menor[f]);
-    int largura[3], total = 0;
-    for (int f = 0; f < 3; ++f) total += largura[f] = std::bit_width(quint64(maior[f]));
-    Chaves k;
-    for (int r = 1; r <= MaxPes; ++r) {
-        if (t.livre(r)) {
-            k[r] = quint64(1) << total;
-            continue;
-        }
-        k[r] = 0;
-        for (int f = 0; f < 3; ++f)
-            k[r] = k[r] << largura[f] | quint64(t.chave(r, cols[f]) - menor[f]);
-    }
+    Chaves k{};
+    if (!t.ChavesDaOrdem(turno, k)) k.fill(0); // not a run's keys: the reference check fails
     return k;
 }
 

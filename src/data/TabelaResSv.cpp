@@ -22,13 +22,6 @@ bool EhLivre(const QString& numero) {
     return numero.size() == 1 && numero[0] == u'0';
 }
 
-// The key of a row for a turn: a free record after every member, then the count in the turn,
-// the last duty in the turn and the last duty in any turn, all as numbers.
-struct ValoresDaChave {
-    bool livre = false;
-    qint64 v[3] = {0, 0, 0};
-};
-
 // Any 32-bit values: two words, each value offset to be unsigned.
 struct ChaveLarga {
     quint64 alta = 0, baixa = 0;
@@ -38,40 +31,63 @@ struct ChaveLarga {
     bool operator<(const ChaveLarga& o) const { return o > *this; }
 };
 
-// The order of the places for a turn: origem[p] is the place whose row ends at p. The three
-// values are packed into one word, each in as many bits as its spread among the members needs
-// (always few, for the values a roster produces); a free record is above every member. Wider
-// spreads use two words. Returns the place whose row went through the scratch row last (0:
-// nothing moved).
-int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
-                   std::array<int, MaxPes + 1>& origem) {
-    qint64 menor[3], maior[3];
+// A value of the key within the few bits its spread among the members needs. The turn-slots
+// of the last duties lie in a narrow band of recent slots, but a member who never served holds
+// 0: the band is then packed above the 0 on its own.
+struct Compactacao {
+    qint64 base = 0;
+    bool zeroAParte = false;
+    int largura = 0;
+
+    Compactacao(qint64 menor, qint64 maior, qint64 menorPositivo) : base(menor) {
+        if (maior <= menor) return; // one value (or no member): no bits
+        zeroAParte = menor == 0 && menorPositivo > 1 && menorPositivo <= maior;
+        base = zeroAParte ? menorPositivo - 1 : menor;
+        largura = std::bit_width(quint64(maior - base));
+    }
+    quint64 operator()(qint64 v) const { return zeroAParte && v == 0 ? 0 : quint64(v - base); }
+};
+
+// The keys of the places in one word each, the three values packed (always possible for the
+// values a roster produces); a free record is above every member. False when the spreads are
+// too wide for one word.
+bool PalavrasDaOrdem(const std::array<ValoresDaChave, MaxPes + 1>& valores,
+                     std::array<quint64, MaxPes + 1>& chave) {
+    qint64 menor[3], maior[3], menorPositivo[3];
     for (int f = 0; f < 3; ++f) {
-        menor[f] = std::numeric_limits<qint64>::max();
+        menor[f] = menorPositivo[f] = std::numeric_limits<qint64>::max();
         maior[f] = std::numeric_limits<qint64>::min();
     }
     for (int r = 1; r <= MaxPes; ++r)
         if (!valores[r].livre)
             for (int f = 0; f < 3; ++f) {
-                menor[f] = std::min(menor[f], valores[r].v[f]);
-                maior[f] = std::max(maior[f], valores[r].v[f]);
+                const qint64 v = valores[r].v[f];
+                menor[f] = std::min(menor[f], v);
+                maior[f] = std::max(maior[f], v);
+                if (v > 0) menorPositivo[f] = std::min(menorPositivo[f], v);
             }
-    int largura[3] = {0, 0, 0};
-    for (int f = 0; f < 3; ++f)
-        if (maior[f] > menor[f]) largura[f] = std::bit_width(quint64(maior[f] - menor[f]));
-    const int total = largura[0] + largura[1] + largura[2];
-    if (total <= 55) {
-        std::array<quint64, MaxPes + 1> chave;
-        for (int r = 1; r <= MaxPes; ++r) {
-            const ValoresDaChave& k = valores[r];
-            chave[r] = k.livre
-                           ? quint64(1) << total
-                           : (quint64(k.v[0] - menor[0]) << largura[1] | quint64(k.v[1] - menor[1]))
-                                     << largura[2] |
-                                 quint64(k.v[2] - menor[2]);
-        }
-        return OrdenarPorTrocas(chave, origem);
+    const Compactacao campo[3] = {{menor[0], maior[0], menorPositivo[0]},
+                                  {menor[1], maior[1], menorPositivo[1]},
+                                  {menor[2], maior[2], menorPositivo[2]}};
+    const int total = campo[0].largura + campo[1].largura + campo[2].largura;
+    if (total > 55) return false;
+    for (int r = 1; r <= MaxPes; ++r) {
+        const ValoresDaChave& k = valores[r];
+        chave[r] = k.livre ? quint64(1) << total
+                           : (campo[0](k.v[0]) << campo[1].largura | campo[1](k.v[1]))
+                                     << campo[2].largura |
+                                 campo[2](k.v[2]);
     }
+    return true;
+}
+
+// The order of the places for a turn: origem[p] is the place whose row ends at p; wider
+// spreads use two words. Returns the place whose row went through the scratch row last (0:
+// nothing moved).
+int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
+                   std::array<int, MaxPes + 1>& origem) {
+    if (std::array<quint64, MaxPes + 1> chave; PalavrasDaOrdem(valores, chave))
+        return OrdenarPorTrocas(chave, origem);
     const auto semSinal = [](qint64 v) { return quint64(v + 0x80000000LL); };
     std::array<ChaveLarga, MaxPes + 1> chave;
     for (int r = 1; r <= MaxPes; ++r) {
@@ -92,10 +108,18 @@ bool TerminaAntesDe(const TipoAfast& a, int slot) {
     return qint64(slot) == qint64(a.Ate) + 1;
 }
 
-bool AfastadoHoje(int k, const TipoPes& p) {
-    const double x = NumTurno(k, Relogio::hoje());
+namespace {
+
+// Away at turn-slot x (today's, for turn k), bounds excluded.
+bool AfastadoNoTurno(int k, const TipoPes& p, double x) {
     const auto cobre = [x](const TipoAfast& a) { return a.De < x && x < a.Ate; };
     return cobre(p.Afast[k]) || cobre(p.Afast[4]);
+}
+
+} // namespace
+
+bool AfastadoHoje(int k, const TipoPes& p) {
+    return AfastadoNoTurno(k, p, NumTurno(k, Relogio::hoje()));
 }
 
 TabelaResSv::TabelaResSv(const StringGrid& grade) {
@@ -143,8 +167,7 @@ void TabelaResSv::Gravar(StringGrid& grade) const {
     if (m_rascunho) escrever(*m_rascunho, LinhaRascunho);
 }
 
-int TabelaResSv::inteiro(int linha, int col) const {
-    const Linha& l = em(linha);
+int TabelaResSv::inteiroDoTexto(const Linha& l, int col) {
     if (l.invalido >> col & 1) return StrToInt(l.texto[col]); // stops with the error
     const qint64 v = l.valor[col];
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -152,10 +175,9 @@ int TabelaResSv::inteiro(int linha, int col) const {
     return int(v);
 }
 
-qint64 TabelaResSv::chave(int linha, int col) const {
-    const Linha& l = em(linha);
+qint64 TabelaResSv::chaveDoTexto(const Linha& l, int col) {
     if (!(l.alterado >> col & 1) && l.texto[col].isEmpty()) return 0;
-    return inteiro(linha, col);
+    return inteiroDoTexto(l, col);
 }
 
 void TabelaResSv::definir(int linha, int col, qint64 valor) {
@@ -174,22 +196,50 @@ int TabelaResSv::registro(int linha) {
     return l.registro;
 }
 
-void TabelaResSv::Ordenar(int turno) {
+std::array<ValoresDaChave, MaxPes + 1> TabelaResSv::ValoresDaOrdem(int turno) const {
     ExigirFaixa(turno, 1, 3, "Turno");
     // Counts and turn-slots compare as numbers, so counts of 1000 or more and negative counts
     // keep their order, and a free record is last whatever its cells hold.
+    const int colunas[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
     std::array<ValoresDaChave, MaxPes + 1> valores;
-    std::array<int, MaxPes + 1> origem;
-    for (int r = 1; r <= MaxPes; ++r) {
-        ValoresDaChave& k = valores[r];
-        k.livre = livre(r);
-        if (!k.livre) {
-            k.v[0] = chave(r, ColResSv::Tot(turno));
-            k.v[1] = chave(r, ColResSv::USv(turno));
-            k.v[2] = chave(r, ColResSv::USvG);
+    // The rows as they lie in memory: every value at hand as a number. A cell that must be
+    // read from its text (it may stop with its error) sends the whole key to the reading in
+    // the order of the places, so that the error is the one that order meets first.
+    std::array<ValoresDaChave, MaxPes + 1> lidos;
+    const quint16 texto = quint16(1u << colunas[0] | 1u << colunas[1] | 1u << colunas[2]);
+    bool numeros = true;
+    for (int r = 1; r <= MaxPes && numeros; ++r) {
+        const Linha& l = m_linhas[r];
+        ValoresDaChave& k = lidos[r];
+        k.livre = l.livre;
+        if (k.livre) continue;
+        numeros = !(l.invalido & texto);
+        for (int f = 0; f < 3; ++f) {
+            k.v[f] = l.valor[colunas[f]];
+            numeros = numeros && k.v[f] == qint64(int(k.v[f]));
         }
-        origem[r] = r;
     }
+    for (int p = 1; p <= MaxPes; ++p) {
+        ValoresDaChave& k = valores[p];
+        if (numeros) {
+            k = lidos[m_ordem[p]];
+            continue;
+        }
+        k.livre = livre(p);
+        if (!k.livre)
+            for (int f = 0; f < 3; ++f) k.v[f] = chave(p, colunas[f]);
+    }
+    return valores;
+}
+
+bool TabelaResSv::ChavesDaOrdem(int turno, std::array<quint64, MaxPes + 1>& chave) const {
+    return PalavrasDaOrdem(ValoresDaOrdem(turno), chave);
+}
+
+void TabelaResSv::Ordenar(int turno) {
+    const std::array<ValoresDaChave, MaxPes + 1> valores = ValoresDaOrdem(turno);
+    std::array<int, MaxPes + 1> origem;
+    for (int r = 1; r <= MaxPes; ++r) origem[r] = r;
     const int rascunho = OrdemDasLinhas(valores, origem);
     if (rascunho == 0) return;
     m_rascunho = em(rascunho);
@@ -200,11 +250,12 @@ void TabelaResSv::Ordenar(int turno) {
 int TabelaResSv::MenorTotal(int k, const QString& excluido) {
     ExigirFaixa(k, 1, 4, "Turno");
     const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
+    const double hoje = NumTurno(k, Relogio::hoje());
     int menor = kSemMinimo;
     for (int r = 1; r <= MaxPes; ++r) {
         if (livre(r) || (!excluido.isEmpty() && numero(r) == excluido)) continue;
         const int i = registro(r);
-        if (i != 0 && AfastadoHoje(k, VetPes[i])) continue;
+        if (i != 0 && AfastadoNoTurno(k, VetPes[i], hoje)) continue;
         menor = std::min(menor, inteiro(r, coluna));
     }
     return menor;

@@ -26,6 +26,13 @@ bool AlgumAfastTermina(int slot);
 // The member is away today from turn k (k 4: from every turn), bounds excluded.
 bool AfastadoHoje(int k, const TipoPes& integrante);
 
+// The key of a row for a turn: a free record after every member, then the count in the turn,
+// the last duty in the turn and the last duty in any turn, all as numbers.
+struct ValoresDaChave {
+    bool livre = false;
+    qint64 v[3] = {0, 0, 0};
+};
+
 class TabelaResSv {
 public:
     static constexpr int LinhaRascunho = MaxPes + 1; // scratch row of the exchanges
@@ -45,15 +52,28 @@ public:
     // Which row as read (1 to MaxPes) stands at linha now: it stays with the row as it moves.
     int lida(int linha) const { return m_ordem[linha]; }
     // The cell as an int; a text that is no integer stops with the conversion error.
-    int inteiro(int linha, int col) const;
+    int inteiro(int linha, int col) const {
+        const Linha& l = em(linha);
+        if (!(l.invalido >> col & 1) && l.valor[col] == qint64(int(l.valor[col])))
+            return int(l.valor[col]);
+        return inteiroDoTexto(l, col);
+    }
     // The cell as the member order weighs it: an empty cell is 0.
-    qint64 chave(int linha, int col) const;
+    qint64 chave(int linha, int col) const {
+        const Linha& l = em(linha);
+        if (!(l.invalido >> col & 1) && l.valor[col] == qint64(int(l.valor[col])))
+            return l.valor[col];
+        return chaveDoTexto(l, col);
+    }
     void definir(int linha, int col, qint64 valor);
     // The first VetPes record whose Numero is the row's, 0 when none.
     int registro(int linha);
 
     // The member order for a turn (OrdenarResSv).
     void Ordenar(int turno);
+    // The keys Ordenar weighs for a turn, one word a place; false when the values are too far
+    // apart for one word (Ordenar then uses two).
+    bool ChavesDaOrdem(int turno, std::array<quint64, MaxPes + 1>& chave) const;
     // The least count of turn k (Total for k 4) among the rows of members present today,
     // leaving out the member numbered excluido (none when empty); 99999 when none is found.
     int MenorTotal(int k, const QString& excluido = QString());
@@ -71,6 +91,10 @@ private:
         int registro = -1; // VetPes record, -1 while not looked up
     };
     TabelaResSv() = default;
+    std::array<ValoresDaChave, MaxPes + 1> ValoresDaOrdem(int turno) const;
+    // What inteiro and chave give for a cell that holds no number an int can keep.
+    static int inteiroDoTexto(const Linha& l, int col);
+    static qint64 chaveDoTexto(const Linha& l, int col);
     const Linha& em(int linha) const { return m_linhas[m_ordem[linha]]; }
     Linha& em(int linha) { return m_linhas[m_ordem[linha]]; }
     void Nivelar(int linha, int k, TabelaResSv& minimos);
