@@ -59,10 +59,9 @@ int IndiceDoIntegrante(const QString& numero) {
 }
 
 // The same look-up for many numbers at once: the first record of each Numero.
-QHash<QString, int> IndicePorNumero() {
-    QHash<QString, int> indice;
-    indice.reserve(MaxPes);
-    for (int i = MaxPes; i >= 1; --i) indice.insert(VetPes[i].Numero, i);
+IndiceDeNumeros IndicePorNumero() {
+    IndiceDeNumeros indice;
+    for (int i = 1; i <= MaxPes; ++i) indice.inserirSeAusente(VetPes[i].Numero, i);
     return indice;
 }
 

@@ -3,6 +3,7 @@
 // order of the counters rows for a turn, the rotation of sequence rows to a date, the end of
 // leave periods, the starting counters of members who join, and small text and date helpers.
 
+#include "data/IndiceDeNumeros.h"
 #include "data/StringGrid.h"
 
 #include <QDate>
@@ -47,7 +48,7 @@ QString Direita(const QString& texto, int n);
 // The member with a number: the first record of the register whose Numero is the text, 0 when
 // there is none. The one look-up of a member by number (IndicePorNumero for many at once).
 int IndiceDoIntegrante(const QString& numero);
-QHash<QString, int> IndicePorNumero();
+IndiceDeNumeros IndicePorNumero();
 QString NomeDoIntegrante(const QString& numero);
 void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
 QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday

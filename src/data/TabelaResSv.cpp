@@ -190,8 +190,8 @@ void TabelaResSv::definir(int linha, int col, qint64 valor) {
 int TabelaResSv::registro(int linha) {
     Linha& l = em(linha);
     if (l.registro < 0) {
-        if (m_registros.isEmpty()) m_registros = IndicePorNumero();
-        l.registro = m_registros.value(l.texto[ColResSv::Numero], 0);
+        if (m_registros.vazio()) m_registros = IndicePorNumero();
+        l.registro = m_registros.valor(l.texto[ColResSv::Numero]);
     }
     return l.registro;
 }

@@ -10,6 +10,7 @@
 // A cell whose text is no integer is read only where a step reads it, and there it stops with
 // the conversion error, as on the grid; so does a count that has grown beyond an int.
 
+#include "data/IndiceDeNumeros.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 
@@ -102,6 +103,6 @@ private:
     std::array<Linha, MaxPes + 1> m_linhas; // as read, 1..MaxPes
     std::array<int, MaxPes + 1> m_ordem{};  // m_ordem[p]: the row read that now stands at p
     std::optional<Linha> m_rascunho;        // what the scratch row holds, once it was used
-    QHash<QString, int> m_registros;        // first VetPes record of each Numero, when built
+    IndiceDeNumeros m_registros;            // first VetPes record of each Numero, when built
     QList<qint64> m_fins; // Ate + 1 of every leave period when the table was first asked, sorted
 };

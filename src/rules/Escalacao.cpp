@@ -241,8 +241,7 @@ EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
     const int ultima = UltimaLinhaDeIntegrante(g.escalar);
     for (int r = 2; r <= ultima; ++r) {
         const QString numero = g.escalar.cell(0, r);
-        if (!numero.isEmpty() && !m_linhaNaEscala.contains(numero))
-            m_linhaNaEscala.insert(numero, r);
+        if (!numero.isEmpty()) m_linhaNaEscala.inserirSeAusente(numero, r);
     }
     m_linhaDoContador.fill(-1);
 }
@@ -328,7 +327,7 @@ void EscalaDeTurnos::MarcarServico(TabelaResSv& contadores, int linha, int colun
     // has its counters changed without a mark.
     int& linhaNaEscala = m_linhaDoContador[contadores.lida(linha)];
     if (linhaNaEscala < 0)
-        linhaNaEscala = m_linhaNaEscala.value(IntToStr(StrToInt(contadores.numero(linha))), 0);
+        linhaNaEscala = m_linhaNaEscala.valor(IntToStr(StrToInt(contadores.numero(linha))));
     RegistrarServico(contadores, linha, slot, turno);
     if (linhaNaEscala > 0) m_g.escalar.setCell(coluna, linhaNaEscala, X);
 }

@@ -10,6 +10,7 @@
 // service with more members gets one row for each (ListarIntegrantes), so the posts row is
 // always the last row and never overlaps a member.
 
+#include "data/IndiceDeNumeros.h"
 #include "data/StringGrid.h"
 #include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
@@ -115,7 +116,7 @@ public:
 
 private:
     GradesDaEscala& m_g;
-    QHash<QString, int> m_linhaNaEscala; // first roster row of each number
+    IndiceDeNumeros m_linhaNaEscala; // first roster row of each number
     // Roster row of each counters row as read (TabelaResSv::lida), -1 while not looked up.
     std::array<int, MaxPes + 1> m_linhaDoContador;
 };

@@ -75,29 +75,48 @@ protected:
     // so that narrow columns still show what fits of it.
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
                const QModelIndex& indice) const override {
-        QStyleOptionViewItem o(opcao);
-        initStyleOption(&o, indice);
-        const QString celula = o.text;
-        o.text.clear();
-        // A cell neither selected nor current is only its background, which is filled here:
-        // a grid shows thousands of such cells, and the style's item panel is costly.
-        if (o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+        // A cell selected or current gets the style's item panel; the thousands of others are
+        // drawn here from the grid directly: their background, then their text.
+        if (opcao.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            QStyleOptionViewItem o(opcao);
+            initStyleOption(&o, indice);
+            const QString celula = o.text;
+            o.text.clear();
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
-        } else if (o.backgroundBrush.style() != Qt::NoBrush) {
-            pintor->fillRect(o.rect, o.backgroundBrush);
+            DesenharTexto(pintor, o, celula);
+            return;
         }
-        if (celula.isEmpty() || o.rect.height() < QFontMetrics(o.font).height()) return;
-        pintor->save();
-        pintor->setClipRect(o.rect);
-        pintor->setFont(o.font);
-        const bool selecionada = o.state & QStyle::State_Selected;
-        pintor->setPen(o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
-        pintor->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
-        pintor->restore();
+        const int col = indice.column(), row = indice.row();
+        if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
+            pintor->fillRect(opcao.rect, opcao.palette.button());
+        else if (fundo.isValid())
+            pintor->fillRect(opcao.rect, fundo);
+        const QString& celula = m_grade->cellRef(col, row);
+        if (celula.isEmpty()) return;
+        if (avisos.isEmpty() || !avisos.contains(QPoint(col, row))) {
+            QStyleOptionViewItem o(opcao);
+            if (texto.isValid()) o.palette.setColor(QPalette::Text, texto);
+            DesenharTexto(pintor, o, celula);
+            return;
+        }
+        QStyleOptionViewItem o(opcao);
+        initStyleOption(&o, indice);
+        DesenharTexto(pintor, o, celula);
     }
 
 private:
+    // The text two pixels from the left edge, clipped at the cell, so that narrow columns still
+    // show what fits of it; a cell lower than a line of text shows none.
+    static void DesenharTexto(QPainter* pintor, const QStyleOptionViewItem& o,
+                              const QString& celula) {
+        if (celula.isEmpty() || o.rect.height() < o.fontMetrics.height()) return;
+        if (pintor->font() != o.font) pintor->setFont(o.font);
+        const bool selecionada = o.state & QStyle::State_Selected;
+        pintor->setPen(o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
+    }
+
     StringGrid* m_grade;
 };
 
