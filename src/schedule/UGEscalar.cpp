@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <array>
 
 using Conversao::DateToStr;
 using Conversao::StrToDate;
@@ -31,8 +32,8 @@ namespace {
 const QString MensagemSemServico =
     QStringLiteral("\"Sem serviço\" não tem escala: escolha um serviço");
 
-QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QString& sufixo,
-                       QWidget* pai) {
+QFrame* PainelDeBotoes(const QString& nome, const QString& sufixo,
+                       const std::array<QPushButton**, 4>& botoes, QWidget* pai) {
     auto* painel = new QFrame(pai);
     painel->setObjectName(nome);
     painel->setFrameShape(QFrame::StyledPanel);
@@ -42,8 +43,8 @@ QFrame* PainelDeBotoes(const QString& nome, QPushButton* (&botoes)[4], const QSt
     const QString textos[4] = {QStringLiteral("Escalar"), QStringLiteral("Desfazer"),
                                QStringLiteral("Confirmar"), QStringLiteral("Relatorio")};
     for (int i = 0; i < 4; ++i) {
-        botoes[i] = NovoBotao(nomes[i] + sufixo, textos[i], painel);
-        layout->addWidget(botoes[i]);
+        *botoes[i] = NovoBotao(nomes[i] + sufixo, textos[i], painel);
+        layout->addWidget(*botoes[i]);
     }
     return painel;
 }
@@ -93,18 +94,11 @@ void TFGEscalar::CriarControles() {
     periodo->addWidget(Label3);
     periodo->addWidget(EditAte);
 
-    QPushButton* servico[4];
-    Panel2 = PainelDeBotoes(QStringLiteral("Panel2"), servico, QStringLiteral("Serv"), this);
-    BEscalarServ = servico[0];
-    BDesfazerServ = servico[1];
-    BConfirmarServ = servico[2];
-    BRelatorioServ = servico[3];
-    QPushButton* sequencia[4];
-    Panel3 = PainelDeBotoes(QStringLiteral("Panel3"), sequencia, QStringLiteral("Seq"), this);
-    BEscalarSeq = sequencia[0];
-    BDesfazerSeq = sequencia[1];
-    BConfirmarSeq = sequencia[2];
-    BRelatorioSeq = sequencia[3];
+    Panel2 =
+        PainelDeBotoes(QStringLiteral("Panel2"), QStringLiteral("Serv"),
+                       {&BEscalarServ, &BDesfazerServ, &BConfirmarServ, &BRelatorioServ}, this);
+    Panel3 = PainelDeBotoes(QStringLiteral("Panel3"), QStringLiteral("Seq"),
+                            {&BEscalarSeq, &BDesfazerSeq, &BConfirmarSeq, &BRelatorioSeq}, this);
     Button10 = NovoBotao(QStringLiteral("Button10"), QStringLiteral("Não deletar"), this);
     Button10->hide();
     Button11 = NovoBotao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
@@ -282,9 +276,7 @@ void TFGEscalar::FormClose() {
 }
 
 void TFGEscalar::CBServicosDropDown() {
-    const int atual = CBServicos->currentIndex();
-    PreencherListaServicos(*CBServicos);
-    CBServicos->setCurrentIndex(atual);
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFGEscalar::CBServicosSelect() {
@@ -395,13 +387,30 @@ void TFGEscalar::Button10Click() {
     RecontarResSv(*SGEscalar);
 }
 
-void TFGEscalar::BConfirmarServClick() {
+// A confirmation needs a service with a roster, a run pending, and every file it writes
+// loaded whole.
+bool TFGEscalar::PodeConfirmar(const QStringList& arquivos) {
     if (m_servico == SemServico) {
         Dialogos::atual().mensagem(MensagemSemServico);
-        return;
+        return false;
     }
-    if (!EscalaPendente) return;
-    if (!PodeGravar({NomeArqResSv(ServAtual), ArqPessoal})) return;
+    return EscalaPendente && PodeGravar(arquivos);
+}
+
+// The register saved with the service's own file, as one operation; the grids emptied, the
+// members listed again, ready for the next period.
+void TFGEscalar::ConcluirConfirmacao(GravacaoConjunta& gravacao) {
+    SalvarCopiaPes();
+    GravarPessoal();
+    gravacao.concluir();
+    GradesDaEscala g = grades();
+    EsvaziarGrades(g);
+    ListarIntegrantes(*SGEscalar, ServAtual);
+    EscalaPendente = false;
+}
+
+void TFGEscalar::BConfirmarServClick() {
+    if (!PodeConfirmar({NomeArqResSv(ServAtual), ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
     Button10Click();
     const QDate ate = StrToDate(EditAte->text());
@@ -410,37 +419,19 @@ void TFGEscalar::BConfirmarServClick() {
     GradeParaResSv(SGResSv());
     UltTurnoResSv = proximo;
     GravarArqResSv(ServAtual);
-    SalvarCopiaPes();
-    GravarPessoal();
-    gravacao.concluir();
-    GradesDaEscala g = grades();
-    EsvaziarGrades(g);
-    // The members stay listed, ready for the next period.
-    ListarIntegrantes(*SGEscalar, ServAtual);
+    ConcluirConfirmacao(gravacao);
     const QDate de = ate.addDays(1);
     EditDe->setText(DateToStr(de));
     EditAte->setText(DateToStr(de.addDays(10)));
-    EscalaPendente = false;
 }
 
 void TFGEscalar::BConfirmarSeqClick() {
-    if (m_servico == SemServico) {
-        Dialogos::atual().mensagem(MensagemSemServico);
-        return;
-    }
-    if (!EscalaPendente) return;
-    if (!PodeGravar({ArqDiversos, ArqPessoal})) return;
+    if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
     GravacaoConjunta gravacao;
     VetDataSeq[ServAtual] = DateToStr(StrToDate(EditAte->text()).addDays(1));
     GravarArqDiversos();
-    SalvarCopiaPes();
-    GravarPessoal();
-    gravacao.concluir();
-    GradesDaEscala g = grades();
-    EsvaziarGrades(g);
-    ListarIntegrantes(*SGEscalar, ServAtual);
-    EscalaPendente = false;
+    ConcluirConfirmacao(gravacao);
 }
 
 void TFGEscalar::BRelatorioServClick() {

@@ -6,6 +6,8 @@
 #include "rules/Escalacao.h"
 #include "widgets/Janela.h"
 
+#include <QStringList>
+
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -16,6 +18,7 @@ class CaixaLista;
 class CampoTexto;
 class Grade;
 class TFRelatorio;
+class GravacaoConjunta;
 
 class TFGEscalar : public Janela {
     Q_OBJECT
@@ -95,6 +98,9 @@ private:
     // The first steps of every run, up to and including the period check.
     bool PrepararEscala(bool deTurnos, Periodo& periodo);
     void MostrarPaineis(bool deTurnos);
+    // The two confirmations: their checks, and what follows their own saves.
+    bool PodeConfirmar(const QStringList& arquivos);
+    void ConcluirConfirmacao(GravacaoConjunta& gravacao);
     // Draws the marks that break a rest or a leave period in red, with the reason as tooltip.
     void DesenharMarcas();
     void SincronizarRolagem();
