@@ -202,9 +202,7 @@ void TFCadPesCol::ENomeClick() {
 }
 
 void TFCadPesCol::CBServicosDropDown() {
-    const int escolhido = CBServicos->currentIndex();
-    PreencherListaServicos(*CBServicos);
-    CBServicos->setCurrentIndex(escolhido);
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFCadPesCol::CBServicosSelect() {

@@ -705,9 +705,7 @@ void TFCadPesInd::BExcluirClick() {
 // --- Transfer between services --------------------------------------------------------------
 
 void TFCadPesInd::CBNovoServicoDropDown() {
-    const int indice = CBNovoServico->currentIndex();
-    PreencherListaServicos(*CBNovoServico);
-    CBNovoServico->setCurrentIndex(indice);
+    AtualizarListaServicos(*CBNovoServico);
 }
 
 void TFCadPesInd::CBNovoServicoSelect() {

@@ -135,9 +135,7 @@ void TFQuantVirtuais::Esvaziar() {
 }
 
 void TFQuantVirtuais::CBServicosDropDown() {
-    const int atual = CBServicos->currentIndex();
-    PreencherListaServicos(*CBServicos);
-    CBServicos->setCurrentIndex(atual);
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFQuantVirtuais::CBServicosSelect() {

@@ -141,7 +141,7 @@ void TFDadosServ::FormCreate() {
     RotularQuantPes(*QuantPes);
     Descricao->setCell(0, 0, QStringLiteral("Código"));
     SeqTur->setCell(0, 0, QStringLiteral("Turnos e Folgas"));
-    AtualizarLista();
+    AtualizarListaServicos(*CBServicos);
     CBServicos->setCurrentIndex(-1);
 }
 
@@ -161,17 +161,9 @@ void TFDadosServ::FormActivate() {
         w->hide();
 }
 
-// Refills the list with the 11 names, keeping the entry shown.
-void TFDadosServ::AtualizarLista() {
-    const int indice = CBServicos->currentIndex();
-    PreencherListaServicos(*CBServicos);
-    QSignalBlocker bloqueio(CBServicos);
-    CBServicos->setCurrentIndex(indice);
-}
-
 void TFDadosServ::CBServicosDropDown() {
     LerServicos();
-    AtualizarLista();
+    AtualizarListaServicos(*CBServicos);
     RotularQuantPes(*QuantPes);
 }
 
@@ -286,7 +278,7 @@ void TFDadosServ::Button2Click() {
         GravarArqQuantPes();
     }
     gravacao.concluir();
-    AtualizarLista();
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFDadosServ::BGravarClick() {
@@ -311,7 +303,7 @@ void TFDadosServ::BGravarClick() {
     GradeParaDescricao(*Descricao, n, false);
     GravarArqDescricao();
     gravacao.concluir();
-    AtualizarLista();
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFDadosServ::BExcluirClick() {
@@ -367,7 +359,7 @@ void TFDadosServ::BExcluirClick() {
         if (VetDescricao[e].NumServ == n) VetDescricao[e] = TipoDescricao{};
     GravarArqDescricao();
     gravacao.concluir();
-    AtualizarLista();
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFDadosServ::BSairClick() {

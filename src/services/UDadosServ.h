@@ -70,5 +70,4 @@ private:
     void LigarEventos();
     bool ServicoEmMaos();
     void ConferirRegistro();
-    void AtualizarLista();
 };

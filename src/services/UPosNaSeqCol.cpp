@@ -88,9 +88,7 @@ void TFPosNaSeqCol::FormActivate() {
 }
 
 void TFPosNaSeqCol::CBServicosDropDown() {
-    const int indice = CBServicos->currentIndex();
-    PreencherListaServicos(*CBServicos);
-    CBServicos->setCurrentIndex(indice);
+    AtualizarListaServicos(*CBServicos);
 }
 
 void TFPosNaSeqCol::CBServicosSelect() {

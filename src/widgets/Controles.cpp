@@ -558,3 +558,10 @@ void PreencherListaServicos(QComboBox& lista) {
     lista.clear();
     for (int s = 1; s <= SemServico; ++s) lista.addItem(VetServ[s].NomeServ);
 }
+
+void AtualizarListaServicos(QComboBox& lista) {
+    const int indice = lista.currentIndex();
+    PreencherListaServicos(lista);
+    QSignalBlocker bloqueio(&lista);
+    lista.setCurrentIndex(indice);
+}

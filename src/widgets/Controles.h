@@ -175,3 +175,5 @@ QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai);
 
 // Fills a list with the names of the 11 service slots, in slot order.
 void PreencherListaServicos(QComboBox& lista);
+// The same, read anew when the list is opened: the entry shown stays shown.
+void AtualizarListaServicos(QComboBox& lista);
