@@ -2,9 +2,8 @@
 // The setting of a test that shows windows: a copy of a data folder (none: an empty folder)
 // made the working folder, the dialog double installed, the program's today fixed (when given)
 // and every window of the program created, so that the start-up load has run on the folder.
-// A suite holds one in a std::optional, made in init() and dropped in cleanup(); a test takes
-// `auto& [pasta, dialogos] = *m_ambiente;`. The windows go first, then the double, then the
-// folder.
+// A suite holds one for each test (SuiteDeJanelas). The windows go first, then the double,
+// then the folder.
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"

@@ -65,3 +65,10 @@ QString LinhaDoManual(Janela& manual) {
     auto* lista = manual.findChild<QListWidget*>(QStringLiteral("LBManual"));
     return lista && lista->currentItem() ? lista->currentItem()->text() : QString();
 }
+
+void AnotarSecaoDoManual(DialogosTeste& dialogos, QString& secao) {
+    dialogos.aoAbrir(QStringLiteral("FManual"), [&secao](Janela& manual) {
+        secao = LinhaDoManual(manual).left(3);
+        manual.Fechar();
+    });
+}

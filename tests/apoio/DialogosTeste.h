@@ -52,3 +52,7 @@ template <class T, class Acao> void NaJanelaModal(DialogosTeste& dialogos, T* ja
 
 // The line the manual window shows selected, read from its list LBManual; empty when none.
 QString LinhaDoManual(Janela& manual);
+
+// The next time the manual opens, its section (the first three characters of the line shown
+// selected) goes into `secao`, and the manual closes.
+void AnotarSecaoDoManual(DialogosTeste& dialogos, QString& secao);

@@ -1,8 +1,8 @@
 // The collective view of the register offscreen, on tests/fixtures/pessoal: one row per
 // member or per leave period, the search criteria, and the 149-row limit.
 
-#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
@@ -36,16 +36,15 @@ QStringList Numeros(const StringGrid& grade) {
 
 } // namespace
 
-class TstCadPesCol : public QObject {
+class TstCadPesCol : public SuiteDeJanelas {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
+public:
+    TstCadPesCol() : SuiteDeJanelas(PastaDeDados::fixture("pessoal")) {}
 
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::fixture("pessoal")); }
-    void cleanup() { m_ambiente.reset(); }
 
     void listaAoAbrir() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         VetPes[4].Afast[1] = {5824, 5828, "LUTO"};    // one turn: "Primeiro"
         VetPes[1].Afast[1] = {0, 9000, "SEM INÍCIO"}; // De 0: not listed
         ComJanela(dialogos, [&](TFCadPesCol& f) {
@@ -101,7 +100,7 @@ private slots:
         QFETCH(QString, criterio);
         QFETCH(QString, valor);
         QFETCH(QStringList, numeros);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         VetPes[9] = TipoPes{"950", "y", "11", {}};
         VetPes[10] = TipoPes{"0", "Ana Souza", "1", {}};
         VetPes[11] = TipoPes{"", "", "1", {}};
@@ -135,7 +134,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QStringList, numeros);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesCol& f) {
             CampoTexto* criterio = campo == "ENumero" ? f.ENumero : f.ENome;
             criterio->digitarTexto(valor);
@@ -146,7 +145,7 @@ private slots:
     }
 
     void criterios() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesCol& f) {
             f.CBServicos->escolher(2);
             QVERIFY(f.PesqServico && !f.PesqNumero && !f.PesqNome);
@@ -179,7 +178,7 @@ private slots:
 
     // Rows 1 to 149 only: member 148 with four periods keeps the two that fit.
     void limiteDeLinhas() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         LimparPessoal();
         for (int i = 1; i <= MaxPes; ++i)
             VetPes[i] =

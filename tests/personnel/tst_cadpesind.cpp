@@ -3,9 +3,9 @@
 // Total 7, 9 and 12), 2 MONITORAMENTO (sequenced, 201-203), 3 RONDA (shift, three turns, 301
 // with two leave periods), 4 PLANTÃO (shift, no members); 901 has no service.
 
-#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral("pessoal");
 const QString kSucesso = QStringLiteral("Inclusão efetuada com sucesso");
 const QString kEncontre = QStringLiteral("Encontre primeiro um integrante");
 
@@ -78,18 +77,11 @@ QStringList ArquivosDosServicos() {
 
 } // namespace
 
-class TstCadPesInd : public QObject {
+class TstCadPesInd : public SuiteNoPessoal {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    // Every test starts on a fresh copy of the fixture, with the dialog double installed and
-    // the windows created (the start-up load has run).
-    void init() { m_ambiente.emplace(PastaDeDados::fixture(kFixture), QDate(2026, 12, 10)); }
-    void cleanup() { m_ambiente.reset(); }
-
     void aberturaPelaJanelaPrincipal() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         auto* p = janelas().FPrincipal;
         bool painel = false, rotulos = true;
         dialogos.aoAbrir("FCadPesInd", [&](Janela& j) {
@@ -131,7 +123,7 @@ private slots:
         QFETCH(bool, pesquisar);
         QFETCH(bool, escolhas);
         QFETCH(bool, servicos);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(operacao);
             QVERIFY(!f.Painel->isVisible());
@@ -163,7 +155,7 @@ private slots:
     void inclusaoEmServicoDeTurno() {
         QFETCH(bool, todosAfastados);
         QFETCH(QList<int>, contadores);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         if (todosAfastados)
             for (int i = 1; i <= 3; ++i) VetPes[i].Afast[4] = {11600, 11700, "FÉRIAS"};
         const QByteArray contadoresAntes = pasta.ler("ArqResSv1.Txt");
@@ -204,7 +196,7 @@ private slots:
     void inclusaoSemContadores() {
         QFETCH(int, servico);
         QFETCH(QByteArray, gravado);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QMap<QString, QByteArray> antes;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             antes[n] = pasta.ler(n);
@@ -222,7 +214,7 @@ private slots:
     }
 
     void inclusaoComPeriodos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "302", "Karina Lopes", 2); // RONDA, three turns
             f.RGEscolhas->clicarItem(0);
@@ -258,7 +250,7 @@ private slots:
     }
 
     void limiteDe200() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         for (int i = 9; i <= 199; ++i) {
             VetPes[i].Numero = QString::number(1000 + i);
             VetPes[i].Nome = QStringLiteral("Integrante %1").arg(i);
@@ -314,7 +306,7 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(QString, nome);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QMap<QString, QByteArray> antes;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             antes[n] = pasta.ler(n);
@@ -340,7 +332,7 @@ private slots:
     }
     void numeroJaRegistrado() {
         QFETCH(QString, numero);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, numero, "Repetido", 0);
             f.BIncluir->click();
@@ -352,7 +344,7 @@ private slots:
     }
 
     void segundoCliqueNaoIncluiDeNovo() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "401", "Lia Campos", 3);
             f.BIncluir->click();
@@ -374,7 +366,7 @@ private slots:
 
     // Tab into Número after a recorded inclusion starts the next one, as a click does.
     void tabNoNumeroComecaOutraInclusao() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "401", "Lia Campos", 3);
             f.BIncluir->click();
@@ -397,7 +389,7 @@ private slots:
     // An inclusion abandoned by closing the window leaves nothing in the fields of the next
     // opening.
     void reabertaVazia() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) { Incluir(f, "403", "Nina Reis", 3); });
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
@@ -431,7 +423,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(operacao);
             f.findChild<CampoTexto*>(campo)->digitarTexto(texto);
@@ -443,7 +435,7 @@ private slots:
     }
 
     void pesquisaMostraOIntegrante() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
             f.ENome->digitarTexto("Fábio Nunes");
@@ -478,7 +470,7 @@ private slots:
     void exclusao() {
         QFETCH(QString, numero);
         QFETCH(int, indice);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QMap<QString, QByteArray> esperado;
         for (const QString& n : ArquivosDosServicos() + QStringList{"Pessoal.Txt"})
             esperado[n] = pasta.ler(n);
@@ -502,7 +494,7 @@ private slots:
     }
 
     void slotLiberadoEReutilizado() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Localizar(f, Exclusao, "102");
             f.BExcluir->click();
@@ -527,7 +519,7 @@ private slots:
     }
     void excluirSemIntegranteNaTela() {
         QFETCH(int, caso);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QStringList antes;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Exclusao);
@@ -557,7 +549,7 @@ private slots:
     }
 
     void alteracao() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray contadores = pasta.ler("ArqResSv3.Txt");
         QByteArray pessoalGravado;
         ComJanela(dialogos, [&](TFCadPesInd& f) {
@@ -597,7 +589,7 @@ private slots:
     // Only the member the search showed can be altered: otherwise his service and periods
     // would be taken from whatever the screen holds.
     void alterarSemIntegranteNaTela() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray pessoal = pasta.ler("Pessoal.Txt");
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Alteracao);
@@ -613,7 +605,7 @@ private slots:
     }
 
     void painelDePeriodos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QStringList secoes;
         const auto manual = [&](Janela& j) {
             secoes << LinhaDoManual(j).left(3);
@@ -652,7 +644,7 @@ private slots:
     }
 
     void servicoVazioNaoEEscolhido() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "106", "Paulo Torres", 0);
             f.CBServicos->escolher(5); // a free slot
@@ -669,7 +661,7 @@ private slots:
 
     // Only text the files can hold goes into the grid of periods.
     void textoQueOsArquivosNaoGuardam() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "107", "Rui Matos", 0);
             f.RGEscolhas->clicarItem(0);
@@ -684,7 +676,7 @@ private slots:
 
     // A register that did not load is never written back over its file.
     void cadastroQueNaoFoiCarregado() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         // The register is spoiled before a start-up load: the windows are created again on it.
         janelas().destruir();
         QByteArray pessoal = pasta.ler("Pessoal.Txt");
@@ -704,7 +696,7 @@ private slots:
     }
 
     void fecharGravaPessoalELimpaOsModos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "205", "Sara Vieira", 1);
             f.BIncluir->click();

@@ -3,8 +3,8 @@
 // 2 MONITORAMENTO (sequenced, 201-203), 3 RONDA (shift, three turns, 301), 4 PLANTÃO
 // (shift, no members); 901 has no service. In the lists, item i is slot i + 1.
 
-#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Relogio.h"
@@ -68,16 +68,9 @@ void AfastarNosDoisTurnos(const QString& numero) {
 
 } // namespace
 
-class TstTransferencia : public QObject {
+class TstTransferencia : public SuiteNoPessoal {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() {
-        m_ambiente.emplace(PastaDeDados::fixture(QStringLiteral("pessoal")), QDate(2026, 12, 10));
-    }
-    void cleanup() { m_ambiente.reset(); }
-
     // Between any two kinds of service: the member leaves the table of the old one and gets
     // a counters record from the present minima in a new shift service; "Sem serviço" has no
     // table.
@@ -110,7 +103,7 @@ private slots:
         QFETCH(bool, entradaDaSequencia);
         QFETCH(int, registroNovo);
         QFETCH(QList<int>, contadoresNovos);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QStringList arquivos{"ArqResSv1.Txt", "ArqResSv3.Txt", "ArqResSv4.Txt",
                                    "ArqResSeq2.Txt"};
         QMap<QString, QByteArray> antes;
@@ -158,7 +151,7 @@ private slots:
     // A period of both turns of a two-turn service moved into "Terceiro" of a three-turn
     // service: stored in Afast[3], encoded with three turns a day. What is not moved is gone.
     void periodoMovidoParaOTerceiroTurno() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         AfastarNosDoisTurnos("102");
         Registro("102").Afast[1] = {11650, 11660, QStringLiteral("CURSO")};
         Transferir(dialogos, [&](TFCadPesInd& f) {
@@ -192,7 +185,7 @@ private slots:
 
     // A rejected row changes nothing; corrected, the same click records the transfer.
     void linhaRecusadaNaoMudaNada() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
         const QByteArray pessoal = pasta.ler("Pessoal.Txt");
         AfastarNosDoisTurnos("102");
@@ -222,7 +215,7 @@ private slots:
 
     // Closing with a transfer pending asks; Yes keeps the window as it is, No abandons it.
     void perguntaAoFechar() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
         Transferir(dialogos, [&](TFCadPesInd& f) {
             Localizar(f, "101");
@@ -249,7 +242,7 @@ private slots:
     // "Gravar Quadro" of the position window records the transfer and then the member's row;
     // a click into the number starts another transfer in the same window.
     void transferenciaPelaJanelaDePosicaoEOutroIntegrante() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         dialogos.aoAbrir("FPosNaSeqInd", [](Janela& j) {
             auto& p = static_cast<TFPosNaSeqInd&>(j);
             QCOMPARE(p.ServPosSeq, 2);

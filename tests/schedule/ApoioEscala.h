@@ -1,8 +1,9 @@
 #pragma once
-// Helpers of the schedule tests: open the schedule window as the main window does and act in
-// it, read grid rows, and lay out small services in the tables and the files.
+// Helpers of the schedule tests: their fixture, open the schedule window as the main window does
+// and act in it, read grid rows, and lay out small services in the tables and the files.
 
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
@@ -17,6 +18,12 @@
 #include <functional>
 
 namespace apoio {
+
+// The base of the suites of the schedule and report windows: the demo folder on 10/12/2026.
+class SuiteDeEscala : public SuiteDeJanelas {
+public:
+    SuiteDeEscala() : SuiteDeJanelas(PastaDeDados::demo(), QDate(2026, 12, 10)) {}
+};
 
 inline QDate Data(const QString& texto) {
     return Conversao::StrToDate(texto);

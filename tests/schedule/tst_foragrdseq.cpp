@@ -2,8 +2,8 @@
 // grouped by service slot in register order, a member with a row (even an empty one) is
 // placed, and the grid's size follows the list.
 
-#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Erros.h"
@@ -69,16 +69,11 @@ const QString kCabecalho = "Número|Nome|Serviço";
 
 } // namespace
 
-class TstForaGrdSeq : public QObject {
+class TstForaGrdSeq : public SuiteNaDemo {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::demo()); }
-    void cleanup() { m_ambiente.reset(); }
-
     void agrupadosPorServico() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         Tabelas();
         NaJanelaModal(dialogos, janelas().FForaGrdSeq, [&](TFForaGrdSeq& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Integrantes Fora da Grade Sequencial"));
@@ -103,7 +98,7 @@ private slots:
     }
     void listaVazia() {
         QFETCH(bool, semSequenciado);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         Tabelas();
         if (semSequenciado) {
             VetServ[2].Seq = VetServ[5].Seq = "0";
@@ -120,7 +115,7 @@ private slots:
 
     // A sequence file that cannot be read stops the list there, with the file error.
     void arquivoQueFalta() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         Tabelas();
         QFile::remove("ArqResSeq5.Txt");
         StringGrid g("g", 3, 2);

@@ -4,7 +4,6 @@
 // break a rule drawn in red.
 
 #include "ApoioEscala.h"
-#include "apoio/AmbienteDeJanelas.h"
 #include "app/UPrincipal.h"
 #include "data/Relogio.h"
 #include "rules/MarcasDeRegra.h"
@@ -13,14 +12,9 @@
 
 using namespace apoio;
 
-class TstGEscalar : public QObject {
+class TstGEscalar : public SuiteDeEscala {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::demo(), QDate(2026, 12, 10)); }
-    void cleanup() { m_ambiente.reset(); }
-
     void escolherServico_data() {
         QTest::addColumn<int>("servico");
         QTest::addColumn<QString>("de");
@@ -40,7 +34,7 @@ private slots:
         QFETCH(QString, de);
         QFETCH(QString, ate);
         QFETCH(bool, deTurnos);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, servico);
             QCOMPARE(ServAtual, servico);
@@ -68,7 +62,7 @@ private slots:
     }
 
     void servicoNuncaConfirmadoComecaNaDataBase() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         pasta.escrever("ArqResSv2.Txt", QByteArray()); // as a new service's file
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 2);
@@ -78,7 +72,7 @@ private slots:
     }
 
     void itemVazioNaoEscolhe() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             Escolher(j, 6); // a free slot
@@ -115,7 +109,7 @@ private slots:
         QFETCH(QString, de);
         QFETCH(QString, ate);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 3); // three turns a day
             DefinirPeriodo(j, de, ate);
@@ -151,7 +145,7 @@ private slots:
     // A longer period run first, then a shorter one: the columns after the new period must
     // not keep the old turn-slots, or the report and the recount would walk into them.
     void periodoMaisCurtoApagaColunasAntigas() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "15/12/2026", "31/12/2026", &TFGEscalar::BEscalarServ);
             QVERIFY(!j.SGEscalar->cell(35, 0).isEmpty());
@@ -178,7 +172,7 @@ private slots:
         QFETCH(int, servico);
         QFETCH(int, dia);
         QFETCH(int, coluna);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, servico);
             (servico == 4 ? j.BEscalarSeq : j.BEscalarServ)->click();
@@ -195,7 +189,7 @@ private slots:
     // The window keeps its size (within a 1280-pixel screen) whatever was shown in it: the
     // grids scroll inside it. Both button rows shown at once, even for a moment, widened it.
     void larguraDaJanela() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             QApplication::processEvents();
             const QSize tamanho = j.size();
@@ -219,7 +213,7 @@ private slots:
     }
 
     void auxiliosDeEdicao() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             j.BEscalarServ->click();
@@ -253,7 +247,7 @@ private slots:
     }
 
     void botoesAntesDeEscolherServico() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto registro = VetPes;
         VetPesCopia = {}; // a snapshot that is not the register
         NaJanela(dialogos, [&](TFGEscalar& j) {
@@ -268,7 +262,7 @@ private slots:
     }
 
     void semServico() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         VetPes[7].Servico = QStringLiteral("11");
         NaJanela(dialogos, [&](TFGEscalar& j) {
@@ -294,7 +288,7 @@ private slots:
     }
 
     void maisDe50Integrantes() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         for (int i = 41; i <= 110; ++i)
             Integrante(i, QString::number(500 + i), QStringLiteral("EXTRA %1").arg(i), 1);
         int membros = 0;
@@ -319,7 +313,7 @@ private slots:
 
     // Opening clears the flags; coming back from the report or the manual does not.
     void bandeirasAoAbrirEAoVoltar() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         dialogos.aoAbrir("FRelatorio", [](Janela& r) { r.Fechar(); });
         dialogos.aoAbrir("FManual", [](Janela& m) { m.Fechar(); });
         NaJanela(dialogos, [&](TFGEscalar& j) {
@@ -344,7 +338,7 @@ private slots:
     }
 
     void abertaPelaAbaEscalar() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         dialogos.aoAbrir("FGEscalar", [](Janela& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Grade de Escalação"));
             j.findChild<QPushButton*>("Button11")->click();
@@ -358,7 +352,7 @@ private slots:
     // No mark of a run breaks a rest or a leave period, in any shift service of the demo data.
     // A mark typed one turn after a duty is drawn in red with its reason; deleted, it is not.
     void marcasDeRegra() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             for (int s = 1; s <= MaxServ; ++s) {
                 if (VetServ[s].NomeServ.isEmpty() || VetServ[s].Seq != u"0") continue;

@@ -2,8 +2,8 @@
 // storing as typed (and what a run then does with it), and storing nothing when nothing is
 // loaded or a cell does not convert.
 
-#include "apoio/AmbienteDeJanelas.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Rotinas.h"
@@ -26,16 +26,11 @@ int LinhaDe(const StringGrid& g, const QString& numero) {
 
 } // namespace
 
-class TstQuantVirtuais : public QObject {
+class TstQuantVirtuais : public SuiteNaDemo {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::demo()); }
-    void cleanup() { m_ambiente.reset(); }
-
     void carregaServicoDeTurnos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Quantidades Virtuais dos Serviços"));
             const StringGrid& g = *j.SGResSv;
@@ -69,7 +64,7 @@ private slots:
     void recusas() {
         QFETCH(int, item);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             // A service shown before the refusal is no longer the one "Gravar quadro" stores;
@@ -93,7 +88,7 @@ private slots:
     }
 
     void gravarSemMudarReescreveOsMesmosBytes() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSv3.Txt");
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(2);
@@ -109,7 +104,7 @@ private slots:
     // Tot2 of one member lowered below everyone's: the next run's order of turn 2 puts him
     // first; the other columns, those without header too, are stored as typed.
     void gravaComoDigitado() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const int ultimo = [] {
             LerArqResSv(1);
             return UltTurnoResSv;
@@ -150,7 +145,7 @@ private slots:
     }
 
     void celulaQueNaoConverteNaoGrava() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSv1.Txt");
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(0);
@@ -166,7 +161,7 @@ private slots:
 
     // The manual opened in the middle of an edit leaves the grid as it was.
     void manualNaoApagaOQuadro() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(0);
             j.findChild<Grade*>("SGResSv")->digitar(1, 2, "99");

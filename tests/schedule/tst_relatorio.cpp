@@ -4,7 +4,6 @@
 // report to CSV and to PDF, and the question before a file is replaced.
 
 #include "ApoioEscala.h"
-#include "apoio/AmbienteDeJanelas.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "rules/ExportacaoEscala.h"
@@ -58,16 +57,11 @@ const QString PerguntaSubstituir = QStringLiteral("O arquivo %1 já existe.\nDes
 
 } // namespace
 
-class TstRelatorio : public QObject {
+class TstRelatorio : public SuiteDeEscala {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::demo(), QDate(2026, 12, 10)); }
-    void cleanup() { m_ambiente.reset(); }
-
     void relatorioDeTurnos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QStringList linhas;
         QString contagem1, contagem2, acumulado, n1, n2, n3;
         bool contadoresVisiveis = false;
@@ -109,7 +103,7 @@ private slots:
 
     // Choosing a service clears the report; without a pending run "Relatorio" shows it as is.
     void escolherServicoLimpaORelatorio() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             RosterAMao(j);
@@ -189,7 +183,7 @@ private slots:
         QFETCH(bool, cancelar);
         QFETCH(QString, mensagem);
         QFETCH(bool, impresso);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         dialogos.arquivoPdf = pasta.caminho("relatorio.pdf");
         dialogos.cancelarImpressao = cancelar;
         bool abertaDepois = false;
@@ -213,7 +207,7 @@ private slots:
     // "Exportar CSV" writes the roster the report was built from, also after the confirmation
     // emptied the schedule window; a file that exists is replaced only after "Sim".
     void exportarCsv() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         pasta.escrever("escala.csv", "antigo");
         QByteArray esperado, depoisDoNao, depoisDoSim;
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
@@ -245,7 +239,7 @@ private slots:
 
     // Before any roster there is nothing to export; a cancelled dialog writes nothing.
     void exportarSemEscala() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
             auto& rel = static_cast<TFRelatorio&>(r);
             rel.BExportarCsv->click();
@@ -263,7 +257,7 @@ private slots:
     // "Salvar PDF" draws the pages of the printout: each page of the file holds the texts the
     // print layout puts on it, in order, and the window stays open.
     void salvarPdf() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QString arquivo = pasta.caminho("escala.pdf");
         QStringList linhas;
         bool abertaDepois = false;

@@ -1,12 +1,14 @@
 #pragma once
-// Small helpers of the service-window tests: opening a window from the main window's
+// Small helpers of the service-window tests: their fixture, opening a window from the main window's
 // maintenance options, and the data files as lists of lines and records.
 
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/DialogosTeste.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/StringGrid.h"
+#include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Janela.h"
 
@@ -14,6 +16,16 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
+
+// The base of the service-window suites: every test starts on a fresh copy of the demo folder
+// on 15/12/2026, with the windows created and none of them back from the manual.
+class SuiteDeServicos : public SuiteDeJanelas {
+public:
+    SuiteDeServicos() : SuiteDeJanelas(PastaDeDados::demo(), QDate(2026, 12, 15)) {}
+
+protected:
+    void antesDasJanelas() override { VoltaDoManual = false; }
+};
 
 // Runs the action while the window opened by the maintenance option is on screen; the window
 // is closed afterwards if the action left it open. The test fails when the window did not open.

@@ -3,7 +3,6 @@
 // first free slot, the capacity check, the refused saves, repeating posts and the manual.
 
 #include "ApoioServicos.h"
-#include "apoio/AmbienteDeJanelas.h"
 #include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -18,8 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-const QDate kHoje(2026, 12, 15);
 
 void NoCadServ(DialogosTeste& dialogos, const std::function<void(TFCadServ&)>& acao) {
     NaJanelaDaOpcao<TFCadServ>(dialogos, QStringLiteral("FCadServ"), 0, acao);
@@ -40,25 +37,18 @@ QByteArray DescricoesComNovoServico(const QByteArray& antes, int n, int de, int 
 
 } // namespace
 
-class TstCadServ : public QObject {
+class TstCadServ : public SuiteDeServicos {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
+    // No service chosen yet, besides what every service suite sets.
+    void antesDasJanelas() override {
+        SuiteDeServicos::antesDasJanelas();
+        ServAtual = 0;
+    }
 
 private slots:
-    // Every test starts on a fresh copy of the demo folder, with the windows created.
-    void init() {
-        Relogio::definirHoje(kHoje);
-        ServAtual = 0;
-        VoltaDoManual = false;
-        m_ambiente.emplace(PastaDeDados::demo());
-    }
-    void cleanup() {
-        m_ambiente.reset();
-        Relogio::definirHoje(QDate());
-    }
 
     void abreComLegendas() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             aberta = true;
@@ -144,7 +134,7 @@ private slots:
         QFETCH(int, campos);
         QFETCH(QString, quadro);
         QFETCH(QString, modelo);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(indice);
             QCOMPARE(j.ETurnos->text(), turnos);
@@ -184,7 +174,7 @@ private slots:
     }
 
     void trocarDeTipo() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(5); // "8 x 24"
             j.SGQuantPes->digitar(1, 3, QStringLiteral("2"));
@@ -207,7 +197,7 @@ private slots:
     }
 
     void repetirPostos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.CBTipoServ->escolher(5); // three turns
             j.SGQuantPes->digitar(1, 1, QStringLiteral("2"));
@@ -227,7 +217,7 @@ private slots:
     }
 
     void gravarTurnos12x48() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
         const QByteArray descricoes = pasta.ler("ArqDescricao.Txt");
@@ -298,7 +288,7 @@ private slots:
         QFETCH(QStringList, digitados);
         QFETCH(QString, padrao);
         QFETCH(QByteArray, linhas);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
         const QByteArray descricoes = pasta.ler("ArqDescricao.Txt");
@@ -328,7 +318,7 @@ private slots:
     }
 
     void primeiroLivreEDoisSeguidos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         VetServ[3] = TipoServ{}; // slots 1, 2 and 4 in use
         VetServ[3].Cod = QStringLiteral("3");
         NoCadServ(dialogos, [&](TFCadServ& j) {
@@ -362,7 +352,7 @@ private slots:
     }
     void capacidade() {
         QFETCH(bool, aoEscolher);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const auto ocupar = [] {
             for (int s = 5; s <= 10; ++s) VetServ[s].NomeServ = QStringLiteral("S%1").arg(s);
@@ -419,7 +409,7 @@ private slots:
         QFETCH(QString, folga1);
         QFETCH(QString, posto);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         const TipoServ livre = VetServ[5];
         NoCadServ(dialogos, [&](TFCadServ& j) {
@@ -438,7 +428,7 @@ private slots:
     }
 
     void gravarDeNovoSemTipo() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QByteArray depois;
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("UM"));
@@ -466,12 +456,9 @@ private slots:
     void manualMantemAJanela() {
         QFETCH(QString, botao);
         QFETCH(QString, codigo);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QString secao;
-        dialogos.aoAbrir("FManual", [&](Janela& m) {
-            secao = LinhaDoManual(m).left(3);
-            m.Fechar();
-        });
+        AnotarSecaoDoManual(dialogos, secao);
         NoCadServ(dialogos, [&](TFCadServ& j) {
             j.ENomeServ->digitarTexto(QStringLiteral("RONDA"));
             j.CBTipoServ->escolher(botao == "Button7" ? 7 : 1);
@@ -491,7 +478,7 @@ private slots:
     }
 
     void semArquivoDeDescricoes() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QFile::remove(pasta.caminho("ArqDescricao.Txt"));
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) { aberta = j.aberta(); });

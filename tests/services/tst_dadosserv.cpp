@@ -3,7 +3,6 @@
 // with every file checked afterwards.
 
 #include "ApoioServicos.h"
-#include "apoio/AmbienteDeJanelas.h"
 #include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -55,22 +54,9 @@ QByteArray DescricoesCom(const QByteArray& antes, int de, int ate, int numServ, 
 
 } // namespace
 
-class TstDadosServ : public QObject {
+class TstDadosServ : public SuiteDeServicos {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    // Every test starts on a fresh copy of the demo folder, with the windows created.
-    void init() {
-        Relogio::definirHoje(QDate(2026, 12, 15));
-        VoltaDoManual = false;
-        m_ambiente.emplace(PastaDeDados::demo());
-    }
-    void cleanup() {
-        m_ambiente.reset();
-        Relogio::definirHoje(QDate());
-    }
-
     void escolherServico_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("painel"); // 1 posts and rests, 2 pattern, 0 none
@@ -95,7 +81,7 @@ private slots:
         QFETCH(int, linhas);
         QFETCH(int, campos);
         QFETCH(QString, quadro);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Dados de Serviço"));
             QVERIFY(!Visivel(j.Panel1) && !Visivel(j.Panel2));
@@ -131,7 +117,7 @@ private slots:
     // The pattern panel takes the place of the posts panel, right under the service grid, and
     // the window keeps its size, whichever service was shown before.
     void painelDaSequenciaNoLugarDosPostos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             QApplication::processEvents();
             const QSize tamanho = j.size();
@@ -149,7 +135,7 @@ private slots:
     }
 
     void escolherVagaOuListaDoArquivo() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         // The list is read from Servicos.Txt each time it is opened.
         QByteArrayList linhas = LinhasDoArquivo(pasta.ler("Servicos.Txt"));
         linhas[11] = "PLANTAO NOVO";
@@ -167,7 +153,7 @@ private slots:
     }
 
     void alterarServicoDeTurnos() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(0);
@@ -206,7 +192,7 @@ private slots:
         QFETCH(int, celula);
         QFETCH(QString, codigo);
         QFETCH(QString, padrao);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
@@ -231,7 +217,7 @@ private slots:
     }
 
     void descricoesNaoPassamDeUmServicoAOutro() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         // Service 3 made sequenced, with its fourteen codes; service 4 keeps only three. The
         // windows are created again on the altered files, as at a new start.
         janelas().destruir();
@@ -261,7 +247,7 @@ private slots:
     }
 
     void textoQueOsArquivosNaoGuardam() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
             // A line break would split a line of Servicos.Txt; "Ω" has no byte in the files.
@@ -326,7 +312,7 @@ private slots:
         QFETCH(QString, folga2);
         QFETCH(QString, posto);
         QFETCH(QString, mensagem);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         const TipoServ registro = VetServ[indice + 1];
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
@@ -352,7 +338,7 @@ private slots:
     }
 
     void excluirServicoSequenciado() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(3);
@@ -381,7 +367,7 @@ private slots:
     }
 
     void excluirServicoDeTurnosECriarNoLugar() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(1);
@@ -425,7 +411,7 @@ private slots:
         QFETCH(int, indice);
         QFETCH(bool, resposta);
         QFETCH(int, perguntas);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const auto antes = pasta.arquivosDeDados();
         if (indice < 0) // chosen in an earlier opening of the window does not count
             NoDadosServ(dialogos, [](TFDadosServ& j) { j.CBServicos->escolher(0); });
@@ -441,7 +427,7 @@ private slots:
     }
 
     void exclusaoSemPessoalNaoComeca() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QFile::remove(pasta.caminho("Pessoal.Txt"));
         const auto antes = pasta.arquivosDeDados();
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
@@ -456,7 +442,7 @@ private slots:
     }
 
     void escolhaQueFalhouNaoGrava() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray sequencia = pasta.ler("ArqResSeq4.Txt");
         QFile::rename(pasta.caminho("ArqResSeq4.Txt"), pasta.caminho("guardado"));
         const auto antes = pasta.arquivosDeDados();
@@ -484,12 +470,9 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(int, indice);
         QFETCH(QString, codigo);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QString secao;
-        dialogos.aoAbrir("FManual", [&](Janela& m) {
-            secao = LinhaDoManual(m).left(3);
-            m.Fechar();
-        });
+        AnotarSecaoDoManual(dialogos, secao);
         NoDadosServ(dialogos, [&](TFDadosServ& j) {
             j.CBServicos->escolher(indice);
             j.findChild<QPushButton*>(botao)->click();

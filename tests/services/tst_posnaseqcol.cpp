@@ -4,7 +4,7 @@
 
 #include "ApoioQuadroSeq.h"
 #include "ApoioServicos.h"
-#include "apoio/AmbienteDeJanelas.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "data/Conversao.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const QDate kHoje(2026, 12, 10);
+const QDate kHoje(2026, 12, 10); // the day SuiteNoPessoal fixes
 const QStringList kPadrao = Codigos("S1 S2 S3 S4 S5 F1");
 
 QString Data(const QDate& d) {
@@ -29,20 +29,15 @@ void NoQuadro(DialogosTeste& dialogos, const std::function<void(TFPosNaSeqCol&)>
 
 } // namespace
 
-class TstPosNaSeqCol : public QObject {
+class TstPosNaSeqCol : public SuiteNoPessoal {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() { m_ambiente.emplace(PastaDeDados::fixture(QStringLiteral("pessoal")), kHoje); }
-    void cleanup() { m_ambiente.reset(); }
-
     // A "Sequenciado (5 x 1)" table dated 3 days back: A is shown from his code of today,
     // a double click makes F1 his code of today, and the board is written dated today with
     // the other member's row turned to today as well; a double click on today's column and
     // double clicks in edit mode change nothing.
     void quadroGiradoAteHojeGravadoComAData() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         pasta.escrever("ArqResSeq2.Txt",
                        ArquivoSeq(Data(kHoje.addDays(-3)), kPadrao,
                                   {{"201", kPadrao}, {"202", Codigos("F1 S1 S2 S3 S4 S5")}}));
@@ -76,7 +71,7 @@ private slots:
 
     // Every member row of the table is shown, turned and written, not only the first 50.
     void sessentaIntegrantes() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QList<QPair<QString, QStringList>> membros, esperados;
         const QStringList rodado = Codigos("S2 S3 S4 S5 F1 S1");
         for (int i = 1; i <= 60; ++i) {
@@ -124,7 +119,7 @@ private slots:
         QFETCH(int, servico);
         QFETCH(QString, padrao);
         QFETCH(QStringList, mensagens);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
         VetServ[2].Padrao = padrao;
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
@@ -141,7 +136,7 @@ private slots:
     // A shift service chosen after the sequenced one: the board stays, and it is the board
     // that is written. The manual leaves it as it was; a new opening starts empty.
     void quadroMantidoAposRecusaEManual() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
         dialogos.aoAbrir("FManual", [](Janela& j) { j.Fechar(); });
         NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {

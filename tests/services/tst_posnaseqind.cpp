@@ -5,7 +5,7 @@
 
 #include "ApoioQuadroSeq.h"
 #include "ApoioServicos.h"
-#include "apoio/AmbienteDeJanelas.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
@@ -51,21 +51,14 @@ void Localizar(TFCadPesInd& f, const QString& numero) {
 
 } // namespace
 
-class TstPosNaSeqInd : public QObject {
+class TstPosNaSeqInd : public SuiteNoPessoal {
     Q_OBJECT
-    std::optional<AmbienteDeJanelas> m_ambiente;
-
 private slots:
-    void init() {
-        m_ambiente.emplace(PastaDeDados::fixture(QStringLiteral("pessoal")), QDate(2026, 12, 10));
-    }
-    void cleanup() { m_ambiente.reset(); }
-
     // A new member is offered the standard pattern; a double click on S3 makes it his code
     // of today; "Gravar Quadro" records the inclusion, then his row, with the table re-dated
     // today and the other rows turned to today.
     void novoIntegranteColocadoNoCiclo() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         Posicionar(
             dialogos, [](TFCadPesInd& f) { Incluir(f, "204", "Gabriel Costa"); },
             [&](TFPosNaSeqInd& f) {
@@ -99,7 +92,7 @@ private slots:
     }
     void integranteJaNoQuadro() {
         QFETCH(int, outros);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QList<QPair<QString, QStringList>> membros, esperados;
         for (int i = 1; i <= outros; ++i) {
             membros.append({QString::number(1000 + i), kPadrao});
@@ -126,7 +119,7 @@ private slots:
 
     // 200 rows used by others: nothing is recorded, neither the member nor his row.
     void tabelaCheia() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         QList<QPair<QString, QStringList>> membros;
         for (int i = 1; i <= 200; ++i) membros.append({QString::number(1000 + i), kPadrao});
         pasta.escrever("ArqResSeq2.Txt", ArquivoSeq("10/12/2026", kPadrao, membros));
@@ -148,7 +141,7 @@ private slots:
     // A sequenced service whose pattern makes no board is refused when chosen: the position
     // window is not reached and nothing is written.
     void padraoInutilRecusado() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
         VetServ[2].Padrao = QStringLiteral("0");
         bool abriu = false;
@@ -183,7 +176,7 @@ private slots:
         QFETCH(QString, padrao);
         QFETCH(QString, numero);
         QFETCH(QStringList, mensagens);
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
         VetServ[2].Padrao = padrao;
         Posicionar(
@@ -199,7 +192,7 @@ private slots:
 
     // Entry 2 is offered only while a member of a sequenced service is on screen.
     void entradaDaSequencia() {
-        auto& [pasta, dialogos] = *m_ambiente;
+        auto& [pasta, dialogos] = ambiente();
         NaJanelaDaOpcao<TFCadPesInd>(
             dialogos, QStringLiteral("FCadPesInd"), 2, [&](TFCadPesInd& f) {
                 auto entrada = [&f] { return f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas); };
