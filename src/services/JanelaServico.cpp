@@ -17,6 +17,8 @@ PainelServico JanelaServico::CriarPainelPostos(const QString& nomeTitulo, const 
     const PainelServico p =
         CriarPainelServico(QStringLiteral("Panel1"), this, nomeTitulo, titulo, nomeManual);
     Panel1 = p.painel;
+    Ligar(p.manual, &QPushButton::clicked, this,
+          [] { AbrirManualVoltando(QStringLiteral("007")); });
     QuantPes = CriarPostos(this);
     SGQuantPes = CriarGradeFixa(QuantPes, Panel1);
     return p;
@@ -47,6 +49,8 @@ JanelaServico::ConstruirPainelSequencia(const TextosSequencia& textos) {
     const PainelServico p = CriarPainelServico(QStringLiteral("Panel2"), this, textos.nomeTitulo,
                                                textos.titulo, textos.nomeManual);
     Panel2 = p.painel;
+    Ligar(p.manual, &QPushButton::clicked, this,
+          [] { AbrirManualVoltando(QStringLiteral("008")); });
     QFont negrito = p.titulo->font();
     negrito.setBold(true);
     p.titulo->setFont(negrito);

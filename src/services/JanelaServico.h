@@ -34,8 +34,8 @@ public:
     CampoTexto* Edit3;
 
 protected:
-    // Panel1 with its title and "Manual" button, and the posts grid, not yet laid out: each
-    // window places it with its own buttons.
+    // Panel1 with its title and "Manual" button (the manual at the posts, section 007), and
+    // the posts grid, not yet laid out: each window places it with its own buttons.
     PainelServico CriarPainelPostos(const QString& nomeTitulo, const QString& titulo,
                                     const QString& nomeManual);
 
@@ -49,9 +49,10 @@ protected:
                                       int larguraRotulos, const QString& nomeGravar,
                                       const QString& textoGravar);
 
-    // Panel2 whole: its bold title, the instruction of the pattern, the pattern, the
-    // instruction of the descriptions and the descriptions (both hidden until the pattern is
-    // filled) and the save button; hidden until a sequenced service is in hand.
+    // Panel2 whole: its bold title and "Manual" button (section 008), the instruction of the
+    // pattern, the pattern, the instruction of the descriptions and the descriptions (both hidden
+    // until the pattern is filled) and the save button; hidden until a sequenced service is in
+    // hand.
     struct TextosSequencia {
         QString nomeTitulo, titulo, nomeManual;
         QString nomeInstrucao, instrucao;

@@ -137,8 +137,6 @@ void TFCadServ::LigarEventos() {
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    Ligar(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    Ligar(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
 }
 
 bool TFCadServ::CapacidadeAlcancada(const QString& mensagem) {
@@ -293,12 +291,4 @@ void TFCadServ::Button3Click() {
 
 void TFCadServ::Button4Click() {
     AbrirManualVoltando(QStringLiteral("010"));
-}
-
-void TFCadServ::Button6Click() {
-    AbrirManualVoltando(QStringLiteral("007"));
-}
-
-void TFCadServ::Button7Click() {
-    AbrirManualVoltando(QStringLiteral("008"));
 }

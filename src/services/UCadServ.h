@@ -30,8 +30,6 @@ public:
     void Button2Click(); // "Repetir para baixo"
     void Button3Click(); // "Sair"
     void Button4Click(); // "Manual", top of the window
-    void Button6Click(); // "Manual", posts panel
-    void Button7Click(); // "Manual", sequence panel
 
     // Empties the window after a save.
     void LimparCadServ();

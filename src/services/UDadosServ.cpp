@@ -133,8 +133,6 @@ void TFDadosServ::LigarEventos() {
     Ligar(BExcluir, &QPushButton::clicked, this, [this] { BExcluirClick(); });
     Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    Ligar(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    Ligar(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
 }
 
 void TFDadosServ::FormCreate() {
@@ -368,12 +366,4 @@ void TFDadosServ::BSairClick() {
 
 void TFDadosServ::Button3Click() {
     AbrirManualVoltando(QStringLiteral("006"));
-}
-
-void TFDadosServ::Button4Click() {
-    AbrirManualVoltando(QStringLiteral("007"));
-}
-
-void TFDadosServ::Button5Click() {
-    AbrirManualVoltando(QStringLiteral("008"));
 }

@@ -33,8 +33,6 @@ public:
     void BExcluirClick();
     void BSairClick();
     void Button3Click(); // "Manual", top of the window
-    void Button4Click(); // "Manual", posts panel
-    void Button5Click(); // "Manual", sequence panel
 
     QLabel* Label1; // "Nome do Serviço"
     QLabel* Label2; // "Características "
