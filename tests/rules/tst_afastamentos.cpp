@@ -29,6 +29,7 @@ bool Igual(const TipoAfast& a, const TipoAfast& b) {
 } // namespace
 
 Q_DECLARE_METATYPE(TipoAfast)
+Q_DECLARE_METATYPE(Linha)
 
 class TstAfastamentos : public QObject {
     Q_OBJECT
@@ -77,70 +78,41 @@ private slots:
     // the first day and of the last turn on the last day, and shows the same days again.
     void codificacao_data() {
         QTest::addColumn<int>("turnos");
-        QTest::addColumn<int>("linha");
-        QTest::addColumn<QString>("de");
-        QTest::addColumn<QString>("ate");
-        QTest::addColumn<QString>("motivo");
-        QTest::addColumn<int>("k");
-        QTest::addColumn<int>("slotDe");
-        QTest::addColumn<int>("slotAte");
-        QTest::addColumn<QString>("motivoGravado");
-        QTest::addColumn<QString>("mostraDe");
-        QTest::addColumn<QString>("mostraAte");
-        QTest::newRow("um turno") << 1 << 1 << "02/01/2011"
-                                  << "03/01/2011"
-                                  << "LICENÇA" << 1 << 1 << 2 << "LICENÇA"
-                                  << "02/01/2011"
-                                  << "03/01/2011";
-        QTest::newRow("dois turnos, primeiro") << 2 << 1 << "03/01/2011"
-                                               << "04/01/2011"
-                                               << "" << 1 << 4 << 7 << ""
-                                               << "03/01/2011"
-                                               << "04/01/2011";
-        QTest::newRow("dois turnos, os dois") << 2 << 3 << "03/01/2011"
-                                              << "04/01/2011"
-                                              << "FÉRIAS" << 4 << 4 << 7 << "FÉRIAS"
-                                              << "03/01/2011"
-                                              << "04/01/2011";
-        QTest::newRow("dois turnos, ano de dois algarismos") << 2 << 2 << "3/1/11"
-                                                             << "4/1/11"
-                                                             << "" << 2 << 4 << 7 << ""
-                                                             << "03/01/2011"
-                                                             << "04/01/2011";
-        QTest::newRow("três turnos, um só dia no terceiro") << 3 << 3 << "02/01/2011"
-                                                            << "02/01/2011"
-                                                            << "CURSO" << 3 << 3 << 5 << "CURSO"
-                                                            << "02/01/2011"
-                                                            << "02/01/2011";
-        QTest::newRow("três turnos, os três") << 3 << 4 << "10/12/2026"
-                                              << "12/12/2026"
-                                              << "" << 4 << 17466 << 17474 << ""
-                                              << "10/12/2026"
-                                              << "12/12/2026";
+        QTest::addColumn<Linha>("digitada"); // the row of the layout as typed
+        QTest::addColumn<int>("k");          // the period index it is stored under
+        QTest::addColumn<TipoAfast>("gravado");
+        QTest::addColumn<QStringList>("mostrado"); // "De" and "Até" shown again
+        QTest::newRow("um turno") << 1 << Linha{1, "02/01/2011", "03/01/2011", "LICENÇA"} << 1
+                                  << TipoAfast{1, 2, "LICENÇA"}
+                                  << QStringList{"02/01/2011", "03/01/2011"};
+        QTest::newRow("dois turnos, primeiro")
+            << 2 << Linha{1, "03/01/2011", "04/01/2011", ""} << 1 << TipoAfast{4, 7, ""}
+            << QStringList{"03/01/2011", "04/01/2011"};
+        QTest::newRow("dois turnos, os dois")
+            << 2 << Linha{3, "03/01/2011", "04/01/2011", "FÉRIAS"} << 4 << TipoAfast{4, 7, "FÉRIAS"}
+            << QStringList{"03/01/2011", "04/01/2011"};
+        QTest::newRow("dois turnos, ano de dois algarismos")
+            << 2 << Linha{2, "3/1/11", "4/1/11", ""} << 2 << TipoAfast{4, 7, ""}
+            << QStringList{"03/01/2011", "04/01/2011"};
+        QTest::newRow("três turnos, um só dia no terceiro")
+            << 3 << Linha{3, "02/01/2011", "02/01/2011", "CURSO"} << 3 << TipoAfast{3, 5, "CURSO"}
+            << QStringList{"02/01/2011", "02/01/2011"};
+        QTest::newRow("três turnos, os três")
+            << 3 << Linha{4, "10/12/2026", "12/12/2026", ""} << 4 << TipoAfast{17466, 17474, ""}
+            << QStringList{"10/12/2026", "12/12/2026"};
         QTest::newRow("motivo de 20 caracteres")
-            << 1 << 1 << "05/01/2011"
-            << "05/01/2011"
-            << "ABCDEFGHIJKLMNOPQRST" << 1 << 4 << 4 << "ABCDEFGHIJKLMNO"
-            << "05/01/2011"
-            << "05/01/2011";
-        QTest::newRow("primeiro dia na data base") << 2 << 1 << "01/01/2011"
-                                                   << "02/01/2011"
-                                                   << "" << 1 << 0 << 3 << ""
-                                                   << ""
-                                                   << "02/01/2011";
+            << 1 << Linha{1, "05/01/2011", "05/01/2011", "ABCDEFGHIJKLMNOPQRST"} << 1
+            << TipoAfast{4, 4, "ABCDEFGHIJKLMNO"} << QStringList{"05/01/2011", "05/01/2011"};
+        QTest::newRow("primeiro dia na data base")
+            << 2 << Linha{1, "01/01/2011", "02/01/2011", ""} << 1 << TipoAfast{0, 3, ""}
+            << QStringList{"", "02/01/2011"};
     }
     void codificacao() {
         QFETCH(int, turnos);
-        QFETCH(int, linha);
-        QFETCH(QString, de);
-        QFETCH(QString, ate);
-        QFETCH(QString, motivo);
+        QFETCH(Linha, digitada);
         QFETCH(int, k);
-        QFETCH(int, slotDe);
-        QFETCH(int, slotAte);
-        QFETCH(QString, motivoGravado);
-        QFETCH(QString, mostraDe);
-        QFETCH(QString, mostraAte);
+        QFETCH(TipoAfast, gravado);
+        QFETCH(QStringList, mostrado);
         MensagensGravadas avisos;
         TurnosServAtual = turnos;
         for (VarianteAfast variante :
@@ -148,21 +120,20 @@ private slots:
             StringGrid grade("SGForaEscala", 5, 5);
             ConfigurarGradeAfast(grade);
             MontaGradeAfastVazia(grade);
-            Preencher(grade, {{linha, de, ate, motivo}});
+            Preencher(grade, {digitada});
             TipoPes pes;
             QVERIFY(GravaAfastDaGrade(grade, pes, variante));
             for (int j = 1; j <= 4; ++j) {
-                const TipoAfast esperado =
-                    j == k ? TipoAfast{slotDe, slotAte, motivoGravado} : TipoAfast{};
+                const TipoAfast esperado = j == k ? gravado : TipoAfast{};
                 QVERIFY2(Igual(pes.Afast[j], esperado), qPrintable(QString::number(j)));
             }
             // Shown again from the record.
             VetPes[1] = pes;
             VetPes[1].Numero = "1";
             MontaGradeAfast(grade, 1);
-            QCOMPARE(grade.cell(1, linha), mostraDe);
-            QCOMPARE(grade.cell(2, linha), mostraAte);
-            QCOMPARE(grade.cell(3, linha), motivoGravado);
+            QCOMPARE(grade.cell(1, digitada.linha), mostrado[0]);
+            QCOMPARE(grade.cell(2, digitada.linha), mostrado[1]);
+            QCOMPARE(grade.cell(3, digitada.linha), gravado.Motivo);
         }
         QVERIFY(avisos.mensagens.isEmpty());
     }
