@@ -20,6 +20,18 @@ void AbrirDia(QStringList& linhas, const QDate& dia) {
     linhas << Conversao::DateToStr(dia) + QStringLiteral(" - ") + DiaDaSemana(DiaDaSemanaDe(dia));
 }
 
+// Walks the roster's columns in order, from column 2 to the first without a day, opening the
+// day in the report at every turn 1, and hands each column and its turn to porColuna.
+template <class PorColuna>
+void PercorrerColunas(const StringGrid& escalar, QStringList& linhas, PorColuna porColuna) {
+    for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
+        const int turno = StrToInt(escalar.cellRef(c, 1));
+        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
+        if (turno == 1) AbrirDia(linhas, dia);
+        porColuna(c, turno);
+    }
+}
+
 } // namespace
 
 // "numero - nome" of each roster row, built once: a member has a line for every duty.
@@ -62,10 +74,7 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
             contadoresDaLinha[r] = linhasDoNumero.value(escalar.cellRef(0, r));
 
         QStringList linhas{TituloRelatorio};
-        for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
-            const int turno = StrToInt(escalar.cellRef(c, 1));
-            const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
-            if (turno == 1) AbrirDia(linhas, dia);
+        PercorrerColunas(escalar, linhas, [&](int c, int turno) {
             linhas << QStringLiteral("Turno ") + IntToStr(turno) + QStringLiteral(":");
             for (int r = 2; r <= ultima; ++r) {
                 if (!EhMarca(escalar.cellRef(c, r))) continue;
@@ -88,7 +97,7 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
             if (!falta.cellRef(c, 0).isEmpty())
                 linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +
                               QStringLiteral(" pessoa(s)");
-        }
+        });
         gravar();
         return linhas;
     } catch (...) {
@@ -101,16 +110,13 @@ QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
     QStringList linhas{TituloRelatorio};
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     const QList<QString> nomes = NomesDasLinhas(escalar, ultima);
-    for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
-        const int turno = StrToInt(escalar.cellRef(c, 1));
-        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
-        if (turno == 1) AbrirDia(linhas, dia);
+    PercorrerColunas(escalar, linhas, [&](int c, int) {
         for (int r = 2; r <= ultima; ++r) {
             const QString& codigo = escalar.cellRef(c, r);
             if (codigo.isEmpty()) continue;
             linhas << nomes[r] + QStringLiteral(": ") + codigo;
         }
-    }
+    });
     return linhas;
 }
 
