@@ -10,9 +10,15 @@
 #include "app/Janelas.h"
 #include "data/Relogio.h"
 
+#include <functional>
+
 struct AmbienteDeJanelas {
-    explicit AmbienteDeJanelas(const QString& origem, const QDate& hoje = QDate()) : pasta(origem) {
+    // antesDasJanelas runs in the new folder before the windows are created.
+    explicit AmbienteDeJanelas(const QString& origem, const QDate& hoje = QDate(),
+                               const std::function<void()>& antesDasJanelas = {})
+        : pasta(origem) {
         if (hoje.isValid()) Relogio::definirHoje(hoje);
+        if (antesDasJanelas) antesDasJanelas();
         janelas().criar();
     }
     ~AmbienteDeJanelas() {

@@ -18,13 +18,13 @@ public:
 
 protected:
     AmbienteDeJanelas& ambiente() { return *m_ambiente; }
-    // What a suite sets in the tables before the windows are created; nothing by default.
+    // What a suite lays in the tables and the new folder before the windows are created;
+    // nothing by default.
     virtual void antesDasJanelas() {}
 
 private slots:
     void init() {
-        antesDasJanelas();
-        m_ambiente.emplace(m_origem, m_hoje);
+        m_ambiente.emplace(m_origem, m_hoje, [this] { antesDasJanelas(); });
     }
     void cleanup() { m_ambiente.reset(); }
 
@@ -32,6 +32,13 @@ private:
     QString m_origem;
     QDate m_hoje;
     std::optional<AmbienteDeJanelas> m_ambiente;
+};
+
+// An empty folder on 07/01/2011, for a suite that lays out its own small service in
+// antesDasJanelas().
+class SuiteDeCenario : public SuiteDeJanelas {
+public:
+    SuiteDeCenario() : SuiteDeJanelas(QString(), QDate(2011, 1, 7)) {}
 };
 
 // The demo folder, on the clock's day.

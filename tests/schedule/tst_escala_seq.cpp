@@ -3,7 +3,6 @@
 // sequence table, and what a confirmation stores.
 
 #include "ApoioEscala.h"
-#include "apoio/PastaDeDados.h"
 #include "data/Relogio.h"
 
 using namespace apoio;
@@ -41,17 +40,14 @@ void Cenario() {
 
 } // namespace
 
-class TstEscalaSeq : public QObject {
+class TstEscalaSeq : public SuiteDeCenario {
     Q_OBJECT
+    void antesDasJanelas() override { Cenario(); }
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2011, 1, 7)); }
-    void cleanup() { janelas().destruir(); }
 
     void escalarEConfirmar() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 2);
             QVERIFY(j.Panel3->isVisible() && !j.Panel2->isVisible());
@@ -104,10 +100,7 @@ private slots:
     }
 
     void desfazerTrazDeVoltaOAfastamento() {
-        PastaDeDados pasta;
-        Cenario();
-        DialogosTeste dialogos;
-        janelas().criar();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 2, "14/01/2011", "20/01/2011", &TFGEscalar::BEscalarSeq);
             QCOMPARE(VetPes[2].Afast[1].Ate, 0);
@@ -121,11 +114,11 @@ private slots:
     }
 
     void padraoQueNaoENumero() {
-        PastaDeDados pasta;
-        Cenario();
+        auto& [pasta, dialogos] = ambiente();
+        // The services file spoiled before a start-up: the windows are created again on it.
+        janelas().destruir();
         VetServ[2].Padrao = QStringLiteral("0");
         GravarServicos();
-        DialogosTeste dialogos;
         janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             // A pattern of no day is refused when the service is chosen: nothing to run.

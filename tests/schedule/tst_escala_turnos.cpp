@@ -3,7 +3,6 @@
 // test, the posts row, hand edits, undo and confirming twice.
 
 #include "ApoioEscala.h"
-#include "apoio/PastaDeDados.h"
 #include "data/Relogio.h"
 #include "rules/Escalacao.h"
 
@@ -31,17 +30,6 @@ void Cenario() {
     GravarTudo();
     GravarArqResSv(1);
 }
-
-// A test on that service: its files in a fresh data folder, the dialog double, the windows
-// created (the start-up load has run).
-struct ComCenario {
-    PastaDeDados pasta;
-    DialogosTeste dialogos;
-    ComCenario() {
-        Cenario();
-        janelas().criar();
-    }
-};
 
 // Numbers marked in a column of the roster, in row order.
 QString Marcados(const StringGrid& g, int col) {
@@ -80,11 +68,11 @@ QString ResSvDe(const QString& numero) {
 
 } // namespace
 
-class TstEscalaTurnos : public QObject {
+class TstEscalaTurnos : public SuiteDeCenario {
     Q_OBJECT
+    void antesDasJanelas() override { Cenario(); }
+
 private slots:
-    void init() { Relogio::definirHoje(QDate(2011, 1, 7)); }
-    void cleanup() { janelas().destruir(); }
 
     // Worked out by hand. Slot 18 (turn 1): order 14 13 15 16 12 11; first pass (rotation 0/1)
     // skips 14 (on leave), 13, 15, 16 (rotation 2) and 12 (rest), picks 11; the second pass
@@ -94,7 +82,7 @@ private slots:
     // 15) gives 14 in the first pass and 16 in the second. Slot 21 (turn 2): 15 (rotation 2,
     // five slots since his last duty).
     void cenarioCalculadoAMao() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             QCOMPARE(j.EditDe->text(), QStringLiteral("10/01/2011"));
@@ -143,7 +131,7 @@ private slots:
 
     // "x" typed by hand counts, a deleted mark does not; the rest rules are not checked again.
     void confirmarContaAsMarcasComoEstao() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "12"), QString());
@@ -155,7 +143,7 @@ private slots:
     }
 
     void confirmarDuasVezes() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.BConfirmarServ->click();
@@ -174,7 +162,7 @@ private slots:
     // Undo brings back the leave period the run closed; confirming after an undo stores a
     // roster without duties: only the end of the leave and the next start change.
     void desfazerEConfirmar() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             QCOMPARE(VetPes[4].Afast[4].Ate, 0);
@@ -199,7 +187,7 @@ private slots:
 
     // Closing the window with a pending run undoes it.
     void fecharDesfaz() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         const QByteArray pessoal = pasta.ler("Pessoal.Txt");
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
@@ -227,7 +215,7 @@ private slots:
         QFETCH(QString, digitados);
         QFETCH(QString, falta);
         QFETCH(QString, primeira);
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             const QStringList v = digitados.split(u' ');
@@ -247,7 +235,7 @@ private slots:
 
     // A posts cell that is no number stops the run at that column, the columns before stay.
     void postoQueNaoENumero() {
-        auto&& [pasta, dialogos] = ComCenario();
+        auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
             j.GradeEscalarAux->digitar(4, 0, QStringLiteral("dois"));
@@ -298,8 +286,10 @@ private slots:
     // periods (0 to 0): they block nothing and never end, so the first column is filled and
     // nobody's counters are reset on the next one.
     void primeiroPeriodoDaDataBase() {
-        PastaDeDados pasta;
-        Cenario();
+        auto& [pasta, dialogos] = ambiente();
+        // The register and the counters changed before a start-up: the windows are created
+        // again on them.
+        janelas().destruir();
         for (int i = 1; i <= 6; ++i) VetPes[i].Afast = {};
         GravarPessoal();
         LimparResSv();
@@ -307,7 +297,6 @@ private slots:
         Contadores(2, "12 0 0 0 0 0 0 0 0 0 0");
         Contadores(3, "13 0 0 0 0 0 0 0 0 0 0");
         GravarArqResSv(1);
-        DialogosTeste dialogos;
         janelas().criar();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
