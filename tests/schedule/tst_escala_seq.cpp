@@ -45,7 +45,6 @@ class TstEscalaSeq : public SuiteDeCenario {
     void antesDasJanelas() override { Cenario(); }
 
 private slots:
-
     void escalarEConfirmar() {
         auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {

@@ -73,7 +73,6 @@ class TstEscalaTurnos : public SuiteDeCenario {
     void antesDasJanelas() override { Cenario(); }
 
 private slots:
-
     // Worked out by hand. Slot 18 (turn 1): order 14 13 15 16 12 11; first pass (rotation 0/1)
     // skips 14 (on leave), 13, 15, 16 (rotation 2) and 12 (rest), picks 11; the second pass
     // picks 13. Slot 19 (turn 2): only 12 has rested. Slot 20: 14's leave ended at 19, so his
