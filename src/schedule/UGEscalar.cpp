@@ -31,6 +31,9 @@ namespace {
 
 const QString MensagemSemServico =
     QStringLiteral("\"Sem serviço\" não tem escala: escolha um serviço");
+const QString MensagemEscalaNaoConcluida =
+    QStringLiteral("A escala não foi concluída e não pode ser confirmada: corrija o que a "
+                   "mensagem anterior apontou e escale de novo");
 
 QFrame* PainelDeBotoes(const QString& nome, const QString& sufixo,
                        const std::array<QPushButton**, 4>& botoes, QWidget* pai) {
@@ -341,6 +344,7 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     GradesDaEscala g = grades();
     if (EscalaPendente) DesfazerServ(g, PostosEditados);
     EscalaPendente = true;
+    EscalaConcluida = false;
     LimparGrade(*SGEscalar, 2, 2);
     LimparGrade(*SGFaltaEscalar, 2, 0);
     if (deTurnos) LimparGrade(SGResSv(), 1, 1);
@@ -360,6 +364,7 @@ void TFGEscalar::BEscalarServClick() {
     GradesDaEscala g = grades();
     EscalaDeTurnos escala(g);
     escala.Executar(periodo, PostosEditados);
+    EscalaConcluida = true;
 }
 
 void TFGEscalar::BEscalarSeqClick() {
@@ -369,6 +374,7 @@ void TFGEscalar::BEscalarSeqClick() {
     GradesDaEscala g = grades();
     EscalaSequencial escala(g);
     escala.Executar(periodo);
+    EscalaConcluida = true;
 }
 
 void TFGEscalar::BDesfazerServClick() {
@@ -387,14 +393,19 @@ void TFGEscalar::Button10Click() {
     RecontarResSv(*SGEscalar);
 }
 
-// A confirmation needs a service with a roster, a run pending, and every file it writes
-// loaded whole.
+// A confirmation needs a service with a roster, a run pending that went to its end, and every
+// file it writes loaded whole.
 bool TFGEscalar::PodeConfirmar(const QStringList& arquivos) {
     if (m_servico == SemServico) {
         Dialogos::atual().mensagem(MensagemSemServico);
         return false;
     }
-    return EscalaPendente && PodeGravar(arquivos);
+    if (!EscalaPendente) return false;
+    if (!EscalaConcluida) {
+        Dialogos::atual().mensagem(MensagemEscalaNaoConcluida);
+        return false;
+    }
+    return PodeGravar(arquivos);
 }
 
 // The register saved with the service's own file, as one operation; the grids emptied, the

@@ -50,6 +50,9 @@ public:
 
     // A run has been made that is neither confirmed nor replaced.
     bool EscalaPendente = false;
+    // That run went to its end. A run stopped by an error (a period, a post or a date that does
+    // not convert) is undone like any other, but there is nothing to confirm.
+    bool EscalaConcluida = false;
     // The user has edited the posts row.
     bool PostosEditados = false;
 

@@ -4,6 +4,7 @@
 // break a rule drawn in red.
 
 #include "ApoioEscala.h"
+#include "apoio/ArquivosDeDados.h"
 #include "app/UPrincipal.h"
 #include "data/Relogio.h"
 #include "rules/MarcasDeRegra.h"
@@ -259,6 +260,52 @@ private slots:
         });
         QCOMPARE(VetPes[1].Numero, registro[1].Numero);
         QCOMPARE(VetPes[40].Nome, registro[40].Nome);
+    }
+
+    // A run stopped by an error leaves nothing to confirm: "Confirmar" says so and writes
+    // nothing (it used to store the counters and move the next period on).
+    void escalaInterrompidaNaoSeConfirma_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("postos");          // of service 1, Monday, turn 1
+        QTest::addColumn<QByteArray>("dataDoQuadro"); // first line of ArqResSeq4.Txt
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("período que não é data")
+            << 1 << "32/12/2026"
+            << "2" << QByteArray() << "'32/12/2026' is not a valid date";
+        QTest::newRow("posto que não é número")
+            << 1 << "15/12/2026"
+            << "x" << QByteArray() << "'x' is not a valid integer value";
+        QTest::newRow("quadro sequencial sem data")
+            << 4 << "15/12/2026"
+            << "2" << QByteArray("x") << "'x' is not a valid date";
+    }
+    void escalaInterrompidaNaoSeConfirma() {
+        QFETCH(int, servico);
+        QFETCH(QString, de);
+        QFETCH(QString, postos);
+        QFETCH(QByteArray, dataDoQuadro);
+        QFETCH(QString, erro);
+        auto& [pasta, dialogos] = ambiente();
+        VetQuantPes[1][1][1] = postos;
+        if (!dataDoQuadro.isEmpty()) {
+            QByteArrayList linhas = LinhasDoArquivo(pasta.ler("ArqResSeq4.Txt"));
+            linhas[0] = dataDoQuadro;
+            pasta.escrever("ArqResSeq4.Txt", ArquivoDeLinhas(linhas));
+        }
+        const auto antes = pasta.arquivosDeDados();
+        const bool deTurnos = servico != 4;
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, servico, de, "25/12/2026",
+                    deTurnos ? &TFGEscalar::BEscalarServ : &TFGEscalar::BEscalarSeq);
+            QVERIFY(!dialogos.mensagens.isEmpty());
+            QCOMPARE(dialogos.mensagens.last(), erro);
+            (deTurnos ? j.BConfirmarServ : j.BConfirmarSeq)->click();
+            QCOMPARE(dialogos.mensagens.last(),
+                     QStringLiteral("A escala não foi concluída e não pode ser confirmada: "
+                                    "corrija o que a mensagem anterior apontou e escale de novo"));
+        });
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void semServico() {

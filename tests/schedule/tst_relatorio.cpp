@@ -32,7 +32,7 @@ void RosterAMao(TFGEscalar& j) {
     g.setCell(4, 2, "X");
     g.setCell(5, 4, "X");
     j.SGFaltaEscalar->setCell(3, 0, "2");
-    j.EscalaPendente = true;
+    j.EscalaPendente = j.EscalaConcluida = true; // as a run that went to its end leaves it
 }
 
 int PaginasDoPdf(const QByteArray& pdf) {
