@@ -7,6 +7,7 @@
 
 #include "data/ArquivoTexto.h"
 #include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,13 +17,14 @@
 
 namespace Fuzz {
 
-// The working folder lives in memory when it can: every run saves files, and savers sync.
-// Give libFuzzer absolute paths, since the working folder changes.
+// The working folder lives in memory when it can, and files are not synced: every run saves
+// files, and what a power loss leaves is not what a target checks. Give libFuzzer absolute
+// paths, since the working folder changes.
 inline void PastaDeTrabalho() {
     static QTemporaryDir pasta(QDir(QStringLiteral("/dev/shm")).exists()
                                    ? QStringLiteral("/dev/shm/velmora-fuzz-XXXXXX")
                                    : QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX"));
-    static const bool pronta = QDir::setCurrent(pasta.path());
+    static const bool pronta = (DefinirSincronizacao(false), QDir::setCurrent(pasta.path()));
     if (!pronta) abort();
 }
 

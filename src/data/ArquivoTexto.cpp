@@ -31,10 +31,10 @@ static int ByteDoCaractere(char16_t c) {
 }
 
 QString decodificar(const QByteArray& bytes) {
-    QString texto;
-    texto.resize(bytes.size());
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data(); // written through one pointer: every data file passes here
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        texto[i] = QChar(CaractereDoByte(static_cast<unsigned char>(bytes[i])));
+        destino[i] = QChar(CaractereDoByte(static_cast<unsigned char>(bytes[i])));
     return texto;
 }
 
