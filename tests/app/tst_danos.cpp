@@ -3,6 +3,9 @@
 // does it. Whatever happens, an operation writes only the files it owns, and never a file the
 // program could not read. A file that reads as before (a UTF-8 copy of it) makes the program do
 // exactly what it does with the intact folder.
+//
+// VELMORA_DANOS_RESUMO=1 ./build/tests/tst_danos prints, for every variant, the messages of the
+// start-up and of each operation and the files each operation wrote.
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/ErroDaAcao.h"
@@ -69,6 +72,18 @@ void NaEscala(DialogosTeste& dialogos, const std::function<void(TFGEscalar&)>& a
     p->PgCtrl->setCurrentWidget(p->TSInicio);
 }
 
+// Service n chosen in the schedule window, a run and its confirmation.
+std::function<void(DialogosTeste&)> EscalaConfirmada(int n, QPushButton* TFGEscalar::*escalar,
+                                                     QPushButton* TFGEscalar::*confirmar) {
+    return [=](DialogosTeste& d) {
+        NaEscala(d, [=](TFGEscalar& j) {
+            j.CBServicos->escolher(n - 1);
+            Clicar(j.*escalar);
+            Clicar(j.*confirmar);
+        });
+    };
+}
+
 void Localizar(TFCadPesInd& f, int operacao, const QString& numero) {
     f.RGOpcoes->clicarItem(operacao);
     f.ENumero->digitarTexto(numero);
@@ -122,22 +137,10 @@ const QList<Operacao>& Operacoes() {
          }},
         {"escala de turnos confirmada",
          {"ArqResSv1.Txt", "Pessoal.Txt"},
-         [](DialogosTeste& d) {
-             NaEscala(d, [](TFGEscalar& j) {
-                 j.CBServicos->escolher(0);
-                 Clicar(j.BEscalarServ);
-                 Clicar(j.BConfirmarServ);
-             });
-         }},
+         EscalaConfirmada(1, &TFGEscalar::BEscalarServ, &TFGEscalar::BConfirmarServ)},
         {"escala sequenciada confirmada",
          {"ArqDiversos.Txt", "Pessoal.Txt"},
-         [](DialogosTeste& d) {
-             NaEscala(d, [](TFGEscalar& j) {
-                 j.CBServicos->escolher(3);
-                 Clicar(j.BEscalarSeq);
-                 Clicar(j.BConfirmarSeq);
-             });
-         }},
+         EscalaConfirmada(4, &TFGEscalar::BEscalarSeq, &TFGEscalar::BConfirmarSeq)},
         {"quantidades virtuais",
          {"ArqResSv1.Txt"},
          [](DialogosTeste& d) {
@@ -278,6 +281,8 @@ class TstDanos : public QObject {
                    const QStringList& ilegiveis = {}) {
         DialogosTeste dialogos;
         janelas().criar();
+        if (qEnvironmentVariableIsSet("VELMORA_DANOS_RESUMO"))
+            qInfo().noquote() << "   início |" << dialogos.mensagens.join(u'/');
         Arquivos antes = Conteudo(pasta);
         for (const Operacao& op : Operacoes()) {
             const qsizetype vistas = dialogos.mensagens.size();
@@ -360,9 +365,6 @@ private slots:
         Percurso percurso;
         Percorrer(pasta, percurso, ilegiveis);
         if (QTest::currentTestFailed()) return;
-        if (qEnvironmentVariableIsSet("VELMORA_DANOS_RESUMO"))
-            qInfo().noquote() << QTest::currentDataTag() << "|"
-                              << percurso.mensagens.join(QStringLiteral(" / ")).left(400);
         if (!tipo.startsWith(u"UTF-8")) return;
         // Read as before: the same messages and files after every operation; the copy saved
         // by a text editor is replaced by the program's own bytes when it is first written.
