@@ -4,8 +4,9 @@
 // program could not read. A file that reads as before (a UTF-8 copy of it) makes the program do
 // exactly what it does with the intact folder.
 //
-// VELMORA_DANOS_RESUMO=1 ./build/tests/tst_danos prints, for every variant, the messages of the
-// start-up and of each operation and the files each operation wrote.
+// VELMORA_DANOS_RESUMO=1 ./build/tests/tst_danos -maxwarnings 0 prints, for every variant, the
+// messages of the start-up and of each operation and the files each operation wrote (without
+// -maxwarnings 0, Qt Test stops printing after 2,000 lines).
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/ErroDaAcao.h"
