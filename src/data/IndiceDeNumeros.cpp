@@ -13,18 +13,26 @@ std::size_t IndiceDeNumeros::Posicao(const QString& numero) const {
     return i;
 }
 
-void IndiceDeNumeros::inserirSeAusente(const QString& numero, int indice) {
+int& IndiceDeNumeros::operator[](const QString& numero) {
     if (2 * (m_quantos + 1) > int(m_tabela.size())) {
         std::vector<Entrada> antiga(2 * m_tabela.size());
         antiga.swap(m_tabela);
         m_quantos = 0;
         for (Entrada& e : antiga)
-            if (e.ocupada) inserirSeAusente(e.numero, e.indice);
+            if (e.ocupada) (*this)[e.numero] = e.indice;
     }
     Entrada& e = m_tabela[Posicao(numero)];
-    if (e.ocupada) return;
-    e = {numero, indice, true};
-    ++m_quantos;
+    if (!e.ocupada) {
+        e = {numero, 0, true};
+        ++m_quantos;
+    }
+    return e.indice;
+}
+
+void IndiceDeNumeros::inserirSeAusente(const QString& numero, int indice) {
+    const int quantos = m_quantos;
+    int& valor = (*this)[numero];
+    if (m_quantos != quantos) valor = indice;
 }
 
 int IndiceDeNumeros::valor(const QString& numero, int seAusente) const {

@@ -12,6 +12,9 @@ class IndiceDeNumeros {
 public:
     // Gives the index to the text unless the text already has one.
     void inserirSeAusente(const QString& numero, int indice);
+    // The index of the text, given 0 first when it has none (to be set through the reference,
+    // which holds until the next text is added).
+    int& operator[](const QString& numero);
     // The index of the text, seAusente when it has none.
     int valor(const QString& numero, int seAusente = 0) const;
     bool vazio() const { return m_quantos == 0; }

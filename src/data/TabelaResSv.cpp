@@ -251,9 +251,21 @@ int TabelaResSv::MenorTotal(int k, const QString& excluido) {
     ExigirFaixa(k, 1, 4, "Turno");
     const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
     const double hoje = NumTurno(k, Relogio::hoje());
+    // Two numbers that read as different integers are different texts: most rows are told
+    // apart from the one left out without comparing texts.
+    int excluidoInteiro = 0;
+    const bool excluidoNumerico = TentarStrToInt(excluido, excluidoInteiro);
+    const auto eExcluido = [&](int r) {
+        if (excluido.isEmpty()) return false;
+        const Linha& l = em(r);
+        if (excluidoNumerico && !(l.invalido >> ColResSv::Numero & 1) &&
+            l.valor[ColResSv::Numero] != excluidoInteiro)
+            return false;
+        return numero(r) == excluido;
+    };
     int menor = kSemMinimo;
     for (int r = 1; r <= MaxPes; ++r) {
-        if (livre(r) || (!excluido.isEmpty() && numero(r) == excluido)) continue;
+        if (livre(r) || eExcluido(r)) continue;
         const int i = registro(r);
         if (i != 0 && AfastadoNoTurno(k, VetPes[i], hoje)) continue;
         menor = std::min(menor, inteiro(r, coluna));

@@ -70,8 +70,7 @@ void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
     // the first row, and for each row the next one of the same number.
     std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> campos{};
     std::array<int, MaxPes + 1> seguinte{};
-    QHash<QString, int> primeira;
-    primeira.reserve(MaxPes);
+    IndiceDeNumeros primeira;
     for (int k = MaxPes; k >= 1; --k) {
         if (contadores.livre(k)) continue;
         for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
@@ -82,7 +81,7 @@ void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
     }
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     QList<int> contadorDaLinha(ultima + 1, 0); // first counters row of each roster row
-    for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = primeira.value(escalar.cellRef(0, r), 0);
+    for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = primeira.valor(escalar.cellRef(0, r));
 
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
         const int slot = StrToInt(escalar.cellRef(c, 0));
@@ -111,10 +110,6 @@ void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
 }
 
 } // namespace
-
-bool EhMarca(const QString& celula) {
-    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
-}
 
 void ContarServico(StringGrid& contadores, int linha, int turno) {
     Somar(contadores, ColResSv::Total, linha);

@@ -33,7 +33,9 @@ struct GradesDaEscala {
 };
 
 // A duty in a roster cell: "X" or "x".
-bool EhMarca(const QString& celula);
+inline bool EhMarca(const QString& celula) {
+    return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
+}
 // One duty of turn turno counted in row linha of a counters grid (SGResSv's columns): Total
 // and the turn's count.
 void ContarServico(StringGrid& contadores, int linha, int turno);
