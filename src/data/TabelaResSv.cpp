@@ -126,15 +126,16 @@ TabelaResSv::TabelaResSv(const StringGrid& grade) {
     for (int r = 1; r <= MaxPes; ++r) {
         m_ordem[r] = r;
         Linha& l = m_linhas[r];
+        l.lida = r;
         for (int c = 0; c < ColResSv::Quantas; ++c) {
-            l.texto[c] = grade.cell(c, r);
+            m_textos[r][c] = grade.cell(c, r);
             int v = 0;
-            if (TentarStrToInt(l.texto[c], v))
+            if (TentarStrToInt(m_textos[r][c], v))
                 l.valor[c] = v;
             else
                 l.invalido |= quint16(1u << c);
         }
-        l.livre = EhLivre(l.texto[ColResSv::Numero]);
+        l.livre = EhLivre(m_textos[r][ColResSv::Numero]);
     }
 }
 
@@ -144,20 +145,21 @@ TabelaResSv TabelaResSv::DeVetResSv() {
         t.m_ordem[r] = r;
         const TipoResSv& v = VetResSv[r];
         Linha& l = t.m_linhas[r];
+        l.lida = r;
         for (const CampoResSv& c : CamposResSv) l.valor[c.coluna] = v.*c.campo;
         // Every cell holds its number but Numero, which holds its text.
         l.alterado = quint16((1u << ColResSv::Quantas) - 2);
-        l.texto[ColResSv::Numero] = IntToStr(v.Numero);
+        t.m_textos[r][ColResSv::Numero] = IntToStr(v.Numero);
         l.livre = v.Numero == 0;
     }
     return t;
 }
 
 void TabelaResSv::Gravar(StringGrid& grade) const {
-    const auto escrever = [&grade](const Linha& l, int r) {
+    const auto escrever = [this, &grade](const Linha& l, int r) {
         for (int c = 0; c < ColResSv::Quantas; ++c) {
             if (!(l.alterado >> c & 1))
-                grade.setCell(c, r, l.texto[c]);
+                grade.setCell(c, r, texto(l, c));
             else
                 grade.setCell(c, r, IntToStr(l.valor[c]));
         }
@@ -167,16 +169,16 @@ void TabelaResSv::Gravar(StringGrid& grade) const {
     if (m_rascunho) escrever(*m_rascunho, LinhaRascunho);
 }
 
-int TabelaResSv::inteiroDoTexto(const Linha& l, int col) {
-    if (l.invalido >> col & 1) return StrToInt(l.texto[col]); // stops with the error
+int TabelaResSv::inteiroDoTexto(const Linha& l, int col) const {
+    if (l.invalido >> col & 1) return StrToInt(texto(l, col)); // stops with the error
     const qint64 v = l.valor[col];
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return StrToInt(IntToStr(v)); // as the grid would read the text of the sum
     return int(v);
 }
 
-qint64 TabelaResSv::chaveDoTexto(const Linha& l, int col) {
-    if (!(l.alterado >> col & 1) && l.texto[col].isEmpty()) return 0;
+qint64 TabelaResSv::chaveDoTexto(const Linha& l, int col) const {
+    if (!(l.alterado >> col & 1) && texto(l, col).isEmpty()) return 0;
     return inteiroDoTexto(l, col);
 }
 
@@ -191,7 +193,7 @@ int TabelaResSv::registro(int linha) {
     Linha& l = em(linha);
     if (l.registro < 0) {
         if (m_registros.vazio()) m_registros = IndicePorNumero();
-        l.registro = m_registros.valor(l.texto[ColResSv::Numero]);
+        l.registro = m_registros.valor(texto(l, ColResSv::Numero));
     }
     return l.registro;
 }
@@ -206,14 +208,14 @@ std::array<ValoresDaChave, MaxPes + 1> TabelaResSv::ValoresDaOrdem(int turno) co
     // read from its text (it may stop with its error) sends the whole key to the reading in
     // the order of the places, so that the error is the one that order meets first.
     std::array<ValoresDaChave, MaxPes + 1> lidos;
-    const quint16 texto = quint16(1u << colunas[0] | 1u << colunas[1] | 1u << colunas[2]);
+    const quint16 bitsDaChave = quint16(1u << colunas[0] | 1u << colunas[1] | 1u << colunas[2]);
     bool numeros = true;
     for (int r = 1; r <= MaxPes && numeros; ++r) {
         const Linha& l = m_linhas[r];
         ValoresDaChave& k = lidos[r];
         k.livre = l.livre;
         if (k.livre) continue;
-        numeros = !(l.invalido & texto);
+        numeros = !(l.invalido & bitsDaChave);
         for (int f = 0; f < 3; ++f) {
             k.v[f] = l.valor[colunas[f]];
             numeros = numeros && k.v[f] == qint64(int(k.v[f]));

@@ -49,7 +49,7 @@ public:
 
     // Row linha (1 to MaxPes, in the present order) is a free record: its Numero is "0".
     bool livre(int linha) const { return em(linha).livre; }
-    const QString& numero(int linha) const { return em(linha).texto[ColResSv::Numero]; }
+    const QString& numero(int linha) const { return m_textos[m_ordem[linha]][ColResSv::Numero]; }
     // Which row as read (1 to MaxPes) stands at linha now: it stays with the row as it moves.
     int lida(int linha) const { return m_ordem[linha]; }
     // The cell as an int; a text that is no integer stops with the conversion error.
@@ -83,26 +83,30 @@ public:
     void EncerrarAfast(int slot, TabelaResSv& minimos);
 
 private:
+    // What a run reads and changes of a row, kept small so that every row stays at hand; the
+    // texts as read lie apart, in m_textos[lida].
     struct Linha {
-        std::array<QString, ColResSv::Quantas> texto;
         std::array<qint64, ColResSv::Quantas> valor{};
         quint16 invalido = 0; // bit c: texto[c] is no integer (an empty text included)
         quint16 alterado = 0; // bit c: the cell now holds valor[c]
         bool livre = false;
         int registro = -1; // VetPes record, -1 while not looked up
+        int lida = 0;      // the row as read, whose texts these are
     };
     TabelaResSv() = default;
     std::array<ValoresDaChave, MaxPes + 1> ValoresDaOrdem(int turno) const;
     // What inteiro and chave give for a cell that holds no number an int can keep.
-    static int inteiroDoTexto(const Linha& l, int col);
-    static qint64 chaveDoTexto(const Linha& l, int col);
+    int inteiroDoTexto(const Linha& l, int col) const;
+    qint64 chaveDoTexto(const Linha& l, int col) const;
+    const QString& texto(const Linha& l, int col) const { return m_textos[l.lida][col]; }
     const Linha& em(int linha) const { return m_linhas[m_ordem[linha]]; }
     Linha& em(int linha) { return m_linhas[m_ordem[linha]]; }
     void Nivelar(int linha, int k, TabelaResSv& minimos);
 
-    std::array<Linha, MaxPes + 1> m_linhas; // as read, 1..MaxPes
-    std::array<int, MaxPes + 1> m_ordem{};  // m_ordem[p]: the row read that now stands at p
-    std::optional<Linha> m_rascunho;        // what the scratch row holds, once it was used
-    IndiceDeNumeros m_registros;            // first VetPes record of each Numero, when built
+    std::array<Linha, MaxPes + 1> m_linhas;                                  // as read, 1..MaxPes
+    std::array<std::array<QString, ColResSv::Quantas>, MaxPes + 1> m_textos; // as read
+    std::array<int, MaxPes + 1> m_ordem{}; // m_ordem[p]: the row read that now stands at p
+    std::optional<Linha> m_rascunho;       // what the scratch row holds, once it was used
+    IndiceDeNumeros m_registros;           // first VetPes record of each Numero, when built
     QList<qint64> m_fins; // Ate + 1 of every leave period when the table was first asked, sorted
 };
