@@ -112,49 +112,51 @@ void BM_OrdensDaEscala_200x31x3(benchmark::State& estado) {
 }
 BENCHMARK(BM_OrdensDaEscala_200x31x3)->Unit(benchmark::kMicrosecond);
 
+// Each key set ordered from its first state in every iteration, the copies not timed.
+template <class Ordenar>
+void OrdenarCadaUma(benchmark::State& estado, const std::vector<Chaves>& originais,
+                    Ordenar ordenar) {
+    std::vector<Chaves> chaves = originais;
+    std::vector<std::array<int, MaxPes + 1>> origens(originais.size());
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        chaves = originais;
+        for (auto& o : origens)
+            for (int p = 0; p <= MaxPes; ++p) o[p] = p;
+        estado.ResumeTiming();
+        for (size_t i = 0; i < chaves.size(); ++i) ordenar(chaves[i], origens[i]);
+        benchmark::ClobberMemory();
+    }
+}
+
 // The reference: the same 93 key sets ordered alone by the exchange procedure the program
 // uses, each result checked against the run's order of the same counters.
 void BM_OrdemSozinha_93x200(benchmark::State& estado) {
     const std::vector<OrdemDaEscala>& ordens = OrdensDaEscala();
     if (ordens.empty()) return estado.SkipWithError("the replay is not the run");
     const std::vector<Chaves> originais = ChavesDaEscala();
-    std::vector<Chaves> chaves = originais;
-    std::vector<std::array<int, MaxPes + 1>> origens(originais.size());
     for (size_t i = 0; i < ordens.size(); ++i) {
-        for (int p = 0; p <= MaxPes; ++p) origens[i][p] = p;
-        OrdenarPorTrocas(chaves[i], origens[i]);
+        Chaves chaves = originais[i];
+        std::array<int, MaxPes + 1> origem;
+        for (int p = 0; p <= MaxPes; ++p) origem[p] = p;
+        OrdenarPorTrocas(chaves, origem);
         TabelaResSv t = ordens[i].contadores;
         t.Ordenar(ordens[i].turno);
         for (int p = 1; p <= MaxPes; ++p)
-            if (ordens[i].contadores.numero(origens[i][p]) != t.numero(p))
+            if (ordens[i].contadores.numero(origem[p]) != t.numero(p))
                 return estado.SkipWithError("not the order of the run");
     }
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        chaves = originais;
-        for (auto& o : origens)
-            for (int p = 0; p <= MaxPes; ++p) o[p] = p;
-        estado.ResumeTiming();
-        for (size_t i = 0; i < chaves.size(); ++i) OrdenarPorTrocas(chaves[i], origens[i]);
-        benchmark::ClobberMemory();
-    }
+    OrdenarCadaUma(estado, originais, [](Chaves& c, std::array<int, MaxPes + 1>& o) {
+        return OrdenarPorTrocas(c, o);
+    });
 }
 BENCHMARK(BM_OrdemSozinha_93x200)->Unit(benchmark::kMicrosecond);
 
 // The same 93 key sets with the exchanges made one by one, as the order was computed before.
 void BM_OrdemTrocaPorTroca_93x200(benchmark::State& estado) {
-    const std::vector<Chaves> originais = ChavesDaEscala();
-    std::vector<Chaves> chaves = originais;
-    std::vector<std::array<int, MaxPes + 1>> origens(originais.size());
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        chaves = originais;
-        for (auto& o : origens)
-            for (int p = 0; p <= MaxPes; ++p) o[p] = p;
-        estado.ResumeTiming();
-        for (size_t i = 0; i < chaves.size(); ++i) OrdenarTrocaPorTroca(chaves[i], origens[i]);
-        benchmark::ClobberMemory();
-    }
+    OrdenarCadaUma(estado, ChavesDaEscala(), [](Chaves& c, std::array<int, MaxPes + 1>& o) {
+        return OrdenarTrocaPorTroca(c, o);
+    });
 }
 BENCHMARK(BM_OrdemTrocaPorTroca_93x200)->Unit(benchmark::kMicrosecond);
 
