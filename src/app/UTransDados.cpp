@@ -39,7 +39,7 @@ QByteArray LerDaCopia(const QString& caminho, const QString& quando) {
     try {
         return LerArquivoBruto(caminho);
     } catch (const ErroVelmora& erro) {
-        throw ErroVelmora(quando.arg(Nativo(caminho), erro.mensagem()));
+        throw ErroVelmora(quando.arg(Nativo(caminho), erro.textoDaPlataforma()));
     }
 }
 
@@ -95,7 +95,7 @@ QStringList SalvarDados(const QString& destino) {
         } catch (const ErroVelmora& erro) {
             throw ErroVelmora(
                 QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2).")
-                    .arg(Nativo(alvo), erro.mensagem()));
+                    .arg(Nativo(alvo), erro.textoDaPlataforma()));
         }
     }
     return ausentes;
@@ -135,7 +135,7 @@ QStringList RecuperarDados(const QString& origem) {
     } catch (const ErroVelmora& erro) {
         throw ErroVelmora(QStringLiteral("A recuperação não foi feita: %1. Os dados não foram "
                                          "alterados.")
-                              .arg(erro.mensagem()));
+                              .arg(erro.textoDaPlataforma()));
     }
     return ausentes;
 }

@@ -107,7 +107,8 @@ QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo) {
 QByteArray LerArquivoBruto(const QString& nomeArquivo) {
     if (const QByteArray* retido = GravacaoConjunta::retido(nomeArquivo)) return *retido;
     QFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::ReadOnly)) throw ErroVelmora(QStringLiteral("File not found"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroVelmora(FraseDeLeitura(nomeArquivo), QStringLiteral("File not found"));
     return arquivo.readAll();
 }
 
@@ -115,12 +116,13 @@ void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
     GravacaoConjunta::gravar(nomeArquivo, bytes);
 }
 
-LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) {
+LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) : m_arquivo(nomeArquivo) {
     carregar(LerArquivoBruto(nomeArquivo), nomeArquivo);
 }
 
 LeitorLinhas LeitorLinhas::deBytes(const QByteArray& bytes, const QString& nomeArquivo) {
     LeitorLinhas leitor;
+    leitor.m_arquivo = nomeArquivo;
     leitor.carregar(bytes, nomeArquivo);
     return leitor;
 }
@@ -146,6 +148,7 @@ bool LeitorLinhas::fim() const {
 }
 
 QString LeitorLinhas::linha() {
+    m_linhaLida = m_atual + 1;
     if (fim()) return QString();
     QString resto = m_linhas[m_atual].mid(m_coluna);
     ++m_atual;
@@ -171,9 +174,18 @@ int LeitorLinhas::inteiro() {
     int fimNumero = m_coluna;
     while (fimNumero < atual.size() && atual[fimNumero] > u' ') ++fimNumero;
     const QString token = atual.mid(m_coluna, fimNumero - m_coluna);
+    m_linhaLida = m_atual + 1;
     ++m_atual; // the rest of the line is skipped
     m_coluna = 0;
-    return Conversao::StrToInt(token);
+    return numero(token);
+}
+
+int LeitorLinhas::numero(const QString& texto) const {
+    int valor = 0;
+    if (!Conversao::TentarStrToInt(texto, valor))
+        throw ErroVelmora(FraseDeLeitura(m_arquivo) + QStringLiteral(", linha %1").arg(m_linhaLida),
+                          Conversao::TextoNumeroInvalido(texto));
+    return valor;
 }
 
 void EscritorLinhas::linha(const QString& texto) {

@@ -27,7 +27,9 @@ bool representavel(const QString& texto);
 QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo);
 
 // Reads a data file from the program's working folder. A missing or unreadable file throws
-// "File not found". Reading past the end gives empty lines and 0 for integer fields.
+// "Não foi possível ler o arquivo X: File not found". Reading past the end gives empty lines
+// and 0 for integer fields. A number that does not convert names the file and its line:
+// "Não foi possível ler o arquivo X, linha 5: 'x' is not a valid integer value".
 class LeitorLinhas {
 public:
     explicit LeitorLinhas(const QString& nomeArquivo);
@@ -42,14 +44,18 @@ public:
     // An integer field: blanks and line ends before it are skipped, the number ends at the
     // first blank or line end, and the rest of its line is skipped. 0 at the end of the file.
     int inteiro();
+    // The number of a text of the line just read (a number kept as a text line).
+    int numero(const QString& texto) const;
     bool fim() const;
 
 private:
     LeitorLinhas() = default;
     void carregar(const QByteArray& bytes, const QString& nomeArquivo);
+    QString m_arquivo;
     QStringList m_linhas;
     int m_atual = 0;
-    int m_coluna = 0; // position inside the current line (integer reads)
+    int m_coluna = 0;    // position inside the current line (integer reads)
+    int m_linhaLida = 0; // 1-based, for the messages
 };
 
 // Collects lines and writes them over a file in one go through GravacaoConjunta, so a failure
@@ -65,8 +71,9 @@ private:
     QByteArray m_bytes;
 };
 
-// Reads a whole file as bytes; throws "File not found" when it cannot be opened.
+// Reads a whole file as bytes; throws "Não foi possível ler o arquivo X: File not found" when
+// it cannot be opened.
 QByteArray LerArquivoBruto(const QString& nomeArquivo);
-// Writes bytes atomically (held back while a GravacaoConjunta is open); throws when the file
-// cannot be created.
+// Writes bytes atomically (held back while a GravacaoConjunta is open); throws "Não foi
+// possível gravar o arquivo X: Cannot create file ..." when the file cannot be created.
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);

@@ -1,7 +1,6 @@
 #include "data/Arquivos.h"
 
 #include "data/ArquivoTexto.h"
-#include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
@@ -45,7 +44,7 @@ void ExigirGravavel(const QString& arquivo) {
 // Counters and descriptions read their numbers as text lines; an empty line counts as 0.
 int NumeroDeLinha(LeitorLinhas& leitor) {
     const QString linha = leitor.linha();
-    return linha.isEmpty() ? 0 : Conversao::StrToInt(linha);
+    return linha.isEmpty() ? 0 : leitor.numero(linha);
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void LerArqDescricao() {
             const QString primeira = leitor.linha();
             if (primeira.isEmpty()) break; // the end of the file; later entries keep their values
             TipoDescricao& d = VetDescricao[e];
-            d.NumServ = Conversao::StrToInt(primeira);
+            d.NumServ = leitor.numero(primeira);
             d.Codigo = MaiusculasAZ(leitor.linha());
             d.Descricao = MaiusculasAZ(leitor.linha());
         }

@@ -32,10 +32,25 @@ bool TentarStrToInt(const QString& texto, int& valor) {
     return true;
 }
 
+QString TextoNumeroInvalido(const QString& texto) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(texto);
+}
+
+QString TextoDataInvalida(const QString& texto) {
+    return QStringLiteral("'%1' is not a valid date").arg(texto);
+}
+
+// "Número inválido" / "Data inválida", followed by the place the caller named, if any.
+static QString FraseDoLocal(const QString& oQue) {
+    const QString lugar = LocalDoErro::atual();
+    return lugar.isEmpty() ? oQue : oQue + u' ' + lugar;
+}
+
 int StrToInt(const QString& texto) {
     int valor = 0;
     if (!TentarStrToInt(texto, valor))
-        throw ErroVelmora(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+        throw ErroVelmora(FraseDoLocal(QStringLiteral("Número inválido")),
+                          TextoNumeroInvalido(texto));
     return valor;
 }
 
@@ -59,7 +74,7 @@ static bool LerData(const QString& texto, QDate& data) {
 QDate StrToDate(const QString& texto) {
     QDate data;
     if (!LerData(texto, data))
-        throw ErroVelmora(QStringLiteral("'%1' is not a valid date").arg(texto));
+        throw ErroVelmora(FraseDoLocal(QStringLiteral("Data inválida")), TextoDataInvalida(texto));
     return data;
 }
 
@@ -72,14 +87,28 @@ QString DateToStr(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+static QString NoCampo(const QString& campo) {
+    return QStringLiteral("no campo ") + campo;
+}
+
+int NumeroDoCampo(const QString& texto, const QString& campo) {
+    const LocalDoErro local(NoCampo(campo));
+    return StrToInt(texto);
+}
+
+QDate DataDoCampo(const QString& texto, const QString& campo) {
+    const LocalDoErro local(NoCampo(campo));
+    return StrToDate(texto);
+}
+
 int Div(int a, int b) {
-    if (b == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    if (b == 0) DivisaoPorZero(QStringLiteral("a divisão"));
     if (b == -1) return int(-qint64(a)); // avoids the INT_MIN / -1 trap
     return a / b;
 }
 
 int Mod(int a, int b) {
-    if (b == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    if (b == 0) DivisaoPorZero(QStringLiteral("o resto da divisão"));
     if (b == -1) return 0;
     return a % b;
 }

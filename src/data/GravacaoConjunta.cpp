@@ -52,7 +52,8 @@ void SincronizarPasta() {
 }
 
 [[noreturn]] void NaoGravou(const QString& nomeArquivo) {
-    throw ErroVelmora(QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
+    throw ErroVelmora(FraseDeGravacao(nomeArquivo),
+                      QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
 }
 
 void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {

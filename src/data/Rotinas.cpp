@@ -1,5 +1,6 @@
 #include "data/Rotinas.h"
 
+#include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
@@ -24,11 +25,9 @@ TipoServ& Servico(int n) {
     return VetServ[n];
 }
 
-// Pattern length of the current service. A "0" is a division by zero in every routine that
-// uses it; beyond 20 there are no day cells to rotate.
+// Pattern length of the current service; beyond 20 there are no day cells to rotate.
 int PadraoAtual() {
-    const int d = StrToInt(Servico(ServAtual).Padrao);
-    if (d == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    const int d = DiasDaSequencia(Servico(ServAtual));
     ExigirFaixa(d, 1, kMaxPadrao, "Padrão do serviço");
     return d;
 }
@@ -88,7 +87,10 @@ void GradeParaResSv(StringGrid& grade) {
     for (int r = 1; r <= MaxPes; ++r) {
         if (grade.cell(ColResSv::Numero, r).isEmpty()) break;
         TipoResSv& v = VetResSv[r];
-        for (const CampoResSv& c : CamposResSv) v.*c.campo = StrToInt(grade.cell(c.coluna, r));
+        for (const CampoResSv& c : CamposResSv)
+            v.*c.campo = Conversao::StrToIntNo(grade.cell(c.coluna, r), [&] {
+                return LugarNaGradeResSv(c.coluna, grade.cell(ColResSv::Numero, r));
+            });
     }
 }
 
@@ -170,6 +172,24 @@ int ProximoTurno(int turno) {
 }
 
 // --- Sequences -------------------------------------------------------------------------------
+
+int DiasDaSequencia(const TipoServ& s) {
+    const int d = Conversao::StrToIntNo(s.Padrao, [&] {
+        return QStringLiteral("no Padrao do serviço \"%1\" (arquivo %2)")
+            .arg(s.NomeServ, ArqServicos);
+    });
+    if (d == 0)
+        DivisaoPorZero(QStringLiteral("a sequência padrão do serviço \"%1\", de 0 dias (Padrao "
+                                      "no arquivo %2)")
+                           .arg(s.NomeServ, ArqServicos));
+    return d;
+}
+
+QDate DataDeReferenciaSeq(const QString& texto, int servico) {
+    const LocalDoErro local(
+        QStringLiteral("na data de referência, linha 1 do arquivo %1").arg(NomeArqResSeq(servico)));
+    return Conversao::StrToDate(texto);
+}
 
 int PosicaoNoPadrao(const QDate& referencia, const QDate& data) {
     const int d = PadraoAtual();

@@ -11,6 +11,7 @@
 #include <QString>
 
 struct TipoAfast;
+struct TipoServ;
 
 // Counters of a shift service
 void ResSvParaGrade(StringGrid& grade);
@@ -25,6 +26,13 @@ void EncerrarAfastSeq(int slot);
 int ProximoTurno(int turno);
 
 // Sequences
+// The days of the standard pattern of a service (its Padrao in Servicos.Txt). A text that is
+// no number names the service and the file; 0, which every rotation would divide by, is
+// refused as the division by zero it is.
+int DiasDaSequencia(const TipoServ& s);
+// The reference date of a sequence table (row 0, the first line of ArqResSeq<n>.Txt); a text
+// that is no date names the file and the line.
+QDate DataDeReferenciaSeq(const QString& texto, int servico);
 int PosicaoNoPadrao(const QDate& referencia, const QDate& data);
 void GirarLinhaSeq(int k, int linha, StringGrid& grade);
 void GirarGradeSeq(StringGrid& grade, const QDate& referencia, const QDate& novaData);

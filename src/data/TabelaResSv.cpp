@@ -170,7 +170,9 @@ void TabelaResSv::Gravar(StringGrid& grade) const {
 }
 
 int TabelaResSv::inteiroDoTexto(const Linha& l, int col) const {
-    if (l.invalido >> col & 1) return StrToInt(texto(l, col)); // stops with the error
+    if (l.invalido >> col & 1) // stops with the error, naming the cell
+        return Conversao::StrToIntNo(
+            texto(l, col), [&] { return LugarNaGradeResSv(col, texto(l, ColResSv::Numero)); });
     const qint64 v = l.valor[col];
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return StrToInt(IntToStr(v)); // as the grid would read the text of the sum

@@ -115,7 +115,8 @@ double NumTurno(int turno, const QDate& data) {
 }
 
 double DataDoTurno(int turno, double slot) {
-    if (TurnosServAtual == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    if (TurnosServAtual == 0)
+        DivisaoPorZero(QStringLiteral("a data de um turno de um serviço de 0 turnos por dia"));
     return (slot - double(turno - 1)) / double(TurnosServAtual);
 }
 
@@ -130,4 +131,15 @@ int NumTurnoInt(int turno, const QDate& data) {
         throw ErroVelmora(QStringLiteral("A data %1 está fora das datas que o programa conhece")
                               .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
     return int(slot);
+}
+
+const QStringList& CabecalhosResSv() {
+    static const QStringList cabecalhos{"Número", "Total", "Tot1",    "Tot2",   "Tot3",   "USv1",
+                                        "USv2",   "USv3",  "ProxTur", "U Sv G", "Tur Ant"};
+    return cabecalhos;
+}
+
+QString LugarNaGradeResSv(int coluna, const QString& numero) {
+    return QStringLiteral("na coluna %1 do integrante %2")
+        .arg(CabecalhosResSv().value(coluna), numero);
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 constexpr int MaxPes = 200;       // members in the register
@@ -119,6 +120,10 @@ constexpr int USv(int turno) {
     return Tot3 + turno;
 }
 } // namespace ColResSv
+// The captions of those columns, in their order ("Número", "Total", "Tot1" ... "Tur Ant").
+const QStringList& CabecalhosResSv();
+// A cell of the counters, for a message: "na coluna Tot1 do integrante 101".
+QString LugarNaGradeResSv(int coluna, const QString& numero);
 
 // The fields of a counters record in the order the counters file keeps them, each with its
 // column in SGResSv: the loader, the saver and the grid routines all go by this table.

@@ -1,6 +1,7 @@
 #include "rules/Escalacao.h"
 
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 using Conversao::IntToStr;
-using Conversao::StrToDate;
 using Conversao::StrToInt;
 
 namespace {
@@ -158,8 +158,8 @@ void EsvaziarGrades(GradesDaEscala& g) {
 }
 
 bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo) {
-    periodo.de = StrToDate(de);
-    periodo.ate = StrToDate(ate);
+    periodo.de = Conversao::DataDoCampo(de, QStringLiteral("De"));
+    periodo.ate = Conversao::DataDoCampo(ate, QStringLiteral("Até"));
     if (periodo.de >= periodo.ate) {
         Mensagem(QStringLiteral("O dia inicial de escalação deve ser menor que o dia final"));
         return false;
@@ -232,6 +232,19 @@ bool Disponivel(const QString& numero, int slot, int turno) {
 
 // --- Shift run ------------------------------------------------------------------------------
 
+namespace {
+
+// The posts of a column, as typed in the posts row or taken from the service; a text that is
+// no number names its cell.
+int PostosDaColuna(const QString& texto, const QDate& dia, int turno) {
+    const LocalDoErro local(QStringLiteral("em Total de Postos, dia %1, turno %2")
+                                .arg(Conversao::DateToStr(dia))
+                                .arg(turno));
+    return StrToInt(texto);
+}
+
+} // namespace
+
 EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
     const int ultima = UltimaLinhaDeIntegrante(g.escalar);
     for (int r = 2; r <= ultima; ++r) {
@@ -270,8 +283,9 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     try {
         for (int c = 2; c <= colunas + 1; ++c) {
             const int slot = primeiro + (c - 2);
-            const int postos = StrToInt(m_g.escalar.cell(c, linhaPostos));
             const int turno = StrToInt(m_g.escalar.cell(c, 1));
+            const QDate dia = periodo.de.addDays((c - 2) / turnos);
+            const int postos = PostosDaColuna(m_g.escalar.cell(c, linhaPostos), dia, turno);
             m_g.escalar.setCell(c, 0, IntToStr(slot));
             contadores.EncerrarAfast(slot, contadores);
             // A negative post is none.
@@ -350,7 +364,7 @@ void EscalaSequencial::Executar(const Periodo& periodo) {
 
 void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia) {
     const QDate dia = DataDoTurnoComoData(1, slot);
-    const QDate referencia = StrToDate(dataReferencia);
+    const QDate referencia = DataDeReferenciaSeq(dataReferencia, ServAtual);
     const int posicao = PosicaoNoPadrao(referencia, dia);
     const int ultima = UltimaLinhaDeIntegrante(m_g.escalar);
     for (int r = 2; r <= ultima; ++r) {

@@ -37,8 +37,7 @@ int PadraoDoServico(int servico) {
     if (servico < 1 || servico > SemServico)
         throw ErroVelmora(
             QStringLiteral("Serviço fora da faixa de 1 a %1: %2").arg(SemServico).arg(servico));
-    const int p = Conversao::StrToInt(VetServ[servico].Padrao);
-    if (p == 0) throw ErroVelmora(TextoDivisaoPorZero);
+    const int p = DiasDaSequencia(VetServ[servico]);
     if (p < 1 || p > kMaxPadrao)
         throw ErroVelmora(
             QStringLiteral("Padrão do serviço fora da faixa de 1 a %1: %2").arg(kMaxPadrao).arg(p));
@@ -53,7 +52,7 @@ void MontarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
         ResSeqParaGrade(quadro, MaxResSeq);
         quadro.setColCount(p + 1);
         quadro.setRowCount(1 + std::max(LinhasVisiveisQuadro, UltimaLinhaUsada(quadro)));
-        const QDate referencia = Conversao::StrToDate(quadro.cell(0, 0));
+        const QDate referencia = DataDeReferenciaSeq(quadro.cell(0, 0), servico);
         ComServicoAtual atual(servico);
         GirarGradeSeq(quadro, referencia, dia);
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -19,6 +20,13 @@ bool ServicoDeTurno(int n) {
 
 namespace {
 
+// The number of a member of the register, as the counters and sequence tables keep it.
+int NumeroDoRegistro(const QString& texto) {
+    const LocalDoErro local(
+        QStringLiteral("no número de um integrante (arquivo %1)").arg(ArqPessoal));
+    return Conversao::StrToInt(texto);
+}
+
 // A slot of the ten in use: it has its counters or its sequence file.
 bool ServicoComTabelas(int n) {
     return n >= 1 && n <= MaxServ && !VetServ[n].NomeServ.isEmpty();
@@ -28,7 +36,7 @@ bool ServicoComTabelas(int n) {
 
 void RetirarDoServico(int servico, const QString& texto) {
     if (!ServicoComTabelas(servico)) return;
-    const int numero = Conversao::StrToInt(texto);
+    const int numero = NumeroDoRegistro(texto);
     if (ServicoDeTurno(servico)) {
         LerArqResSv(servico);
         ExcluirResSv(numero);
@@ -57,7 +65,7 @@ void EntrarNoServico(int servico, int antigo, int numero) {
 bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
     if (!ValidarAfastDaGrade(afastamentos)) return false;
     TipoPes& pes = VetPes[i];
-    const int numero = Conversao::StrToInt(pes.Numero);
+    const int numero = NumeroDoRegistro(pes.Numero);
     TipoPes transferido = pes;
     transferido.Servico = QString::number(novo);
     GravaAfastDaGrade(afastamentos, transferido, VarianteAfast::Transferencia);

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Navegacao.h"
@@ -33,7 +34,13 @@ int ListarForaDaGrade(StringGrid& grade) {
     for (int s = 1; s <= SemServico; ++s) {
         const TipoServ& servico = VetServ[s];
         if (servico.Seq.isEmpty() || servico.Seq == QLatin1String("0")) continue;
-        LerArqResSeq(Conversao::StrToInt(servico.Cod));
+        int n = 0;
+        {
+            const LocalDoErro local(QStringLiteral("no Cod do serviço \"%1\" (arquivo %2)")
+                                        .arg(servico.NomeServ, ArqServicos));
+            n = Conversao::StrToInt(servico.Cod);
+        }
+        LerArqResSeq(n);
         for (int i = 1; i <= MaxPes; ++i) {
             const TipoPes& p = VetPes[i];
             if (p.Servico != servico.Cod || TemLinhaNaSequencia(p.Numero)) continue;

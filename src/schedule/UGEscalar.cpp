@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+using Conversao::DataDoCampo;
 using Conversao::DateToStr;
 using Conversao::StrToDate;
 
@@ -254,8 +256,7 @@ void TFGEscalar::MostrarPaineis(bool deTurnos) {
 }
 
 void TFGEscalar::FormCreate() {
-    const QStringList cabecalhos{"Número", "Total", "Tot1",    "Tot2",   "Tot3",   "USv1",
-                                 "USv2",   "USv3",  "ProxTur", "U Sv G", "Tur Ant"};
+    const QStringList& cabecalhos = CabecalhosResSv();
     for (int c = 0; c < cabecalhos.size(); ++c) SGResSv().setCell(c, 0, cabecalhos[c]);
 }
 
@@ -301,6 +302,7 @@ void TFGEscalar::CBServicosSelect() {
     SGDiasReais->limparTudo();
     SGEscalar->limparTudo();
     m_servico = ServAtual;
+    QString origemDoInicio; // where a start that is no date was read
     if (ServAtual == SemServico) {
         // Its members are listed; it has no counters, no posts and no roster of its own.
         MostrarPaineis(true);
@@ -309,12 +311,17 @@ void TFGEscalar::CBServicosSelect() {
     } else if (VetServ[ServAtual].Seq != u"0") {
         MostrarPaineis(false);
         EditDe->setText(VetDataSeq[ServAtual]);
+        origemDoInicio =
+            QStringLiteral("na linha %1 do arquivo %2").arg(ServAtual + 1).arg(ArqDiversos);
     } else {
         MostrarPaineis(true);
         ResSvParaGrade(SGResSv());
         EditDe->setText(DateToStr(DataDoTurnoComoData(1, UltTurnoResSv)));
     }
-    EditAte->setText(DateToStr(StrToDate(EditDe->text()).addDays(10)));
+    {
+        const LocalDoErro local(origemDoInicio);
+        EditAte->setText(DateToStr(StrToDate(EditDe->text()).addDays(10)));
+    }
     ListarIntegrantes(*SGEscalar, ServAtual);
     SalvarCopiaPes();
     if (TFRelatorio* r = relatorio()) r->LimparRelatorio();
@@ -424,7 +431,7 @@ void TFGEscalar::BConfirmarServClick() {
     if (!PodeConfirmar({NomeArqResSv(ServAtual), ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
     Button10Click();
-    const QDate ate = StrToDate(EditAte->text());
+    const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const int proximo = NumTurnoInt(1, ate.addDays(1));
     GravacaoConjunta gravacao;
     GradeParaResSv(SGResSv());
@@ -440,7 +447,8 @@ void TFGEscalar::BConfirmarSeqClick() {
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
     GravacaoConjunta gravacao;
-    VetDataSeq[ServAtual] = DateToStr(StrToDate(EditAte->text()).addDays(1));
+    VetDataSeq[ServAtual] =
+        DateToStr(DataDoCampo(EditAte->text(), QStringLiteral("Até")).addDays(1));
     GravarArqDiversos();
     ConcluirConfirmacao(gravacao);
 }

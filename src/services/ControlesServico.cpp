@@ -1,5 +1,6 @@
 #include "services/ControlesServico.h"
 
+#include "data/Conversao.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Navegacao.h"
@@ -45,10 +46,21 @@ std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
         campo->setText(QStringLiteral("0"));
         campo->setAlignment(Qt::AlignCenter);
         campo->setStyleSheet(QStringLiteral("QLineEdit { background: #fff8c0; padding: 0; }"));
-        campo->setToolTip(QStringLiteral("Folga após o turno %1, em turnos").arg(i + 1));
+        campo->setToolTip(NomeDoCampoFolga(i + 1) + QStringLiteral(", em turnos"));
         campos[i] = campo;
     }
     return campos;
+}
+
+QString NomeDoCampoFolga(int turno) {
+    return QStringLiteral("Folga após o turno %1").arg(turno);
+}
+
+std::array<int, 3> FolgasDosCampos(const std::array<CampoTexto*, 3>& campos) {
+    std::array<int, 3> folgas{};
+    for (int i = 0; i < 3; ++i)
+        folgas[i] = Conversao::NumeroDoCampo(campos[i]->text(), NomeDoCampoFolga(i + 1));
+    return folgas;
 }
 
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,

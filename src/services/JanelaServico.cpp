@@ -75,9 +75,7 @@ JanelaServico::ConstruirPainelSequencia(const TextosSequencia& textos) {
 
 void JanelaServico::DesenharFolgas(int turnos) {
     // Converted first: a rest that is no number leaves the picture as it was.
-    const int a = Conversao::StrToInt(Edit1->text());
-    const int b = Conversao::StrToInt(Edit2->text());
-    const int c = Conversao::StrToInt(Edit3->text());
+    const auto [a, b, c] = FolgasDosCampos({Edit1, Edit2, Edit3});
     for (int i = 1; i <= CelulasSeqTur; ++i) SeqTur->setCell(i, 0, QString());
     Edit1->show();
     Edit2->show();

@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using Conversao::StrToInt;
-
 namespace {
 
 const QString kCapacidadeAoAtivar =
@@ -194,16 +192,15 @@ void TFCadServ::CBTipoServSelect() {
 }
 
 void TFCadServ::BGravarClick() {
-    // Everything is converted and checked before anything is stored.
-    const int a = StrToInt(Edit1->text());
-    const int b = StrToInt(Edit2->text());
-    const int c = StrToInt(Edit3->text());
-    const int t = StrToInt(ETurnos->text());
+    // Everything is converted and checked before anything is stored. The type comes first:
+    // without one the turns and rest fields hold nothing the user could correct.
     const int indice = CBTipoServ->currentIndex();
     if (indice < 0 || indice >= QuantTiposServico) {
         Dialogos::atual().mensagem(QStringLiteral("Escolha o tipo do serviço antes de gravar."));
         return;
     }
+    const auto [a, b, c] = FolgasDosCampos({Edit1, Edit2, Edit3});
+    const int t = Conversao::NumeroDoCampo(ETurnos->text(), QStringLiteral("Turnos"));
     // The name is what marks the slot as used: a service without one would be overwritten by
     // the next service created.
     if (ENomeServ->text().trimmed().isEmpty()) {

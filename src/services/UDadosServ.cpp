@@ -240,8 +240,12 @@ bool TFDadosServ::ServicoEmMaos() {
 // The record row as the user left it is checked whole before anything is replaced: numbers
 // convert (an empty cell counts as 0), the service keeps a name, and its turns are 1 to 3.
 void TFDadosServ::ConferirRegistro() {
-    for (int c : {2, 3, 7, 8, 9})
+    for (int c : {2, 3, 7, 8, 9}) {
+        const QString coluna = c < 7 ? QStringLiteral("na coluna ") + Servicos->cell(c, 0)
+                                     : QStringLiteral("no campo ") + NomeDoCampoFolga(c - 6);
+        const LocalDoErro local(coluna);
         if (!Servicos->cell(c, 1).isEmpty()) StrToInt(Servicos->cell(c, 1));
+    }
     if (Servicos->cell(1, 1).trimmed().isEmpty())
         throw ErroVelmora(QStringLiteral("O serviço precisa de um nome: digite-o na coluna "
                                          "\"Nome Serv\" antes de alterar."));
@@ -254,9 +258,7 @@ void TFDadosServ::ConferirRegistro() {
 void TFDadosServ::Button2Click() {
     if (!ServicoEmMaos()) return;
     const int n = ServEscolhido;
-    const int a = StrToInt(Edit1->text());
-    const int b = StrToInt(Edit2->text());
-    const int c = StrToInt(Edit3->text());
+    const auto [a, b, c] = FolgasDosCampos({Edit1, Edit2, Edit3});
     ConferirRegistro();
     const bool turnos = Servicos->cell(4, 1) == QStringLiteral("0");
     if (turnos) ConferirPostos(*QuantPes, QuantPes->rowCount() - 1);

@@ -87,6 +87,9 @@ void AtualizarGrades() {
 
 void Despachar(const std::function<void()>& handler) {
     try {
+        // A handler that opens a window runs that window's handlers inside its own: they do
+        // not take the place its conversions named.
+        const LocalDoErro semLocal{QString()};
         handler();
     } catch (const ErroVelmora& erro) {
         Dialogos::atual().mensagem(erro.mensagem());

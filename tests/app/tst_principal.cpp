@@ -70,7 +70,10 @@ private slots:
         const QByteArray servicos = pasta.ler("Servicos.Txt");
         const QByteArray postos = pasta.ler("ArqQuantPes.Txt");
         janelas().criar();
-        QCOMPARE(dialogos.mensagens, QStringList{"'xx' is not a valid integer value"});
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList{"Não foi possível ler o arquivo Pessoal.Txt, linha 4: 'xx' is not a valid "
+                        "integer value"});
         janelas().FPrincipal->Mostrar();
         janelas().FPrincipal->Fechar();
         QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
@@ -175,7 +178,8 @@ private slots:
             j.Fechar();
         });
         AbrirManual();
-        QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Não foi possível ler o arquivo Manual.Txt: File not found"});
         QVERIFY(!visivel);
         QCOMPARE(itens, 0);
     }

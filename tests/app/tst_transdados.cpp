@@ -209,13 +209,16 @@ private slots:
             << "faltam"
             << "A cópia de segurança em "
             << QStringList{"Pessoal.Txt, ArqResSv5.Txt", "está incompleta", "Nada foi recuperado"};
-        QTest::newRow("ilegível no meio") << "ilegivel"
-                                          << "A recuperação não foi feita: "
-                                          << QStringList{"ArqResSv5.Txt", "não foram alterados"};
+        // The platform's text stands alone inside the window's own sentence.
+        QTest::newRow("ilegível no meio")
+            << "ilegivel"
+            << "A recuperação não foi feita: "
+            << QStringList{"ArqResSv5.Txt não pôde ser lido (File not found).",
+                           "não foram alterados"};
         QTest::newRow("não gravável no meio")
             << "gravacao"
             << "A recuperação não foi feita: "
-            << QStringList{"ArqResSv9.Txt", "não foram alterados"};
+            << QStringList{": Cannot create file \"ArqResSv9.Txt\". Os dados não foram alterados."};
     }
     void recuperarRecusadoOuFalho() {
         QFETCH(QString, caso);

@@ -413,7 +413,9 @@ private slots:
     void arquivoAusente() {
         QFETCH(Acao, ler);
         PastaDeDados pasta;
-        QCOMPARE(Erro(ler), QStringLiteral("File not found"));
+        // The row's name is the file's.
+        QCOMPARE(Erro(ler), QStringLiteral("Não foi possível ler o arquivo %1: File not found")
+                                .arg(QString::fromUtf8(QTest::currentDataTag())));
     }
 
     void numeroInvalido_data() {
@@ -422,18 +424,26 @@ private slots:
         QTest::addColumn<Acao>("ler");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("Turnos") << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", "X"})
-                                << Acao(LerServicos) << "'X' is not a valid integer value";
+                                << Acao(LerServicos)
+                                << "Não foi possível ler o arquivo Servicos.Txt, linha 3: 'X' is "
+                                   "not a valid integer value";
         QTest::newRow("De") << "Pessoal.Txt" << ArquivoDeLinhas({"101", "A", "1", "1a2 3"})
-                            << Acao(LerPessoal) << "'1a2' is not a valid integer value";
-        QTest::newRow("contador") << "ArqResSv2.Txt" << ArquivoDeLinhas({"0", "101", " 1 2"})
-                                  << Acao([] { LerArqResSv(2); })
-                                  << "' 1 2' is not a valid integer value";
+                            << Acao(LerPessoal)
+                            << "Não foi possível ler o arquivo Pessoal.Txt, linha 4: '1a2' is not "
+                               "a valid integer value";
+        QTest::newRow("contador")
+            << "ArqResSv2.Txt" << ArquivoDeLinhas({"0", "101", " 1 2"})
+            << Acao([] { LerArqResSv(2); })
+            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 3: ' 1 2' "
+               "is not a valid integer value";
         QTest::newRow("fora dos 32 bits")
             << "ArqResSv2.Txt" << ArquivoDeLinhas({"2147483648"}) << Acao([] { LerArqResSv(2); })
-            << "'2147483648' is not a valid integer value";
+            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 1: '2147483648' is not a valid "
+               "integer value";
         QTest::newRow("NumServ") << "ArqDescricao.Txt" << ArquivoDeLinhas({"0", "", "", "quatro"})
                                  << Acao(LerArqDescricao)
-                                 << "'quatro' is not a valid integer value";
+                                 << "Não foi possível ler o arquivo ArqDescricao.Txt, linha 4: "
+                                    "'quatro' is not a valid integer value";
     }
     void numeroInvalido() {
         QFETCH(QString, nome);

@@ -38,7 +38,11 @@ private slots:
             Conversao::StrToInt(texto);
             QFAIL("converteu");
         } catch (const ErroVelmora& erro) {
-            QCOMPARE(erro.mensagem(),
+            // With no place named, the sentence says what failed; the platform's text follows.
+            QCOMPARE(
+                erro.mensagem(),
+                QStringLiteral("Número inválido: '%1' is not a valid integer value").arg(texto));
+            QCOMPARE(erro.textoDaPlataforma(),
                      QStringLiteral("'%1' is not a valid integer value").arg(texto));
         }
     }
@@ -85,7 +89,8 @@ private slots:
             Conversao::StrToDate(texto);
             QFAIL("converteu");
         } catch (const ErroVelmora& erro) {
-            QCOMPARE(erro.mensagem(), QStringLiteral("'%1' is not a valid date").arg(texto));
+            QCOMPARE(erro.mensagem(),
+                     QStringLiteral("Data inválida: '%1' is not a valid date").arg(texto));
         }
     }
 

@@ -111,7 +111,8 @@ private slots:
         PastaDeDados pasta(PastaDeDados::demo());
         const QByteArray bom = pasta.ler(arquivo);
         QFile::remove(pasta.caminho(arquivo));
-        QCOMPARE(Erro(CarregarDadosIniciais), QStringLiteral("File not found"));
+        QCOMPARE(Erro(CarregarDadosIniciais),
+                 QStringLiteral("Não foi possível ler o arquivo %1: File not found").arg(arquivo));
         for (const QString& nome : {"ArqDiversos.Txt", "Pessoal.Txt", "Servicos.Txt",
                                     "ArqQuantPes.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
             QCOMPARE(Gravavel(nome), !naoLidos.contains(nome));
@@ -164,7 +165,8 @@ private slots:
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray() << "ArqResSv1.Txt";
         QTest::newRow("contador com letra")
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray("11654x\r\n")
-            << "'11654x' is not a valid integer value\nO arquivo ArqResSv1.Txt";
+            << "Não foi possível ler o arquivo ArqResSv1.Txt, linha 1: '11654x' is not a valid "
+               "integer value\nO arquivo ArqResSv1.Txt";
         QTest::newRow("próxima escala além das datas")
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray("2147483647\r\n")
             << "ArqResSv1.Txt";

@@ -278,7 +278,8 @@ private slots:
         Linha(g, 1, QStringLiteral("101 0 2"));
         Linha(g, 2, QStringLiteral("102 0 x"));
         QCOMPARE(Erro([&] { OrdenarResSv(1, g); }),
-                 QStringLiteral("'x' is not a valid integer value"));
+                 QStringLiteral("Número inválido na coluna Tot1 do integrante 102: 'x' is not a "
+                                "valid integer value"));
         // A free record is last without its cells being read.
         Linha(g, 2, QStringLiteral("0 0 x"));
         OrdenarResSv(1, g);
@@ -577,12 +578,13 @@ private slots:
     void padraoInvalido_data() {
         QTest::addColumn<QString>("padrao");
         QTest::addColumn<QString>("mensagem");
+        const QString padrao =
+            QStringLiteral("Número inválido no Padrao do serviço \"\" (arquivo Servicos.Txt): ");
         QTest::newRow("0") << "0"
-                           << "Division by zero";
-        QTest::newRow("vazio") << ""
-                               << "'' is not a valid integer value";
-        QTest::newRow("texto") << "x"
-                               << "'x' is not a valid integer value";
+                           << "Não foi possível calcular a sequência padrão do serviço \"\", de 0 "
+                              "dias (Padrao no arquivo Servicos.Txt): Division by zero";
+        QTest::newRow("vazio") << "" << padrao + "'' is not a valid integer value";
+        QTest::newRow("texto") << "x" << padrao + "'x' is not a valid integer value";
         QTest::newRow("acima de 20") << "21"
                                      << "Padrão do serviço fora da faixa de 1 a 20: 21";
         QTest::newRow("negativo") << "-3"
@@ -663,7 +665,8 @@ private slots:
         g.setCell(0, 3, QStringLiteral("103"));
         g.setCell(5, 2, QStringLiteral("?"));
         QCOMPARE(Erro([&] { GradeParaResSv(g); }),
-                 QStringLiteral("'?' is not a valid integer value"));
+                 QStringLiteral("Número inválido na coluna USv1 do integrante 102: '?' is not a "
+                                "valid integer value"));
     }
 
     void resSeqEGrade() {
@@ -745,8 +748,9 @@ private slots:
         QCOMPARE(g.cell(3, 1), QStringLiteral("0")); // empty number cells become "0"
         QCOMPARE(s.Padrao, QStringLiteral("PServ6"));
         g.setCell(2, 1, QStringLiteral("três"));
+        // The window checks the row first, naming the column; this is only the last guard.
         QCOMPARE(Erro([&] { GradeParaServ(2, g); }),
-                 QStringLiteral("'três' is not a valid integer value"));
+                 QStringLiteral("Número inválido: 'três' is not a valid integer value"));
     }
 
     void postosEGrade() {

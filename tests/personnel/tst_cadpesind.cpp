@@ -684,7 +684,10 @@ private slots:
         pasta.escrever("Pessoal.Txt", pessoal);
         QVERIFY(dialogos.mensagens.isEmpty());
         janelas().criar();
-        QCOMPARE(dialogos.mensagens, QStringList{"'xx' is not a valid integer value"});
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList{"Não foi possível ler o arquivo Pessoal.Txt, linha 4: 'xx' is not a valid "
+                        "integer value"});
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Inclusao);
             QVERIFY(f.Painel->isVisible());

@@ -240,7 +240,9 @@ private slots:
             j.GradeEscalarAux->digitar(4, 0, QStringLiteral("dois"));
             j.GradeEscalarAux->sair();
             j.BEscalarServ->click();
-            QCOMPARE(dialogos.mensagens, QStringList{"'dois' is not a valid integer value"});
+            QCOMPARE(dialogos.mensagens,
+                     QStringList{"Número inválido em Total de Postos, dia 11/01/2011, "
+                                 "turno 1: 'dois' is not a valid integer value"});
             QCOMPARE(Marcados(*j.SGEscalar, 2), QStringLiteral("11 13"));
             QCOMPARE(Linha(*j.SGEscalar, 0, 2, 5), QStringLiteral("18 19 . ."));
             // The counters hold the duties of those columns.

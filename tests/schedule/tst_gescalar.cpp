@@ -101,10 +101,11 @@ private slots:
                                 << "02/12/2026" << QString();
         QTest::newRow("De sem data") << "xx"
                                      << "31/12/2026"
-                                     << "'xx' is not a valid date";
+                                     << "Data inválida no campo De: 'xx' is not a valid date";
         QTest::newRow("Até sem data") << "01/12/2026"
                                       << "31/13/2026"
-                                      << "'31/13/2026' is not a valid date";
+                                      << "Data inválida no campo Até: '31/13/2026' is not a valid "
+                                         "date";
     }
     void periodo() {
         QFETCH(QString, de);

@@ -155,7 +155,9 @@ private slots:
             QCOMPARE(j.SGResSv->cell(2, 4), QStringLiteral("1O"));
             QVERIFY(j.SGResSv->cell(0, 4).contains(" - "));
         });
-        QCOMPARE(dialogos.mensagens, QStringList{"'1O' is not a valid integer value"});
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Número inválido na coluna Tot1 do integrante 111: '1O' is "
+                             "not a valid integer value"});
         QCOMPARE(pasta.ler("ArqResSv1.Txt"), antes);
     }
 

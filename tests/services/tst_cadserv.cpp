@@ -393,15 +393,17 @@ private slots:
                "dia (S1, S2... para serviço, F1, F2... para folga), antes de gravar.";
         QTest::newRow("folga não numérica") << "X" << 0 << "4a"
                                             << ""
-                                            << "'4a' is not a valid integer value";
+                                            << "Número inválido no campo Folga após o turno 1: "
+                                               "'4a' is not a valid integer value";
         QTest::newRow("posto não numérico")
             << "X" << 1 << "3"
             << "dois"
             << "Postos por dia e turnos: \"dois\" (Primeiro, 2ª) não é um número inteiro. "
                "Corrija o quadro antes de gravar.";
+        // With no type the turns and rests are empty: the type is what to correct.
         QTest::newRow("sem tipo") << "X" << -1 << "0"
                                   << ""
-                                  << "'' is not a valid integer value";
+                                  << "Escolha o tipo do serviço antes de gravar.";
     }
     void gravacaoRecusada() {
         QFETCH(QString, nome);
@@ -438,7 +440,7 @@ private slots:
             j.ENomeServ->digitarTexto(QStringLiteral("DOIS"));
             j.Button5->click(); // the panel is still there, but no type is chosen
         });
-        QCOMPARE(dialogos.mensagens, QStringList{"'' is not a valid integer value"});
+        QCOMPARE(dialogos.mensagens, QStringList{"Escolha o tipo do serviço antes de gravar."});
         QCOMPARE(pasta.ler("Servicos.Txt"), depois);
         QCOMPARE(VetServ[6].NomeServ, QString());
     }
@@ -483,7 +485,8 @@ private slots:
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) { aberta = j.aberta(); });
         QVERIFY(aberta);
-        QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Não foi possível ler o arquivo ArqDescricao.Txt: File not found"});
     }
 };
 

@@ -284,11 +284,13 @@ private slots:
         QTest::newRow("folga não numérica") << 2 << 3 << "três"
                                             << "3"
                                             << ""
-                                            << "'três' is not a valid integer value";
+                                            << "Número inválido na coluna Folga: 'três' is not a "
+                                               "valid integer value";
         QTest::newRow("campo de folga") << 0 << -1 << ""
                                         << "x"
                                         << ""
-                                        << "'x' is not a valid integer value";
+                                        << "Número inválido no campo Folga após o turno 2: 'x' is "
+                                           "not a valid integer value";
         QTest::newRow("posto não numérico")
             << 0 << -1 << ""
             << "3"
@@ -435,7 +437,8 @@ private slots:
             dialogos.respostas.enqueue(true);
             j.BExcluir->click();
         });
-        QCOMPARE(dialogos.mensagens, QStringList{"File not found"});
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Não foi possível ler o arquivo Pessoal.Txt: File not found"});
         QCOMPARE(pasta.arquivosDeDados(), antes);
         QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
         QCOMPARE(VetPes[1].Numero, QStringLiteral("101")); // the register in memory is kept
@@ -452,7 +455,8 @@ private slots:
             j.BGravar->click(); // the choice did not load the table: nothing is written
         });
         QCOMPARE(dialogos.mensagens,
-                 QStringList({"File not found\n" + MensagemArquivoNaoLido("ArqResSeq4.Txt"),
+                 QStringList({"Não foi possível ler o arquivo ArqResSeq4.Txt: File not found\n" +
+                                  MensagemArquivoNaoLido("ArqResSeq4.Txt"),
                               "Deve ser selecionado um serviço"}));
         QCOMPARE(pasta.ler("ArqResSeq4.Txt"), sequencia);
         QCOMPARE(pasta.ler("Servicos.Txt"), antes["Servicos.Txt"]);
