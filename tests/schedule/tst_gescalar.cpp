@@ -273,13 +273,17 @@ private slots:
         QTest::addColumn<QString>("erro");
         QTest::newRow("período que não é data")
             << 1 << "32/12/2026"
-            << "2" << QByteArray() << "'32/12/2026' is not a valid date";
+            << "2" << QByteArray() << "Data inválida no campo De: '32/12/2026' is not a valid date";
         QTest::newRow("posto que não é número")
             << 1 << "15/12/2026"
-            << "x" << QByteArray() << "'x' is not a valid integer value";
+            << "x" << QByteArray()
+            << "Número inválido em Total de Postos, dia 20/12/2026, turno 1: 'x' is not a valid "
+               "integer value";
         QTest::newRow("quadro sequencial sem data")
             << 4 << "15/12/2026"
-            << "2" << QByteArray("x") << "'x' is not a valid date";
+            << "2" << QByteArray("x")
+            << "Data inválida na data de referência, linha 1 do arquivo ArqResSeq4.Txt: 'x' is not "
+               "a valid date";
     }
     void escalaInterrompidaNaoSeConfirma() {
         QFETCH(int, servico);
