@@ -85,18 +85,15 @@ Grade* TFForaGrdSeq::CriarGrade() {
     SGForaGRDSeq = new StringGrid(QStringLiteral("SGForaGRDSeq"), 3, 2, this);
     SGForaGRDSeq->setFixedCols(1);
     SGForaGRDSeq->setFixedRows(1);
-    int largura = 0;
-    for (int c = 0; c < 3; ++c) {
-        SGForaGRDSeq->setColWidth(c, kLarguras[c]);
-        largura += kLarguras[c] + 1;
-    }
+    for (int c = 0; c < 3; ++c) SGForaGRDSeq->setColWidth(c, kLarguras[c]);
     VisaoForaGRDSeq = new Grade(SGForaGRDSeq, this);
     VisaoForaGRDSeq->setEditTriggers(QAbstractItemView::NoEditTriggers);
     VisaoForaGRDSeq->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VisaoForaGRDSeq->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     VisaoForaGRDSeq->verticalHeader()->setDefaultSectionSize(AlturaDaLinhaForaGrd - 1);
+    // As wide as its columns are drawn at the grid's font, so that "Serviço" reads whole.
     const int barra = 18;
-    VisaoForaGRDSeq->setFixedWidth(largura + 2 * VisaoForaGRDSeq->frameWidth() + barra);
+    VisaoForaGRDSeq->setFixedWidth(VisaoForaGRDSeq->larguraTotal() + barra);
     return VisaoForaGRDSeq;
 }
 

@@ -35,7 +35,9 @@ bool ServicoSequenciado() {
 
 TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     setWindowTitle(TituloRelatorio);
-    resize(900, 600);
+    // Wide enough for the summary of a three-turn service at the grid's font, on a 1280-pixel
+    // screen.
+    resize(1240, 600);
 
     Label1 = NovoRotulo(QStringLiteral("Label1"), TituloRelatorio, this);
     QFont titulo = Label1->font();
@@ -91,9 +93,9 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     TSResumo->setObjectName(QStringLiteral("TSResumo"));
     SGResumo = new StringGrid(QStringLiteral("SGResumo"), 8, 1, this);
     SGResumo->setFixedRows(1);
-    SGResumo->setDefaultColWidth(110);
+    SGResumo->setDefaultColWidth(90);
     SGResumo->setColWidth(0, 60);
-    SGResumo->setColWidth(1, 220);
+    SGResumo->setColWidth(1, 180);
     m_gradeResumo = new Grade(SGResumo, TSResumo);
     LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), TSResumo);
     auto* resumo = new QVBoxLayout(TSResumo);
@@ -176,7 +178,7 @@ void TFRelatorio::MostrarResumo(const ResumoDeJustica& resumo) {
     SGResumo->setColCount(tabela.isEmpty() ? 1 : int(tabela.first().size()));
     for (int r = 0; r < tabela.size(); ++r)
         for (int c = 0; c < tabela[r].size(); ++c) SGResumo->setCell(c, r, tabela[r][c]);
-    if (resumo.deTurnos) SGResumo->setColWidth(SGResumo->colCount() - 1, 170);
+    if (resumo.deTurnos) SGResumo->setColWidth(SGResumo->colCount() - 1, 150);
     LDiferenca->setText(TextoDaDiferenca(resumo));
 }
 
