@@ -72,6 +72,17 @@ private slots:
         });
     }
 
+    // The start of a sequenced service is read from ArqDiversos.Txt (line n + 1): a text there
+    // that is no date names that line.
+    void inicioSequencialQueNaoEData() {
+        auto& [pasta, dialogos] = ambiente();
+        VetDataSeq[4] = QStringLiteral("31/02/2026");
+        NaJanela(dialogos, [&](TFGEscalar& j) { Escolher(j, 4); });
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Data inválida na linha 5 do arquivo ArqDiversos.Txt: '31/02/2026' is "
+                             "not a valid date"});
+    }
+
     void itemVazioNaoEscolhe() {
         auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
