@@ -5,6 +5,7 @@
 #include "data/GravacaoConjunta.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace Texto1252 {
 
@@ -114,6 +115,13 @@ QByteArray LerArquivoBruto(const QString& nomeArquivo) {
 
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
     GravacaoConjunta::gravar(nomeArquivo, bytes);
+}
+
+bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) return false;
+    arquivo.write(bytes);
+    return arquivo.commit();
 }
 
 LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) : m_arquivo(nomeArquivo) {

@@ -77,3 +77,6 @@ QByteArray LerArquivoBruto(const QString& nomeArquivo);
 // Writes bytes atomically (held back while a GravacaoConjunta is open); throws "Não foi
 // possível gravar o arquivo X: Cannot create file ..." when the file cannot be created.
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);
+// A file the user asked for outside the data folder (an exported roster): written over as a
+// whole, a failure leaving the old file as it was. False when it could not be written.
+bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);

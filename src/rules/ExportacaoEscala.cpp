@@ -5,8 +5,6 @@
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 
-#include <QSaveFile>
-
 using Conversao::StrToInt;
 
 namespace {
@@ -63,11 +61,4 @@ QByteArray TextoCsv(const QList<TabelaCsv>& blocos) {
         }
     }
     return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
-}
-
-bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) return false;
-    arquivo.write(bytes);
-    return arquivo.commit();
 }

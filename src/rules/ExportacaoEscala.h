@@ -23,6 +23,3 @@ TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta);
 // mark, ";" between fields, CR LF after every line. A field holding ";", a quote or a line
 // break is quoted, its quotes doubled.
 QByteArray TextoCsv(const QList<TabelaCsv>& blocos);
-
-// Writes the bytes over the file as a whole (a failure leaves the old file as it was).
-bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "schedule/URelatorio.h"
 
+#include "data/ArquivoTexto.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"

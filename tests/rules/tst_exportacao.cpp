@@ -1,6 +1,7 @@
 // The roster as CSV: a shift roster and a sequenced one, written by hand here, compared byte
 // for byte with the files a spreadsheet gets (byte-order mark, ";", CR LF, accents, quoting).
 
+#include "data/ArquivoTexto.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
