@@ -8,27 +8,27 @@
 namespace Conversao {
 
 bool TentarStrToInt(const QString& texto, int& valor) {
-    // Runs for every counter cell of a roster run: no allocation on the way.
+    // Runs for every counter cell a routine reads from a grid: no allocation, and one test a
+    // character; the range is checked once, on at most ten significant digits.
     const QStringView t = QStringView(texto).trimmed();
-    if (t.isEmpty()) return false;
-    qsizetype i = 0;
-    bool negativo = false;
-    if (t[0] == u'-' || t[0] == u'+') {
-        negativo = t[0] == u'-';
-        i = 1;
+    const char16_t* c = t.utf16();
+    const char16_t* const fim = c + t.size();
+    if (c == fim) return false;
+    const bool negativo = *c == u'-';
+    if (negativo || *c == u'+') ++c;
+    if (c == fim) return false;
+    while (c != fim && *c == u'0') ++c;
+    if (fim - c > 10) return false; // beyond any int, digits or not
+    quint64 acumulado = 0;
+    for (; c != fim; ++c) {
+        const unsigned algarismo = unsigned(*c) - u'0';
+        if (algarismo > 9) return false;
+        acumulado = acumulado * 10 + algarismo;
     }
-    if (i >= t.size()) return false;
-    qint64 acumulado = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9') return false;
-        acumulado = acumulado * 10 + (c - u'0');
-        if (acumulado > qint64(std::numeric_limits<int>::max()) + 1) return false;
-    }
-    if (negativo) acumulado = -acumulado;
-    if (acumulado > std::numeric_limits<int>::max() || acumulado < std::numeric_limits<int>::min())
+    if (acumulado > (negativo ? quint64(std::numeric_limits<int>::max()) + 1
+                              : quint64(std::numeric_limits<int>::max())))
         return false;
-    valor = int(acumulado);
+    valor = negativo ? int(-qint64(acumulado)) : int(acumulado);
     return true;
 }
 

@@ -127,7 +127,10 @@ void IncluirResSv(int numero) {
 }
 
 int MenorTotal(int k) {
-    return TabelaResSv(SGResSv()).MenorTotal(k);
+    ExigirFaixa(k, 1, 4, "Turno");
+    // The minimum reads the members' numbers and one column: the others are left unread.
+    const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
+    return TabelaResSv(SGResSv(), quint16(1u << coluna)).MenorTotal(k);
 }
 
 bool EstaAfastado(int k, const QString& numero) {

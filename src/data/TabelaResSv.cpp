@@ -122,13 +122,17 @@ bool AfastadoHoje(int k, const TipoPes& p) {
     return AfastadoNoTurno(k, p, NumTurno(k, Relogio::hoje()));
 }
 
-TabelaResSv::TabelaResSv(const StringGrid& grade) {
+TabelaResSv::TabelaResSv(const StringGrid& grade, quint16 colunas) {
+    colunas |= 1u << ColResSv::Numero; // every row is told by its number
+    m_colunas = colunas;
     for (int r = 1; r <= MaxPes; ++r) {
         m_ordem[r] = r;
         Linha& l = m_linhas[r];
         l.lida = r;
+        l.invalido = quint16(~colunas & TodasAsColunas);
         for (int c = 0; c < ColResSv::Quantas; ++c) {
-            m_textos[r][c] = grade.cell(c, r);
+            if (!(colunas >> c & 1)) continue;
+            m_textos[r][c] = grade.cellRef(c, r);
             int v = 0;
             if (TentarStrToInt(m_textos[r][c], v))
                 l.valor[c] = v;
@@ -158,6 +162,7 @@ TabelaResSv TabelaResSv::DeVetResSv() {
 void TabelaResSv::Gravar(StringGrid& grade) const {
     const auto escrever = [this, &grade](const Linha& l, int r) {
         for (int c = 0; c < ColResSv::Quantas; ++c) {
+            if (!(m_colunas >> c & 1)) continue;
             if (!(l.alterado >> c & 1))
                 grade.setCell(c, r, texto(l, c));
             else

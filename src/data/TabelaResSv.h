@@ -38,8 +38,11 @@ class TabelaResSv {
 public:
     static constexpr int LinhaRascunho = MaxPes + 1; // scratch row of the exchanges
 
-    // The rows 1 to MaxPes of the grid.
-    explicit TabelaResSv(const StringGrid& grade);
+    static constexpr quint16 TodasAsColunas = quint16((1u << ColResSv::Quantas) - 1);
+    // The rows 1 to MaxPes of the grid. A routine that reads a few columns only names them in
+    // colunas (bit c: column c): the others are not read, hold no text and are never written
+    // back, and reading one stops with the conversion error.
+    explicit TabelaResSv(const StringGrid& grade, quint16 colunas = TodasAsColunas);
     // The records 1 to MaxPes of VetResSv, as ResSvParaGrade writes them.
     static TabelaResSv DeVetResSv();
 
@@ -106,6 +109,7 @@ private:
     std::array<Linha, MaxPes + 1> m_linhas;                                  // as read, 1..MaxPes
     std::array<std::array<QString, ColResSv::Quantas>, MaxPes + 1> m_textos; // as read
     std::array<int, MaxPes + 1> m_ordem{}; // m_ordem[p]: the row read that now stands at p
+    quint16 m_colunas = TodasAsColunas;   // the columns read from the grid
     std::optional<Linha> m_rascunho;       // what the scratch row holds, once it was used
     IndiceDeNumeros m_registros;           // first VetPes record of each Numero, when built
     QList<qint64> m_fins; // Ate + 1 of every leave period when the table was first asked, sorted
