@@ -55,7 +55,17 @@ int StrToInt(const QString& texto) {
 }
 
 QString IntToStr(qint64 valor) {
-    return QString::number(valor);
+    // A roster run writes thousands of counters back: the digits go straight into the string.
+    char16_t algarismos[20];
+    char16_t* const fim = algarismos + 20;
+    char16_t* p = fim;
+    quint64 resto = valor < 0 ? 0 - quint64(valor) : quint64(valor);
+    do {
+        *--p = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (valor < 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), fim - p);
 }
 
 static bool LerData(const QString& texto, QDate& data) {

@@ -44,11 +44,13 @@ constexpr int Bits(std::uint64_t x) {
     return int((x * 0x0101010101010101ULL) >> 56);
 }
 
-// Places 1..n in the order of their keys, equal keys in the order of their places.
-template <class Chave, std::size_t N>
-void LugaresPorChave(const std::array<Chave, N>& chave, int n, std::array<int, N>& lugares) {
+// Places 1..n in the order of their keys, equal keys in the order of their places:
+// lugares[i] is the place of the i-th smallest (i from 0), and ordenadas[i] tells equal keys
+// apart as the keys do (it is the key itself, or the key shifted left for the radix sort).
+template <class Chave, std::size_t N, class Ordenada>
+void LugaresPorChave(const std::array<Chave, N>& chave, int n, std::array<int, N>& lugares,
+                     std::array<Ordenada, N>& ordenadas) {
     static_assert(N <= 256, "a place is held in one byte");
-    for (int p = 1; p <= n; ++p) lugares[p - 1] = p;
     if constexpr (std::is_integral_v<Chave> && std::is_unsigned_v<Chave> && sizeof(Chave) == 8) {
         std::uint64_t bits = 0;
         for (int p = 1; p <= n; ++p) bits |= chave[p];
@@ -68,84 +70,113 @@ void LugaresPorChave(const std::array<Chave, N>& chave, int n, std::array<int, N
                 for (int i = 0; i < n; ++i) para[conta[(de[i] >> desloc) & 0xff]++] = de[i];
                 std::swap(de, para);
             }
-            for (int i = 0; i < n; ++i) lugares[i] = int(de[i] & 0xff);
+            for (int i = 0; i < n; ++i) {
+                lugares[i] = int(de[i] & 0xff);
+                ordenadas[i] = Ordenada(de[i] & ~std::uint64_t(0xff));
+            }
             return;
         }
     }
+    for (int p = 1; p <= n; ++p) lugares[p - 1] = p;
     std::stable_sort(lugares.begin(), lugares.begin() + n,
                      [&chave](int a, int b) { return chave[b] > chave[a]; });
+    for (int i = 0; i < n; ++i) ordenadas[i] = Ordenada(chave[lugares[i]]);
 }
 
 } // namespace ordem_por_trocas
 
-// Orders chave[1..n] (n = N - 1; place 0 is unused) as the exchange procedure does, and moves
-// origem along with the keys: origem[p] is what ends at place p. Returns what went through the
-// scratch place last, that is origem of the key a place gave away in the last exchange (0 when
-// nothing was exchanged). Chave needs operator>.
+// The outcome of the exchange procedure on chave[1..n] (n = N - 1; place 0 is unused):
+// vindoDe[p] is the place whose key ends at place p. Returns the place whose key went through
+// the scratch place last, the key given away in the last exchange (0 when nothing was
+// exchanged). Chave needs operator>.
 template <class Chave, std::size_t N>
-int OrdenarPorTrocas(std::array<Chave, N>& chave, std::array<int, N>& origem) {
+int OrdemDasTrocas(const std::array<Chave, N>& chave, std::array<int, N>& vindoDe) {
     const int n = int(N) - 1;
+    using Ordenada = std::conditional_t<std::is_integral_v<Chave>, std::uint64_t, Chave>;
     std::array<int, N> lugares;
-    ordem_por_trocas::LugaresPorChave(chave, n, lugares);
-    const std::array<Chave, N> chaves = chave;
-    const std::array<int, N> origens = origem;
+    std::array<Ordenada, N> ordenadas;
+    ordem_por_trocas::LugaresPorChave(chave, n, lugares, ordenadas);
 
     // The places of the keys smaller than the one at hand, one bit each, and how many of them
-    // stand before a place.
+    // stand in the words before each word, sixteen bits a word in one counter.
     constexpr int kPalavras = int((N + 63) / 64);
+    static_assert(kPalavras <= 4, "four counters of sixteen bits");
     std::array<std::uint64_t, kPalavras> menores{};
-    std::array<int, kPalavras + 1> antesDaPalavra{}; // the bits set in the words before each
+    std::uint64_t antesDaPalavra = 0;
     const auto menoresAntes = [&](int lugar) {
         const std::uint64_t abaixo = (std::uint64_t(1) << (lugar & 63)) - 1;
-        return antesDaPalavra[lugar >> 6] + ordem_por_trocas::Bits(menores[lugar >> 6] & abaixo);
+        return int(antesDaPalavra >> (16 * (lugar >> 6)) & 0xffff) +
+               ordem_por_trocas::Bits(menores[lugar >> 6] & abaixo);
     };
     const auto marcar = [&](int lugar) {
-        menores[lugar >> 6] |= std::uint64_t(1) << (lugar & 63);
-        for (int w = (lugar >> 6) + 1; w <= kPalavras; ++w) ++antesDaPalavra[w];
+        const int palavra = lugar >> 6;
+        menores[palavra] |= std::uint64_t(1) << (lugar & 63);
+        // One more in the counters of the words after this one.
+        antesDaPalavra += 0x0001000100010000ULL << (16 * palavra);
     };
 
     int rascunho = 0;
-    std::array<int, N> fila, antes;
+    // The queue of one key is a ring of places: seguinte[p] follows p, and the ring is read
+    // from the row after cauda, its back. A turn sends the front row to the back, that is,
+    // moves cauda one row on.
+    std::array<int, N> seguinte;
+    std::array<int, N> antes;
     for (int k = 0; k < n;) {
-        const Chave& chaveDoGrupo = chaves[lugares[k]];
         int fim = k + 1;
-        while (fim < n && !(chaves[lugares[fim]] > chaveDoGrupo)) ++fim;
+        while (fim < n && !(ordenadas[fim] > ordenadas[k])) ++fim;
         if (fim == k + 1) {
             // A key held by one row: it goes through the scratch place when a smaller row
             // stands after it.
             const int lugar = lugares[k];
-            if (menoresAntes(lugar) < k) rascunho = origens[lugar];
-            chave[k + 1] = chaves[lugar];
-            origem[k + 1] = origens[lugar];
+            if (menoresAntes(lugar) < k) rascunho = lugar;
+            vindoDe[k + 1] = lugar;
             marcar(lugar);
             k = fim;
             continue;
         }
         const int iguais = fim - k; // the rows of one key, in the order of their places
         for (int j = 0; j < iguais; ++j) antes[j] = menoresAntes(lugares[k + j]);
-        int tamanho = 0;
-        for (int j = 0; j < iguais; ++j) {
-            fila[tamanho++] = lugares[k + j];
+        int cauda = lugares[k];
+        seguinte[cauda] = cauda;
+        for (int j = 0;;) {
             // The smaller rows between this row and the next one of its key (the last: all
             // those after it), each sending the front row of the queue to its back.
-            int giros = (j + 1 < iguais ? antes[j + 1] : k) - antes[j];
-            if (giros == 0) continue;
-            if (giros > tamanho) giros = (giros - 1) % tamanho + 1;
-            rascunho = origens[fila[giros - 1]];
-            if (giros == tamanho) continue; // round to where it started
-            std::array<int, N> frente;
-            std::copy(fila.begin(), fila.begin() + giros, frente.begin());
-            std::copy(fila.begin() + giros, fila.begin() + tamanho, fila.begin());
-            std::copy(frente.begin(), frente.begin() + giros, fila.begin() + tamanho - giros);
+            unsigned giros = unsigned((j + 1 < iguais ? antes[j + 1] : k) - antes[j]);
+            const unsigned tamanho = unsigned(j + 1);
+            if (giros > tamanho) giros = tamanho == 1 ? 1 : (giros - 1) % tamanho + 1;
+            if (giros == tamanho) {
+                rascunho = cauda; // round to where it started; the back went through last
+            } else if (giros != 0) {
+                while (giros-- != 0) cauda = seguinte[cauda];
+                rascunho = cauda;
+            }
+            if (++j == iguais) break;
+            const int lugar = lugares[k + j]; // joins at the back
+            seguinte[lugar] = seguinte[cauda];
+            seguinte[cauda] = lugar;
+            cauda = lugar;
         }
-        for (int j = 0; j < iguais; ++j) {
-            chave[k + 1 + j] = chaves[fila[j]];
-            origem[k + 1 + j] = origens[fila[j]];
-        }
+        for (int j = 0, p = seguinte[cauda]; j < iguais; ++j, p = seguinte[p]) vindoDe[k + 1 + j] = p;
         for (int j = k; j < fim; ++j) marcar(lugares[j]);
         k = fim;
     }
     return rascunho;
+}
+
+// Orders chave[1..n] as the exchange procedure does, and moves origem along with the keys:
+// origem[p] is what ends at place p. Returns origem of the key given away in the last
+// exchange (0 when nothing was exchanged).
+template <class Chave, std::size_t N>
+int OrdenarPorTrocas(std::array<Chave, N>& chave, std::array<int, N>& origem) {
+    std::array<int, N> vindoDe;
+    const int rascunho = OrdemDasTrocas(chave, vindoDe);
+    const std::array<Chave, N> chaves = chave;
+    const std::array<int, N> origens = origem;
+    for (int p = 1; p < int(N); ++p) {
+        chave[p] = chaves[vindoDe[p]];
+        origem[p] = origens[vindoDe[p]];
+    }
+    return rascunho == 0 ? 0 : origens[rascunho];
 }
 
 // The exchange procedure made exchange by exchange: what OrdenarPorTrocas computes, for the

@@ -48,46 +48,58 @@ struct Compactacao {
     quint64 operator()(qint64 v) const { return zeroAParte && v == 0 ? 0 : quint64(v - base); }
 };
 
+// The spread of the three values of a key among the members, and the keys packed within it.
+class Empacotamento {
+public:
+    void incluir(const qint64 v[3]) {
+        for (int f = 0; f < 3; ++f) {
+            m_menor[f] = std::min(m_menor[f], v[f]);
+            m_maior[f] = std::max(m_maior[f], v[f]);
+            if (v[f] > 0) m_menorPositivo[f] = std::min(m_menorPositivo[f], v[f]);
+        }
+    }
+    // Fixes the packing once every member is in; false when the spreads are too wide for one
+    // word.
+    bool cabe() {
+        for (int f = 0; f < 3; ++f) m_campo[f] = {m_menor[f], m_maior[f], m_menorPositivo[f]};
+        m_total = m_campo[0].largura + m_campo[1].largura + m_campo[2].largura;
+        return m_total <= 55;
+    }
+    // A free record is above every member.
+    quint64 operator()(bool livre, const qint64 v[3]) const {
+        if (livre) return quint64(1) << m_total;
+        return (m_campo[0](v[0]) << m_campo[1].largura | m_campo[1](v[1])) << m_campo[2].largura |
+               m_campo[2](v[2]);
+    }
+
+private:
+    static constexpr qint64 kMaximo = std::numeric_limits<qint64>::max();
+    qint64 m_menor[3] = {kMaximo, kMaximo, kMaximo};
+    qint64 m_maior[3] = {-kMaximo - 1, -kMaximo - 1, -kMaximo - 1};
+    qint64 m_menorPositivo[3] = {kMaximo, kMaximo, kMaximo};
+    Compactacao m_campo[3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    int m_total = 0;
+};
+
 // The keys of the places in one word each, the three values packed (always possible for the
-// values a roster produces); a free record is above every member. False when the spreads are
-// too wide for one word.
+// values a roster produces). False when the spreads are too wide for one word.
 bool PalavrasDaOrdem(const std::array<ValoresDaChave, MaxPes + 1>& valores,
                      std::array<quint64, MaxPes + 1>& chave) {
-    qint64 menor[3], maior[3], menorPositivo[3];
-    for (int f = 0; f < 3; ++f) {
-        menor[f] = menorPositivo[f] = std::numeric_limits<qint64>::max();
-        maior[f] = std::numeric_limits<qint64>::min();
-    }
+    Empacotamento empacotar;
     for (int r = 1; r <= MaxPes; ++r)
-        if (!valores[r].livre)
-            for (int f = 0; f < 3; ++f) {
-                const qint64 v = valores[r].v[f];
-                menor[f] = std::min(menor[f], v);
-                maior[f] = std::max(maior[f], v);
-                if (v > 0) menorPositivo[f] = std::min(menorPositivo[f], v);
-            }
-    const Compactacao campo[3] = {{menor[0], maior[0], menorPositivo[0]},
-                                  {menor[1], maior[1], menorPositivo[1]},
-                                  {menor[2], maior[2], menorPositivo[2]}};
-    const int total = campo[0].largura + campo[1].largura + campo[2].largura;
-    if (total > 55) return false;
-    for (int r = 1; r <= MaxPes; ++r) {
-        const ValoresDaChave& k = valores[r];
-        chave[r] = k.livre ? quint64(1) << total
-                           : (campo[0](k.v[0]) << campo[1].largura | campo[1](k.v[1]))
-                                     << campo[2].largura |
-                                 campo[2](k.v[2]);
-    }
+        if (!valores[r].livre) empacotar.incluir(valores[r].v);
+    if (!empacotar.cabe()) return false;
+    for (int r = 1; r <= MaxPes; ++r) chave[r] = empacotar(valores[r].livre, valores[r].v);
     return true;
 }
 
-// The order of the places for a turn: origem[p] is the place whose row ends at p; wider
+// The order of the places for a turn: vindoDe[p] is the place whose row ends at p; wider
 // spreads use two words. Returns the place whose row went through the scratch row last (0:
 // nothing moved).
 int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
-                   std::array<int, MaxPes + 1>& origem) {
+                   std::array<int, MaxPes + 1>& vindoDe) {
     if (std::array<quint64, MaxPes + 1> chave; PalavrasDaOrdem(valores, chave))
-        return OrdenarPorTrocas(chave, origem);
+        return OrdemDasTrocas(chave, vindoDe);
     const auto semSinal = [](qint64 v) { return quint64(v + 0x80000000LL); };
     std::array<ChaveLarga, MaxPes + 1> chave;
     for (int r = 1; r <= MaxPes; ++r) {
@@ -96,7 +108,7 @@ int OrdemDasLinhas(const std::array<ValoresDaChave, MaxPes + 1>& valores,
                        ? ChaveLarga{quint64(1) << 32, 0}
                        : ChaveLarga{semSinal(k.v[0]), semSinal(k.v[1]) << 32 | semSinal(k.v[2])};
     }
-    return OrdenarPorTrocas(chave, origem);
+    return OrdemDasTrocas(chave, vindoDe);
 }
 
 } // namespace
@@ -241,19 +253,51 @@ std::array<ValoresDaChave, MaxPes + 1> TabelaResSv::ValoresDaOrdem(int turno) co
     return valores;
 }
 
+bool TabelaResSv::ChavesDiretas(int turno, std::array<quint64, MaxPes + 1>& chave) const {
+    const int colunas[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
+    const quint16 bitsDaChave = quint16(1u << colunas[0] | 1u << colunas[1] | 1u << colunas[2]);
+    const auto valores = [&colunas](const Linha& l, qint64 v[3]) {
+        for (int f = 0; f < 3; ++f) v[f] = l.valor[colunas[f]];
+    };
+    Empacotamento empacotar;
+    for (int r = 1; r <= MaxPes; ++r) {
+        const Linha& l = m_linhas[r];
+        if (l.livre) continue;
+        if (l.invalido & bitsDaChave) return false;
+        qint64 v[3];
+        valores(l, v);
+        for (int f = 0; f < 3; ++f)
+            if (v[f] != qint64(int(v[f]))) return false;
+        empacotar.incluir(v);
+    }
+    if (!empacotar.cabe()) return false;
+    for (int p = 1; p <= MaxPes; ++p) {
+        const Linha& l = em(p);
+        qint64 v[3];
+        valores(l, v);
+        chave[p] = empacotar(l.livre, v);
+    }
+    return true;
+}
+
 bool TabelaResSv::ChavesDaOrdem(int turno, std::array<quint64, MaxPes + 1>& chave) const {
-    return PalavrasDaOrdem(ValoresDaOrdem(turno), chave);
+    ExigirFaixa(turno, 1, 3, "Turno");
+    return ChavesDiretas(turno, chave) || PalavrasDaOrdem(ValoresDaOrdem(turno), chave);
 }
 
 void TabelaResSv::Ordenar(int turno) {
-    const std::array<ValoresDaChave, MaxPes + 1> valores = ValoresDaOrdem(turno);
-    std::array<int, MaxPes + 1> origem;
-    for (int r = 1; r <= MaxPes; ++r) origem[r] = r;
-    const int rascunho = OrdemDasLinhas(valores, origem);
-    if (rascunho == 0) return;
+    ExigirFaixa(turno, 1, 3, "Turno");
+    // Counters a roster produces are read straight from the rows; any other values (a cell
+    // to read from its text, numbers too far apart for one word) go through ValoresDaOrdem.
+    std::array<int, MaxPes + 1> vindoDe;
+    std::array<quint64, MaxPes + 1> chave;
+    const int rascunho = ChavesDiretas(turno, chave)
+                             ? OrdemDasTrocas(chave, vindoDe)
+                             : OrdemDasLinhas(ValoresDaOrdem(turno), vindoDe);
+    if (rascunho == 0) return; // nothing was exchanged
     m_rascunho = em(rascunho);
-    std::array<int, MaxPes + 1> ordem = m_ordem;
-    for (int p = 1; p <= MaxPes; ++p) m_ordem[p] = ordem[origem[p]];
+    const std::array<int, MaxPes + 1> ordem = m_ordem;
+    for (int p = 1; p <= MaxPes; ++p) m_ordem[p] = ordem[vindoDe[p]];
 }
 
 int TabelaResSv::MenorTotal(int k, const QString& excluido) {

@@ -98,6 +98,9 @@ private:
     };
     TabelaResSv() = default;
     std::array<ValoresDaChave, MaxPes + 1> ValoresDaOrdem(int turno) const;
+    // The keys of Ordenar packed straight from the rows, when every value is a number an int
+    // holds and the spreads fit one word; false otherwise.
+    bool ChavesDiretas(int turno, std::array<quint64, MaxPes + 1>& chave) const;
     // What inteiro and chave give for a cell that holds no number an int can keep.
     int inteiroDoTexto(const Linha& l, int col) const;
     qint64 chaveDoTexto(const Linha& l, int col) const;

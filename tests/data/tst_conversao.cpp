@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("menor int") << qint64(std::numeric_limits<int>::min()) << "-2147483648";
         QTest::newRow("menor 64 bits")
             << std::numeric_limits<qint64>::min() << "-9223372036854775808";
+        QTest::newRow("maior 64 bits")
+            << std::numeric_limits<qint64>::max() << "9223372036854775807";
     }
     void inteiroParaTexto() {
         QFETCH(qint64, valor);
