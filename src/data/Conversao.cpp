@@ -3,6 +3,7 @@
 #include "data/Erros.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <limits>
 
 namespace Conversao {
@@ -54,8 +55,9 @@ int StrToInt(const QString& texto) {
     return valor;
 }
 
-QString IntToStr(qint64 valor) {
-    // A roster run writes thousands of counters back: the digits go straight into the string.
+namespace {
+
+QString Algarismos(qint64 valor) {
     char16_t algarismos[20];
     char16_t* const fim = algarismos + 20;
     char16_t* p = fim;
@@ -66,6 +68,20 @@ QString IntToStr(qint64 valor) {
     } while (resto != 0);
     if (valor < 0) *--p = u'-';
     return QString(reinterpret_cast<const QChar*>(p), fim - p);
+}
+
+} // namespace
+
+QString IntToStr(qint64 valor) {
+    // A roster run writes thousands of counters back, most of them small counts: those share
+    // one string each, the others get their digits written straight into a new one.
+    static const std::array<QString, 1000> pequenos = [] {
+        std::array<QString, 1000> textos;
+        for (int v = 0; v < 1000; ++v) textos[v] = Algarismos(v);
+        return textos;
+    }();
+    if (valor >= 0 && valor < 1000) return pequenos[valor];
+    return Algarismos(valor);
 }
 
 static bool LerData(const QString& texto, QDate& data) {

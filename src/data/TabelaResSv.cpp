@@ -318,7 +318,13 @@ int TabelaResSv::MenorTotal(int k, const QString& excluido) {
     };
     int menor = kSemMinimo;
     for (int r = 1; r <= MaxPes; ++r) {
-        if (livre(r) || eExcluido(r)) continue;
+        const Linha& l = em(r);
+        if (l.livre) continue;
+        // A count that cannot lower the minimum needs no look at who holds it; a cell that is
+        // no number still goes through every check, so it stops the loop where it always did.
+        const qint64 valor = l.valor[coluna];
+        if (!(l.invalido >> coluna & 1) && valor == qint64(int(valor)) && valor >= menor) continue;
+        if (eExcluido(r)) continue;
         const int i = registro(r);
         if (i != 0 && AfastadoNoTurno(k, VetPes[i], hoje)) continue;
         menor = std::min(menor, inteiro(r, coluna));

@@ -313,6 +313,38 @@ private slots:
         QCOMPARE(MenorTotal(k), esperado);
     }
 
+    // A cell that is no number stops the minimum only when its member counts: present today,
+    // not the one left out; so does a count beyond an int, wherever it stands.
+    void menorTotalCelulaInvalida_data() {
+        QTest::addColumn<QString>("linha2");
+        QTest::addColumn<bool>("afastado");
+        QTest::addColumn<QString>("esperado");
+        const QString invalido = QStringLiteral(
+            "Número inválido na coluna Total do integrante 102: '%1' is not a valid integer value");
+        QTest::newRow("letra") << "102 x" << false << invalido.arg(QStringLiteral("x"));
+        QTest::newRow("letra, afastado") << "102 x" << true << "1";
+        QTest::newRow("além de um int, acima do mínimo")
+            << "102 99999999999" << false << invalido.arg(QStringLiteral("99999999999"));
+        QTest::newRow("além de um int, abaixo do mínimo")
+            << "102 -99999999999" << false << invalido.arg(QStringLiteral("-99999999999"));
+        QTest::newRow("número acima do mínimo") << "102 7" << false << "1";
+    }
+    void menorTotalCelulaInvalida() {
+        QFETCH(QString, linha2);
+        QFETCH(bool, afastado);
+        QFETCH(QString, esperado);
+        Relogio::definirHoje(Data("10/01/2011"));
+        StringGrid& g = SGResSv();
+        Linha(g, 1, QStringLiteral("101 1"));
+        Linha(g, 2, linha2);
+        Linha(g, 3, QStringLiteral("103 5"));
+        for (int i = 1; i <= 3; ++i) Integrante(i, QString::number(100 + i));
+        if (afastado) Afastar(2, 4, 10, 30);
+        QString menor;
+        const QString erro = Erro([&] { menor = QString::number(MenorTotal(4)); });
+        QCOMPARE(erro.isEmpty() ? menor : erro, esperado);
+    }
+
     void estaAfastadoLimitesExclusivos_data() {
         QTest::addColumn<int>("de");
         QTest::addColumn<int>("ate");
