@@ -14,6 +14,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -84,7 +86,7 @@ protected:
             o.text.clear();
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
-            DesenharTexto(pintor, o, celula);
+            DesenharTexto(pintor, o, CorDoTexto(o), celula);
             return;
         }
         const int col = indice.column(), row = indice.row();
@@ -95,25 +97,27 @@ protected:
         const QString& celula = m_grade->cellRef(col, row);
         if (celula.isEmpty()) return;
         if (avisos.isEmpty() || !avisos.contains(QPoint(col, row))) {
-            QStyleOptionViewItem o(opcao);
-            if (texto.isValid()) o.palette.setColor(QPalette::Text, texto);
-            DesenharTexto(pintor, o, celula);
+            DesenharTexto(pintor, opcao, texto.isValid() ? texto : CorDoTexto(opcao), celula);
             return;
         }
         QStyleOptionViewItem o(opcao);
         initStyleOption(&o, indice);
-        DesenharTexto(pintor, o, celula);
+        DesenharTexto(pintor, o, CorDoTexto(o), celula);
     }
 
 private:
+    static QColor CorDoTexto(const QStyleOptionViewItem& o) {
+        const bool selecionada = o.state & QStyle::State_Selected;
+        return o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text);
+    }
     // The text two pixels from the left edge, clipped at the cell, so that narrow columns still
     // show what fits of it; a cell lower than a line of text shows none.
-    static void DesenharTexto(QPainter* pintor, const QStyleOptionViewItem& o,
+    static void DesenharTexto(QPainter* pintor, const QStyleOptionViewItem& o, const QColor& cor,
                               const QString& celula) {
         if (celula.isEmpty() || o.rect.height() < o.fontMetrics.height()) return;
         if (pintor->font() != o.font) pintor->setFont(o.font);
-        const bool selecionada = o.state & QStyle::State_Selected;
-        pintor->setPen(o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
+        if (pintor->pen().color() != cor || pintor->pen().style() != Qt::SolidLine)
+            pintor->setPen(cor);
         pintor->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
     }
 
@@ -126,6 +130,33 @@ constexpr double LetraDasLarguras = 4.6;
 // A turn column of the roster with its grid line.
 constexpr int ColunaDeTurno = 11;
 constexpr int AlturaDaLinhaFina = 4;
+
+// The style of the grids: the application's, except that a row panel of a cell neither
+// selected nor alternate is not drawn at all. The view asks for that panel before every cell
+// it draws, and the style works out its frame colours before every primitive, so a grid spent
+// more on those empty panels than on its texts.
+class EstiloDasGrades : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                       const QWidget* widget) const override {
+        if (elemento == PE_PanelItemViewRow)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opcao))
+                if (!(item->state & State_Selected) &&
+                    !(item->features & QStyleOptionViewItem::Alternate))
+                    return; // the base style draws nothing for such a row either
+        QProxyStyle::drawPrimitive(elemento, opcao, pintor, widget);
+    }
+};
+
+// One for every grid, living as long as the application.
+QStyle* EstiloDeGrade() {
+    static QPointer<EstiloDasGrades> estilo;
+    if (!estilo) {
+        estilo = new EstiloDasGrades;
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
 
 } // namespace
 
@@ -145,6 +176,7 @@ double EscalaDasLarguras(const QFont& fonte) {
 
 Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) {
     setObjectName(grade->objectName());
+    setStyle(EstiloDeGrade());
     setFont(FonteDasGrades());
     setModel(grade);
     setItemDelegate(new DelegadoGrade(grade, this));
@@ -179,6 +211,7 @@ void Grade::aplicarLarguras() {
 
 QTableView* Grade::novaVistaFixa() {
     auto* v = new QTableView(this);
+    v->setStyle(EstiloDeGrade());
     v->setModel(m_grade);
     v->setItemDelegate(itemDelegate());
     v->horizontalHeader()->hide();
