@@ -76,7 +76,7 @@ void ResSvParaGrade(StringGrid& grade) {
     for (int r = 1; r <= MaxPes; ++r) {
         const TipoResSv& v = VetResSv[r];
         for (const CampoResSv& c : CamposResSv)
-            grade.setCell(c.coluna, r, QString::number(v.*c.campo));
+            grade.setCell(c.coluna, r, Conversao::IntToStr(v.*c.campo));
     }
 }
 
@@ -338,8 +338,7 @@ void GradeParaDescricao(StringGrid& grade, int n, bool nova) {
 // --- Helpers ---------------------------------------------------------------------------------
 
 void LimparGrade(StringGrid& grade, int coluna, int linha) {
-    for (int c = std::max(coluna, 0); c < grade.colCount(); ++c)
-        for (int r = std::max(linha, 0); r < grade.rowCount(); ++r) grade.setCell(c, r, QString());
+    grade.limparDesde(coluna, linha);
 }
 
 QString PrimeiraPalavra(const QString& texto) {

@@ -72,6 +72,19 @@ void StringGrid::limparTudo() {
     m_celulasMudaram = true;
 }
 
+void StringGrid::limparDesde(int coluna, int linha) {
+    const int primeiraCol = std::max(coluna, 0), primeiraLinha = std::max(linha, 0);
+    const int fimCol = std::min(m_colCount, m_capCols), fimLinha = std::min(m_rowCount, m_capRows);
+    if (primeiraCol >= fimCol || primeiraLinha >= fimLinha) return;
+    QString* celulas = m_celulas.data();
+    for (int r = primeiraLinha; r < fimLinha; ++r)
+        for (int c = primeiraCol; c < fimCol; ++c) {
+            QString& celula = celulas[qsizetype(r) * m_capCols + c];
+            if (!celula.isNull()) celula = QString();
+        }
+    m_celulasMudaram = true;
+}
+
 void StringGrid::atualizarVisao() {
     if (m_colsVisao != m_colCount || m_linhasVisao != m_rowCount) {
         beginResetModel();

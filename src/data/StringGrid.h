@@ -67,6 +67,9 @@ public:
 
     // Empties every cell, also those outside the visible size.
     void limparTudo();
+    // Empties the cells from column coluna and row linha on, up to the grid's counts: what
+    // setCell with an empty text does to each of them, in one pass.
+    void limparDesde(int coluna, int linha);
 
     // Tells the views that cells, sizes or widths changed (what did not change since the last
     // call is not told again).

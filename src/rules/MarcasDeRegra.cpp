@@ -1,11 +1,14 @@
 #include "rules/MarcasDeRegra.h"
 
+#include "data/IndiceDeNumeros.h"
 #include "data/Rotinas.h"
 #include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 
 #include <QDate>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -17,10 +20,11 @@ struct Coluna {
 // stops on a conversion error).
 QList<Coluna> ColunasDoPeriodo(const StringGrid& escalar) {
     QList<Coluna> colunas;
+    colunas.reserve(std::max(0, escalar.colCount() - 2));
     for (int c = 2; c < escalar.colCount(); ++c) {
         bool slotOk = false, turnoOk = false;
-        const int slot = escalar.cell(c, 0).toInt(&slotOk);
-        const int turno = escalar.cell(c, 1).toInt(&turnoOk);
+        const int slot = escalar.cellRef(c, 0).toInt(&slotOk);
+        const int turno = escalar.cellRef(c, 1).toInt(&turnoOk);
         if (!slotOk || !turnoOk) break;
         colunas.append({c, slot, turno});
     }
@@ -43,20 +47,32 @@ QString Descansou(int turnos) {
         .arg(turnos == 1 ? QStringLiteral("turno") : QStringLiteral("turnos"));
 }
 
-const TipoPes* Registro(const QString& numero) {
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetPesCopia[i].Numero == numero) return &VetPesCopia[i];
-    return nullptr;
-}
+// The first register record and the first counters record of each number, found once for
+// every row of the roster.
+class Registros {
+public:
+    Registros() {
+        for (int i = 1; i <= MaxPes; ++i) {
+            m_pessoal.inserirSeAusente(VetPesCopia[i].Numero, i);
+            if (VetResSv[i].Numero != 0 && !m_contadores.contains(VetResSv[i].Numero))
+                m_contadores.insert(VetResSv[i].Numero, i);
+        }
+    }
+    const TipoPes* pessoa(const QString& numero) const {
+        const int i = m_pessoal.valor(numero);
+        return i == 0 ? nullptr : &VetPesCopia[i];
+    }
+    const TipoResSv* contadores(const QString& numero) const {
+        bool ok = false;
+        const int n = numero.toInt(&ok);
+        const int i = ok && n != 0 ? m_contadores.value(n) : 0;
+        return i == 0 ? nullptr : &VetResSv[i];
+    }
 
-const TipoResSv* Contadores(const QString& numero) {
-    bool ok = false;
-    const int n = numero.toInt(&ok);
-    if (!ok || n == 0) return nullptr;
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetResSv[i].Numero == n) return &VetResSv[i];
-    return nullptr;
-}
+private:
+    IndiceDeNumeros m_pessoal;
+    QHash<int, int> m_contadores;
+};
 
 } // namespace
 
@@ -68,12 +84,13 @@ QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) 
     const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
     if (colunas.isEmpty()) return marcas;
     const int ultima = UltimaLinhaDeIntegrante(escalar);
+    const Registros registros;
     for (int r = 2; r <= ultima; ++r) {
-        const QString numero = escalar.cell(0, r);
+        const QString& numero = escalar.cellRef(0, r);
         if (numero.isEmpty()) continue;
-        const TipoPes* registro = Registro(numero);
+        const TipoPes* registro = registros.pessoa(numero);
         TipoPes pes = registro ? *registro : TipoPes{};
-        const TipoResSv* contadores = Contadores(numero);
+        const TipoResSv* contadores = registros.contadores(numero);
         int usvG = contadores ? contadores->USvG : 0;
         int turAnt = contadores ? contadores->TurAnt : 0;
         for (const Coluna& col : colunas) {
@@ -90,7 +107,7 @@ QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) 
                         if (pes.Afast[k].De == 0) usvG = turAnt = 0;
                 }
             }
-            if (!EhMarca(escalar.cell(col.coluna, r))) continue;
+            if (!EhMarca(escalar.cellRef(col.coluna, r))) continue;
             QStringList motivos;
             for (int k : {col.turno, 4})
                 if (k >= 1 && k <= 4 && Cobre(pes.Afast[k], col.slot))
