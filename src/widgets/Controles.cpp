@@ -81,28 +81,39 @@ protected:
         // drawn here from the grid directly: their background, then their text.
         if (opcao.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
             QStyleOptionViewItem o(opcao);
+            o.rect = VistaComLinhas::AreaDaCelula(opcao.rect);
             initStyleOption(&o, indice);
             const QString celula = o.text;
             o.text.clear();
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
-            DesenharTexto(pintor, o, CorDoTexto(o), celula);
+            DesenharTexto(pintor, o.rect, o, CorDoTexto(o), celula);
             return;
         }
         const int col = indice.column(), row = indice.row();
+        const QRect area = VistaComLinhas::AreaDaCelula(opcao.rect);
         if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
-            pintor->fillRect(opcao.rect, opcao.palette.button());
+            pintor->fillRect(area, opcao.palette.button());
         else if (fundo.isValid())
-            pintor->fillRect(opcao.rect, fundo);
+            pintor->fillRect(area, fundo);
         const QString& celula = m_grade->cellRef(col, row);
         if (celula.isEmpty()) return;
         if (avisos.isEmpty() || !avisos.contains(QPoint(col, row))) {
-            DesenharTexto(pintor, opcao, texto.isValid() ? texto : CorDoTexto(opcao), celula);
+            DesenharTexto(pintor, area, opcao, texto.isValid() ? texto : CorDoTexto(opcao),
+                          celula);
             return;
         }
         QStyleOptionViewItem o(opcao);
         initStyleOption(&o, indice);
-        DesenharTexto(pintor, o, CorDoTexto(o), celula);
+        DesenharTexto(pintor, area, o, CorDoTexto(o), celula);
+    }
+
+    // The editor covers the cell's content, not the grid lines around it.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opcao,
+                              const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcao);
+        o.rect = VistaComLinhas::AreaDaCelula(opcao.rect);
+        QStyledItemDelegate::updateEditorGeometry(editor, o, indice);
     }
 
 private:
@@ -112,13 +123,13 @@ private:
     }
     // The text two pixels from the left edge, clipped at the cell, so that narrow columns still
     // show what fits of it; a cell lower than a line of text shows none.
-    static void DesenharTexto(QPainter* pintor, const QStyleOptionViewItem& o, const QColor& cor,
-                              const QString& celula) {
-        if (celula.isEmpty() || o.rect.height() < o.fontMetrics.height()) return;
+    static void DesenharTexto(QPainter* pintor, const QRect& area, const QStyleOptionViewItem& o,
+                              const QColor& cor, const QString& celula) {
+        if (celula.isEmpty() || area.height() < o.fontMetrics.height()) return;
         if (pintor->font() != o.font) pintor->setFont(o.font);
         if (pintor->pen().color() != cor || pintor->pen().style() != Qt::SolidLine)
             pintor->setPen(cor);
-        pintor->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
+        pintor->drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
     }
 
     StringGrid* m_grade;
@@ -160,6 +171,55 @@ QStyle* EstiloDeGrade() {
 
 } // namespace
 
+VistaComLinhas::VistaComLinhas(QWidget* pai) : QTableView(pai) {
+    setShowGrid(false); // drawn below
+}
+
+void VistaComLinhas::paintEvent(QPaintEvent* evento) {
+    QTableView::paintEvent(evento);
+    // The lines where the view puts its own, rectangle by rectangle of what is redrawn: below
+    // every row and right of every column shown.
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    const QColor cor = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, this)));
+    const QHeaderView* vertical = verticalHeader();
+    const QHeaderView* horizontal = horizontalHeader();
+    if (vertical->count() == 0 || horizontal->count() == 0) return;
+    const int xFim = horizontal->length() - horizontal->offset() - 1;
+    const int yFim = vertical->length() - vertical->offset() - 1;
+    QPainter pintor(viewport());
+    const auto linha = [&](int x1, int y1, int x2, int y2) {
+        pintor.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), cor);
+    };
+    for (QRect area : evento->region()) {
+        area.setBottom(std::min(area.bottom(), yFim));
+        area.setRight(std::min(area.right(), xFim));
+        if (!area.isValid()) continue;
+        int esquerda = horizontal->visualIndexAt(area.left());
+        int direita = horizontal->visualIndexAt(area.right());
+        if (esquerda == -1) esquerda = 0;
+        if (direita == -1) direita = horizontal->count() - 1;
+        int fundo = vertical->visualIndexAt(area.bottom());
+        if (fundo == -1) fundo = vertical->count() - 1;
+        const int topo = vertical->visualIndexAt(area.top());
+        if (topo == -1 || topo > fundo) continue;
+        while (fundo > 0 && vertical->isSectionHidden(vertical->logicalIndex(fundo))) --fundo;
+        for (int v = topo; v <= fundo; ++v) {
+            const int row = vertical->logicalIndex(v);
+            if (vertical->isSectionHidden(row)) continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            linha(area.left(), y, area.right(), y);
+        }
+        for (int h = esquerda; h <= direita; ++h) {
+            const int col = horizontal->logicalIndex(h);
+            if (horizontal->isSectionHidden(col)) continue;
+            const int x = columnViewportPosition(col) + columnWidth(col) - 1;
+            linha(x, area.top(), x, area.bottom());
+        }
+    }
+}
+
 QFont FonteDasGrades() {
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setStyleHint(QFont::SansSerif);
@@ -174,7 +234,7 @@ double EscalaDasLarguras(const QFont& fonte) {
     return std::ceil(escala * ColunaDeTurno - 1e-6) / ColunaDeTurno;
 }
 
-Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) {
+Grade::Grade(StringGrid* grade, QWidget* pai) : VistaComLinhas(pai), m_grade(grade) {
     setObjectName(grade->objectName());
     setStyle(EstiloDeGrade());
     setFont(FonteDasGrades());
@@ -198,7 +258,7 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : QTableView(pai), m_grade(grade) 
 
 void Grade::aplicarLarguras() {
     // A grid's widths leave out the line between columns; a view's include it.
-    const int linha = showGrid() ? 1 : 0;
+    const int linha = 1;
     const double escala = EscalaDasLarguras(font());
     for (int c = 0; c < m_grade->colCount(); ++c) {
         const int largura = int(std::lround((m_grade->colWidth(c) + linha) * escala));
@@ -210,7 +270,7 @@ void Grade::aplicarLarguras() {
 }
 
 QTableView* Grade::novaVistaFixa() {
-    auto* v = new QTableView(this);
+    auto* v = new VistaComLinhas(this);
     v->setStyle(EstiloDeGrade());
     v->setModel(m_grade);
     v->setItemDelegate(itemDelegate());

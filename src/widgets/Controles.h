@@ -17,13 +17,28 @@
 
 class QRadioButton;
 
+// A table view that draws its grid lines itself, as one-pixel filled rectangles where the
+// view's own grid lines fall and in their colour. The view strokes its lines pixel by pixel,
+// and hands every long one to the paint engine's thread pool; on a roster of a thousand
+// visible cells that was the dearest part of a redraw. Cells are drawn one pixel short of
+// their right and bottom edges, as with the view's grid (VistaComLinhas::AreaDaCelula).
+class VistaComLinhas : public QTableView {
+public:
+    explicit VistaComLinhas(QWidget* pai);
+    // Where a cell's content goes, from the rectangle the view gives the cell.
+    static QRect AreaDaCelula(const QRect& celula) { return celula.adjusted(0, 0, -1, -1); }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+};
+
 // A view of a StringGrid. Its objectName is the grid's name. Fixed rows and columns are drawn
 // in the button colour and stay in view while the body scrolls: they are shown again by small
 // views laid over the edges of this one (Qt's frozen-column technique). Text is drawn in the
 // grids' small face (FonteDasGrades); a column is as wide as the grid's width plus the grid
 // line, scaled to the view's face (EscalaDasLarguras) so that the text the cell was sized for
 // shows whole. A text taller than its row is not drawn rather than shown cut.
-class Grade : public QTableView {
+class Grade : public VistaComLinhas {
     Q_OBJECT
 public:
     Grade(StringGrid* grade, QWidget* pai);

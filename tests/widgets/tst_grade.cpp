@@ -1,10 +1,13 @@
-// The grid view: what a person types into a cell must be text the data files can hold.
+// The grid view: what a person types into a cell must be text the data files can hold, and
+// the grid lines it draws are those of a plain table view.
 
 #include "data/StringGrid.h"
 #include "widgets/Controles.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -109,6 +112,51 @@ private slots:
         grade.atualizarVisao(); // a reset of the model keeps the row thin
         QApplication::processEvents();
         QVERIFY(visao.rowHeight(0) < QFontMetrics(visao.font()).height());
+    }
+
+    // The grid lines a grid view draws itself fall on the very pixels of the view's own, in
+    // their colour: scrolled, with a hidden row and column, and with fewer cells than room.
+    void linhasComoAsDaVista_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<bool>("rolada");
+        QTest::addColumn<bool>("ocultas");
+        QTest::newRow("mais células que espaço") << 60 << 40 << false << false;
+        QTest::newRow("rolada") << 60 << 40 << true << false;
+        QTest::newRow("linha e coluna ocultas") << 60 << 40 << true << true;
+        QTest::newRow("menos células que espaço") << 3 << 2 << false << false;
+    }
+    void linhasComoAsDaVista() {
+        QFETCH(int, linhas);
+        QFETCH(int, colunas);
+        QFETCH(bool, rolada);
+        QFETCH(bool, ocultas);
+        StringGrid grade(QStringLiteral("SGTeste"), colunas, linhas);
+        VistaComLinhas nossa(nullptr);
+        QTableView daVista;
+        daVista.setShowGrid(true);
+        for (QTableView* v : {static_cast<QTableView*>(&nossa), &daVista}) {
+            v->setModel(&grade);
+            v->horizontalHeader()->hide();
+            v->verticalHeader()->hide();
+            v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->resize(400, 300);
+            if (ocultas) {
+                v->setRowHidden(7, true);
+                v->setColumnHidden(3, true);
+            }
+            v->show();
+            if (rolada) {
+                v->horizontalScrollBar()->setValue(37);
+                v->verticalScrollBar()->setValue(53);
+            }
+        }
+        QApplication::processEvents();
+        const QImage esperada = daVista.viewport()->grab().toImage();
+        const QImage obtida = nossa.viewport()->grab().toImage();
+        QCOMPARE(obtida.size(), esperada.size());
+        QVERIFY(obtida == esperada);
     }
 
     void editorRecusaAoDigitar() {
