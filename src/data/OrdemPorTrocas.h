@@ -156,7 +156,8 @@ int OrdemDasTrocas(const std::array<Chave, N>& chave, std::array<int, N>& vindoD
             seguinte[cauda] = lugar;
             cauda = lugar;
         }
-        for (int j = 0, p = seguinte[cauda]; j < iguais; ++j, p = seguinte[p]) vindoDe[k + 1 + j] = p;
+        for (int j = 0, p = seguinte[cauda]; j < iguais; ++j, p = seguinte[p])
+            vindoDe[k + 1 + j] = p;
         for (int j = k; j < fim; ++j) marcar(lugares[j]);
         k = fim;
     }

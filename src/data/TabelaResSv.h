@@ -112,7 +112,7 @@ private:
     std::array<Linha, MaxPes + 1> m_linhas;                                  // as read, 1..MaxPes
     std::array<std::array<QString, ColResSv::Quantas>, MaxPes + 1> m_textos; // as read
     std::array<int, MaxPes + 1> m_ordem{}; // m_ordem[p]: the row read that now stands at p
-    quint16 m_colunas = TodasAsColunas;   // the columns read from the grid
+    quint16 m_colunas = TodasAsColunas;    // the columns read from the grid
     std::optional<Linha> m_rascunho;       // what the scratch row holds, once it was used
     IndiceDeNumeros m_registros;           // first VetPes record of each Numero, when built
     QList<qint64> m_fins; // Ate + 1 of every leave period when the table was first asked, sorted

@@ -237,8 +237,9 @@ namespace {
 // The posts of a column, as typed in the posts row or taken from the service; a text that is
 // no number names its cell.
 int PostosDaColuna(const QString& texto, const QDate& dia, int turno) {
+    // The place is named only for an error.
     int postos = 0;
-    if (Conversao::TentarStrToInt(texto, postos)) return postos; // the place is named only for an error
+    if (Conversao::TentarStrToInt(texto, postos)) return postos;
     const LocalDoErro local(QStringLiteral("em Total de Postos, dia %1, turno %2")
                                 .arg(Conversao::DateToStr(dia))
                                 .arg(turno));

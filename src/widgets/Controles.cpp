@@ -99,8 +99,7 @@ protected:
         const QString& celula = m_grade->cellRef(col, row);
         if (celula.isEmpty()) return;
         if (avisos.isEmpty() || !avisos.contains(QPoint(col, row))) {
-            DesenharTexto(pintor, area, opcao, texto.isValid() ? texto : CorDoTexto(opcao),
-                          celula);
+            DesenharTexto(pintor, area, opcao, texto.isValid() ? texto : CorDoTexto(opcao), celula);
             return;
         }
         QStyleOptionViewItem o(opcao);

@@ -25,8 +25,8 @@ private slots:
         QTest::newRow("so sinal") << "-" << false << 0;
         QTest::newRow("letras") << "12a" << false << 0;
         QTest::newRow("branco no meio") << "1 2" << false << 0;
-        QTest::newRow("zeros a esquerda") << "-0000000000002147483648" << true
-                                          << std::numeric_limits<int>::min();
+        QTest::newRow("zeros a esquerda")
+            << "-0000000000002147483648" << true << std::numeric_limits<int>::min();
         QTest::newRow("so zeros") << "+000000000000" << true << 0;
         QTest::newRow("onze algarismos") << "10000000000" << false << 0;
         QTest::newRow("muitos algarismos") << "99999999999999999999999" << false << 0;
