@@ -18,10 +18,10 @@
 class QRadioButton;
 
 // A table view that draws its grid lines itself, as one-pixel filled rectangles where the
-// view's own grid lines fall and in their colour. The view strokes its lines pixel by pixel,
-// and hands every long one to the paint engine's thread pool; on a roster of a thousand
-// visible cells that was the dearest part of a redraw. Cells are drawn one pixel short of
-// their right and bottom edges, as with the view's grid (VistaComLinhas::AreaDaCelula).
+// view's own grid lines fall and in their colour. The view strokes each line through the paint
+// engine's general line drawer, pixel by pixel; on a roster of a thousand visible cells that
+// was the dearest part of a redraw. Cells are drawn one pixel short of their right and bottom
+// edges, as with the view's grid (VistaComLinhas::AreaDaCelula).
 class VistaComLinhas : public QTableView {
 public:
     explicit VistaComLinhas(QWidget* pai);
