@@ -4,8 +4,25 @@
 
 #include <algorithm>
 
+namespace {
+std::vector<StringGrid*>& GradesVivas() {
+    static std::vector<StringGrid*> grades;
+    return grades;
+}
+} // namespace
+
+const std::vector<StringGrid*>& StringGrid::Todas() {
+    return GradesVivas();
+}
+
+StringGrid::~StringGrid() {
+    std::vector<StringGrid*>& vivas = GradesVivas();
+    vivas.erase(std::remove(vivas.begin(), vivas.end(), this), vivas.end());
+}
+
 StringGrid::StringGrid(const QString& nome, int colunas, int linhas, QObject* pai)
     : QAbstractTableModel(pai) {
+    GradesVivas().push_back(this);
     setObjectName(nome);
     m_colCount = std::max(0, colunas);
     m_rowCount = std::max(0, linhas);

@@ -13,11 +13,16 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
+#include <vector>
 
 class StringGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
     StringGrid(const QString& nome, int colunas, int linhas, QObject* pai = nullptr);
+    ~StringGrid() override;
+    // Every grid alive, in the order they were made: the refresh after each handler goes
+    // through them instead of searching the objects of every window.
+    static const std::vector<StringGrid*>& Todas();
 
     QString cell(int col, int row) const {
         if (col < 0 || row < 0 || col >= m_capCols || row >= m_capRows) return QString();

@@ -12,7 +12,8 @@ namespace {
 // Cells 0 .. colunas - 1 of a row of a grid.
 QStringList LinhaDaGrade(const StringGrid& grade, int linha, int colunas) {
     QStringList campos;
-    for (int c = 0; c < colunas; ++c) campos << grade.cell(c, linha);
+    campos.reserve(colunas);
+    for (int c = 0; c < colunas; ++c) campos << grade.cellRef(c, linha);
     return campos;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QList<Janela*> g_pilha;
@@ -80,8 +81,15 @@ void Janela::closeEvent(QCloseEvent* evento) {
 }
 
 void AtualizarGrades() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        for (StringGrid* g : w->findChildren<StringGrid*>()) g->atualizarVisao();
+    // The grids of the windows (those with a widget among their owners), then the counters.
+    const std::vector<StringGrid*> grades = StringGrid::Todas(); // a refresh may add or drop one
+    for (StringGrid* g : grades) {
+        const auto& vivas = StringGrid::Todas();
+        if (std::find(vivas.begin(), vivas.end(), g) == vivas.end()) continue;
+        QObject* dono = g->parent();
+        while (dono && !dono->isWidgetType()) dono = dono->parent();
+        if (dono) g->atualizarVisao();
+    }
     SGResSv().atualizarVisao();
 }
 
