@@ -8,7 +8,6 @@
 #include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
 
@@ -160,13 +159,16 @@ void EncerrarAfastServ(int slot, StringGrid& grade) {
 
 void EncerrarAfastSeq(int slot) {
     // The members of the loaded sequence table whose turn-1 period ends just before the slot.
-    QSet<QString> naTabela;
-    for (int r = 1; r <= MaxResSeq; ++r)
-        if (!VetResSeq[r][0].isEmpty()) naTabela.insert(VetResSeq[r][0]);
+    // A slot ends few periods, if any: the table is searched only for those members.
+    const auto naTabela = [](const QString& numero) {
+        if (numero.isEmpty()) return false;
+        for (int r = 1; r <= MaxResSeq; ++r)
+            if (VetResSeq[r][0] == numero) return true;
+        return false;
+    };
     for (int i = 1; i <= MaxPes; ++i) {
         TipoPes& p = VetPes[i];
-        if (TerminaAntesDe(p.Afast[1], slot) && naTabela.contains(p.Numero))
-            p.Afast[1] = TipoAfast{};
+        if (TerminaAntesDe(p.Afast[1], slot) && naTabela(p.Numero)) p.Afast[1] = TipoAfast{};
     }
 }
 

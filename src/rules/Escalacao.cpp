@@ -213,11 +213,7 @@ void MontarColunasDoPeriodo(GradesDaEscala& g, const Periodo& periodo, int turno
     }
 }
 
-IndicePessoal::IndicePessoal() {
-    m_registro.reserve(MaxPes);
-    for (int i = 1; i <= MaxPes; ++i)
-        if (!m_registro.contains(VetPes[i].Numero)) m_registro.insert(VetPes[i].Numero, i);
-}
+IndicePessoal::IndicePessoal() : m_registro(IndicePorNumero()) {}
 
 bool DisponivelRegistro(int registro, int slot, int turno) {
     if (registro < 1 || registro > MaxPes) return false;
@@ -347,9 +343,7 @@ void EscalaDeTurnos::MarcarServico(TabelaResSv& contadores, int linha, int colun
 // --- Sequenced run ----------------------------------------------------------------------------
 
 EscalaSequencial::EscalaSequencial(GradesDaEscala& g) : m_g(g) {
-    for (int i = 1; i <= MaxResSeq; ++i)
-        if (!m_linhaNaSequencia.contains(VetResSeq[i][0]))
-            m_linhaNaSequencia.insert(VetResSeq[i][0], i);
+    for (int i = 1; i <= MaxResSeq; ++i) m_linhaNaSequencia.inserirSeAusente(VetResSeq[i][0], i);
 }
 
 void EscalaSequencial::Executar(const Periodo& periodo) {
@@ -371,9 +365,9 @@ void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& data
     const int posicao = PosicaoNoPadrao(referencia, dia);
     const int ultima = UltimaLinhaDeIntegrante(m_g.escalar);
     for (int r = 2; r <= ultima; ++r) {
-        const QString numero = m_g.escalar.cell(0, r);
+        const QString& numero = m_g.escalar.cellRef(0, r);
         if (numero.isEmpty()) continue; // no member in this row
-        const int i = m_linhaNaSequencia.value(numero, 0);
+        const int i = m_linhaNaSequencia.valor(numero);
         if (i == 0 || !DisponivelRegistro(m_pessoal.registro(numero), slot, 1)) continue;
         // A pattern longer than the 20 cells of a row has no code for the days beyond.
         const QString codigo = posicao >= 1 && posicao <= 20 ? VetResSeq[i][posicao] : QString();

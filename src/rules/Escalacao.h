@@ -86,10 +86,10 @@ int DiaDaSemanaDe(const QDate& data);
 class IndicePessoal {
 public:
     IndicePessoal();
-    int registro(const QString& numero) const { return m_registro.value(numero, 0); }
+    int registro(const QString& numero) const { return m_registro.valor(numero); }
 
 private:
-    QHash<QString, int> m_registro;
+    IndiceDeNumeros m_registro;
 };
 
 // True when no leave period of the member covers the turn-slot: Afast[turno] and Afast[4],
@@ -134,7 +134,7 @@ public:
 private:
     GradesDaEscala& m_g;
     IndicePessoal m_pessoal;
-    QHash<QString, int> m_linhaNaSequencia; // first VetResSeq row of each number
+    IndiceDeNumeros m_linhaNaSequencia; // first VetResSeq row of each number
 };
 
 // --- Undo and the recount -------------------------------------------------------------------
