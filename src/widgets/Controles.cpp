@@ -237,10 +237,12 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : VistaComLinhas(pai), m_grade(gra
     setObjectName(grade->objectName());
     setStyle(EstiloDeGrade());
     setFont(FonteDasGrades());
-    setModel(grade);
-    setItemDelegate(new DelegadoGrade(grade, this));
+    // Headers hidden before the model comes: a shown header measures the text of every
+    // section it gets, and a roster has hundreds.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(grade);
+    setItemDelegate(new DelegadoGrade(grade, this));
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setMinimumSectionSize(4);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -271,10 +273,10 @@ void Grade::aplicarLarguras() {
 QTableView* Grade::novaVistaFixa() {
     auto* v = new VistaComLinhas(this);
     v->setStyle(EstiloDeGrade());
-    v->setModel(m_grade);
-    v->setItemDelegate(itemDelegate());
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
+    v->setModel(m_grade);
+    v->setItemDelegate(itemDelegate());
     v->horizontalHeader()->setMinimumSectionSize(4);
     v->setFocusPolicy(Qt::NoFocus);
     v->setSelectionMode(QAbstractItemView::NoSelection);
