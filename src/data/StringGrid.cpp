@@ -5,9 +5,10 @@
 #include <algorithm>
 
 namespace {
+// Never destroyed: grids owned by objects that outlive the statics still leave it at exit.
 std::vector<StringGrid*>& GradesVivas() {
-    static std::vector<StringGrid*> grades;
-    return grades;
+    static auto* grades = new std::vector<StringGrid*>;
+    return *grades;
 }
 } // namespace
 
