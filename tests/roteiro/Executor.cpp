@@ -59,7 +59,8 @@ public:
     }
     QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
                            const QString& filtro) override {
-        if (nomesParaSalvar.isEmpty()) m_executor.nomeSemResposta(titulo);
+        if (nomesParaSalvar.isEmpty() && !m_executor.nomearSozinho(sugestao))
+            m_executor.nomeSemResposta(titulo);
         const QString nome = DialogosTeste::nomeParaSalvar(titulo, sugestao, filtro);
         m_executor.nomeDado(titulo, nome);
         return nome;
@@ -270,6 +271,17 @@ bool Executor::responderSozinho() {
     if (m_respostasAntes.size() <= m_atual) m_respostasAntes.resize(m_atual + 1);
     m_respostasAntes[m_atual] << (resposta ? QStringLiteral("responder sim")
                                            : QStringLiteral("responder nao"));
+    return true;
+}
+
+// The random user names the file of a save dialog, as it answers questions.
+bool Executor::nomearSozinho(const QString& sugestao) {
+    if (!usuario) return false;
+    const QString nome = usuario->nomeParaSalvar(sugestao);
+    m_dialogos->nomesParaSalvar.enqueue(nome);
+    m_linhasNome.enqueue(m_atual);
+    if (m_respostasAntes.size() <= m_atual) m_respostasAntes.resize(m_atual + 1);
+    m_respostasAntes[m_atual] << LinhaDeRoteiro(QStringLiteral("salvar-como"), {nome}).texto;
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     [[noreturn]] void perguntaSemResposta(const QString& texto);
     // With the random user: queues its answer to the question being asked; false without it.
     bool responderSozinho();
+    bool nomearSozinho(const QString& sugestao);
     void lacoModal(Janela& janela);
     void programaEncerrado();
     void impressao(const QString& arquivo); // empty: the print dialog was cancelled

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -161,6 +162,11 @@ bool UsuarioAleatorio::chance(int porCento) {
 bool UsuarioAleatorio::responder() {
     static const int temperamentos[] = {20, 50, 80};
     return chance(temperamentos[(m_semente / 4) % 3]);
+}
+
+QString UsuarioAleatorio::nomeParaSalvar(const QString& sugestao) {
+    const QString nome = QFileInfo(sugestao).fileName();
+    return QStringLiteral("aleatorio-") + (nome.isEmpty() ? QStringLiteral("arquivo") : nome);
 }
 
 int UsuarioAleatorio::item(int quantidade) {

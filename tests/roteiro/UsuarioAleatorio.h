@@ -32,6 +32,9 @@ public:
     std::optional<Linha> proxima(Janela& cima, bool terminado);
     // The answer to a question.
     bool responder();
+    // The name typed into a save dialog: the suggested file's name, marked as the random
+    // user's, in the data folder (never a data file of the program).
+    QString nomeParaSalvar(const QString& sugestao);
     // The item chosen in a list that, opened, shows `quantidade` items.
     int item(int quantidade);
 
