@@ -109,8 +109,11 @@ void ExcluirResSv(int numero) {
 }
 
 void IncluirResSv(int numero) {
+    // The four minima from one reading of the numbers and the count columns.
+    TabelaResSv contagens(SGResSv(), quint16(1u << ColResSv::Total | 1u << ColResSv::Tot(1) |
+                                             1u << ColResSv::Tot(2) | 1u << ColResSv::Tot(3)));
     int m[5];
-    for (int k = 1; k <= 4; ++k) m[k] = MenorTotal(k);
+    for (int k = 1; k <= 4; ++k) m[k] = contagens.MenorTotal(k);
     const auto inicial = [](int v) { return v == kSemMinimo ? 0 : v; };
     for (int i = 1; i <= MaxPes; ++i) {
         TipoResSv& v = VetResSv[i];

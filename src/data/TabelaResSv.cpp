@@ -222,30 +222,11 @@ std::array<ValoresDaChave, MaxPes + 1> TabelaResSv::ValoresDaOrdem(int turno) co
     // Counts and turn-slots compare as numbers, so counts of 1000 or more and negative counts
     // keep their order, and a free record is last whatever its cells hold.
     const int colunas[3] = {ColResSv::Tot(turno), ColResSv::USv(turno), ColResSv::USvG};
+    // Read in the order of the places, so that a cell that stops with its error is the one
+    // that order meets first. (Keys of numbers an int holds are packed by ChavesDiretas.)
     std::array<ValoresDaChave, MaxPes + 1> valores;
-    // The rows as they lie in memory: every value at hand as a number. A cell that must be
-    // read from its text (it may stop with its error) sends the whole key to the reading in
-    // the order of the places, so that the error is the one that order meets first.
-    std::array<ValoresDaChave, MaxPes + 1> lidos;
-    const quint16 bitsDaChave = quint16(1u << colunas[0] | 1u << colunas[1] | 1u << colunas[2]);
-    bool numeros = true;
-    for (int r = 1; r <= MaxPes && numeros; ++r) {
-        const Linha& l = m_linhas[r];
-        ValoresDaChave& k = lidos[r];
-        k.livre = l.livre;
-        if (k.livre) continue;
-        numeros = !(l.invalido & bitsDaChave);
-        for (int f = 0; f < 3; ++f) {
-            k.v[f] = l.valor[colunas[f]];
-            numeros = numeros && k.v[f] == qint64(int(k.v[f]));
-        }
-    }
     for (int p = 1; p <= MaxPes; ++p) {
         ValoresDaChave& k = valores[p];
-        if (numeros) {
-            k = lidos[m_ordem[p]];
-            continue;
-        }
         k.livre = livre(p);
         if (!k.livre)
             for (int f = 0; f < 3; ++f) k.v[f] = chave(p, colunas[f]);

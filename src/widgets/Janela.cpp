@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 QList<Janela*> g_pilha;
@@ -82,10 +82,11 @@ void Janela::closeEvent(QCloseEvent* evento) {
 
 void AtualizarGrades() {
     // The grids of the windows (those with a widget among their owners), then the counters.
-    const std::vector<StringGrid*> grades = StringGrid::Todas(); // a refresh may add or drop one
-    for (StringGrid* g : grades) {
-        const auto& vivas = StringGrid::Todas();
-        if (std::find(vivas.begin(), vivas.end(), g) == vivas.end()) continue;
+    // Held by QPointer: a refresh may destroy a grid.
+    QList<QPointer<StringGrid>> grades;
+    for (StringGrid* g : StringGrid::Todas()) grades.append(g);
+    for (const QPointer<StringGrid>& g : grades) {
+        if (!g) continue;
         QObject* dono = g->parent();
         while (dono && !dono->isWidgetType()) dono = dono->parent();
         if (dono) g->atualizarVisao();
