@@ -1,8 +1,10 @@
 #include "app/Janelas.h"
 
+#include "app/AberturaDaPasta.h"
 #include "app/UManual.h"
 #include "app/UPrincipal.h"
 #include "app/UTransDados.h"
+#include "data/Arquivos.h"
 #include "personnel/UCadPesCol.h"
 #include "personnel/UCadPesInd.h"
 #include "schedule/UForaGrdSeq.h"
@@ -48,6 +50,9 @@ void Janelas::criar() {
     FPosNaSeqInd->CompletarOperacao = [pessoal = FCadPesInd] {
         pessoal->CompletarOperacaoDaSequencia();
     };
+    if (SomenteConsulta())
+        for (Janela* janela : m_todas)
+            janela->setWindowTitle(janela->windowTitle() + TituloSomenteConsulta);
 }
 
 void Janelas::destruir() {

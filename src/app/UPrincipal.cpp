@@ -158,13 +158,15 @@ void TFPrincipal::PaginaMudou(int indice) {
 
 void TFPrincipal::FormCreate() {
     DataBase = Conversao::StrToDate(QStringLiteral("01/01/11"));
-    // An operation cut short by a kill or a power loss is finished before anything is read.
-    ConcluirGravacaoPendente();
+    // An operation cut short by a kill or a power loss is finished before anything is read,
+    // by the folder's writer only: the temporary files and the journal of a copy that only
+    // consults may be those of the writer's save in progress.
+    if (!SomenteConsulta()) ConcluirGravacaoPendente();
     // A folder without any data file is a first start: create the empty data set there.
     bool algumArquivo = false;
     for (const QString& nome : ArquivosDeDados())
         algumArquivo = algumArquivo || QFile::exists(nome);
-    if (!algumArquivo) {
+    if (!algumArquivo && !SomenteConsulta()) {
         LimparTodosArquivos();
         Dialogos::atual().mensagem(
             QStringLiteral("Nenhum arquivo de dados foi encontrado. Um conjunto de arquivos "
@@ -222,6 +224,7 @@ void TFPrincipal::RGOpcoesClick() {
     if (indice == 4) {
         AbrirTransferencia();
     } else if (indice == 7) {
+        if (!PodeGravar(ArquivosDeDados())) return;
         if (!Dialogos::atual().pergunta(QStringLiteral("Todos os arquivos serão apagados \n"
                                                        "Deseja Prosseguir?")))
             return; // the option stays selected after No

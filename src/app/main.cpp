@@ -3,10 +3,12 @@
 // installed program works in ~/Velmora (created on the first start), the program in its build
 // folder in the folder it was started in.
 
+#include "app/AberturaDaPasta.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Mensagens.h"
 #include "data/PastaDoUsuario.h"
+#include "data/TravaDaPasta.h"
 #include "widgets/Dialogos.h"
 
 #include <QApplication>
@@ -49,6 +51,9 @@ int main(int argc, char* argv[]) {
     }
     DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
     QApplication::setQuitOnLastWindowClosed(false);
+    // One writer per data folder: the lock is held until the program ends.
+    const TravaDaPasta trava(QDir::currentPath());
+    if (!AbrirPastaDeDados(trava)) return 0;
 
     janelas().criar();
     TFPrincipal* principal = janelas().FPrincipal;

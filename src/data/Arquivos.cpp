@@ -36,7 +36,13 @@ template <class Leitura> void Carregar(const QString& arquivo, Leitura ler) {
     NaoLidos().remove(arquivo);
 }
 
+QString& Consulta() {
+    static QString motivo;
+    return motivo;
+}
+
 void ExigirGravavel(const QString& arquivo) {
+    if (SomenteConsulta()) throw ErroVelmora(Consulta());
     if (NaoLidos().contains(arquivo))
         throw ErroVelmora(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
 }
@@ -239,6 +245,7 @@ void CriarArqVazio(const QString& nome) {
 }
 
 void LimparTodosArquivos() {
+    if (SomenteConsulta()) throw ErroVelmora(Consulta()); // before any table is reset
     // Every table is reset before it is written, so nothing read in part can spread.
     NaoLidos().clear();
     GravacaoConjunta gravacao;
@@ -273,8 +280,20 @@ QString MensagemArquivoNaoLido(const QString& arquivo) {
         .arg(arquivo);
 }
 
+void DefinirSomenteConsulta(const QString& motivo) {
+    Consulta() = motivo;
+}
+
+bool SomenteConsulta() {
+    return !Consulta().isEmpty();
+}
+
+const QString& MotivoSomenteConsulta() {
+    return Consulta();
+}
+
 bool Gravavel(const QString& arquivo) {
-    return !NaoLidos().contains(arquivo);
+    return !SomenteConsulta() && !NaoLidos().contains(arquivo);
 }
 
 void ExigirGravavel(const QStringList& arquivos) {
@@ -286,6 +305,10 @@ void MarcarNaoLido(const QString& arquivo) {
 }
 
 bool PodeGravar(const QStringList& arquivos) {
+    if (SomenteConsulta()) {
+        Mensagem(Consulta());
+        return false;
+    }
     for (const QString& arquivo : arquivos)
         if (!Gravavel(arquivo)) {
             Mensagem(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));

@@ -54,6 +54,15 @@ void MarcarNaoLido(const QString& arquivo);
 // The same as a check of a window: shows the message and gives false instead of throwing.
 bool PodeGravar(const QStringList& arquivos);
 
+// --- Consultation only ------------------------------------------------------------------
+// A copy that is not the folder's writer (another copy holds the folder's lock, or the folder
+// cannot be written to) reads everything and writes nothing: every file is then unwritable,
+// and the guard refuses with the one sentence given here, whoever saves.
+void DefinirSomenteConsulta(const QString& motivo);
+bool SomenteConsulta();
+// The sentence of the refusal; empty when this copy writes.
+const QString& MotivoSomenteConsulta();
+
 // The start-up load: ArqDiversos.Txt, then the register, the services and the posts. A failure
 // stops the sequence (its error is thrown); the tables not reached stay reset and are marked
 // unread with the file that failed as the reason.

@@ -81,6 +81,9 @@ bool ArquivoDoPrograma(const QString& nome) {
 }
 
 void Colocar(const Retidos& retidos) {
+    // The last line of the guard: a copy that only consults writes nothing, not even a file
+    // no table holds (a backup).
+    if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
         } catch (...) {
