@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStorageInfo>
 
 namespace {
 
@@ -44,24 +43,6 @@ QByteArray LerDaCopia(const QString& caminho, const QString& quando) {
 }
 
 } // namespace
-
-QList<Unidade> UnidadesDeCopia() {
-    QList<Unidade> unidades;
-    if (qEnvironmentVariableIsSet("VELMORA_UNIDADES")) {
-        const QStringList pastas = qEnvironmentVariable("VELMORA_UNIDADES")
-                                       .split(QDir::listSeparator(), Qt::SkipEmptyParts);
-        for (const QString& pasta : pastas) unidades.append({pasta, pasta});
-        return unidades;
-    }
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady() || volume.isReadOnly()) continue;
-        if (!QFileInfo(volume.rootPath()).isWritable()) continue;
-        QString texto = Nativo(volume.rootPath());
-        if (!volume.name().isEmpty()) texto += QStringLiteral("  [%1]").arg(volume.name());
-        unidades.append({volume.rootPath(), texto});
-    }
-    return unidades;
-}
 
 QString PastaDeBackup(const QString& raiz) {
     return QDir(raiz).filePath(QStringLiteral("Velmora/Backup"));
@@ -260,7 +241,7 @@ void TFTransDados::DriveBkChange() {
     if (DriveBk->currentIndex() < 0) return;
     m_raiz = DriveBk->currentData().toString();
     DriveEscolhido = true;
-    const QString raiz = Nativo(m_raiz);
+    const QString raiz = NomeDaUnidade(m_raiz);
     Label2->setText(QStringLiteral("Os dados serão copiados para o drive ==>    ") + raiz);
     Label3->setText(QStringLiteral("Os dados serão trazidos do drive <=====    ") + raiz);
     BSalvar->show();

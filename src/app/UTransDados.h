@@ -4,6 +4,7 @@
 // or none, and then ends the program, so that the next start reads the restored files and
 // nothing in memory is written over them.
 
+#include "data/Unidades.h"
 #include "widgets/Janela.h"
 
 #include <QList>
@@ -15,16 +16,6 @@ class CaixaLista;
 class QLabel;
 class QPushButton;
 
-// A place the user may copy to: a mounted volume he can write to, or a folder named in
-// VELMORA_UNIDADES.
-struct Unidade {
-    QString raiz;  // the root folder
-    QString texto; // as the chooser shows it
-};
-
-// The volumes the user can write to, each as its root path and volume name; when
-// VELMORA_UNIDADES is set, exactly the folders it names (separated by ':', ';' on Windows).
-QList<Unidade> UnidadesDeCopia();
 // The backup folder on the volume or folder with root raiz.
 QString PastaDeBackup(const QString& raiz);
 // The data files a backup holds, in the order they are copied.

@@ -1,7 +1,8 @@
 // Velmora: duty rosters for the staff of a small organisation.
 // The data folder is the working folder: `velmora [PASTA]` works in PASTA. Without PASTA the
-// installed program works in ~/Velmora (created on the first start), the program in its build
-// folder in the folder it was started in.
+// installed program works in its data folder of the user (data/PastaDoUsuario.h: ~/Velmora,
+// on Windows C:\Velmora or Velmora in the documents folder), the program in its build folder
+// in the folder it was started in.
 
 #include "app/AberturaDaPasta.h"
 #include "app/Janelas.h"
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
     const QString instalacao = PastaDaInstalacao(QApplication::applicationDirPath(),
                                                  QStringLiteral(VELMORA_COMPARTILHADOS));
     if (argumentos.size() <= 1 && !instalacao.isEmpty()) {
-        const QString pasta = PastaDoUsuario(QDir::homePath());
+        const QString pasta = PastaDoUsuario();
         if (!PrepararPastaDoUsuario(pasta, instalacao) || !QDir::setCurrent(pasta)) {
             Dialogos::atual().mensagem(QStringLiteral("Não foi possível criar a pasta de dados %1")
                                            .arg(QDir::toNativeSeparators(pasta)));

@@ -2,19 +2,13 @@
 
 #include "data/Arquivos.h"
 #include "data/Erros.h"
+#include "data/SistemaDeArquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QStringList>
-#include <filesystem>
 #include <utility>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 const QString ArqDiario = QStringLiteral("Velmora.Diario");
 
@@ -32,28 +26,18 @@ bool g_sincronizar = true;
 
 bool SincronizarArquivo(QFile& arquivo) {
     if (!arquivo.flush()) return false;
-    if (!g_sincronizar) return true;
-#ifdef Q_OS_WIN
-    return _commit(arquivo.handle()) == 0;
-#else
-    return ::fsync(arquivo.handle()) == 0;
-#endif
+    return !g_sincronizar || DescarregarArquivo(arquivo);
 }
 
 // The renames are only durable once the folder itself is synced.
 void SincronizarPasta() {
-#ifndef Q_OS_WIN
-    if (!g_sincronizar) return;
-    const int pasta = ::open(".", O_RDONLY | O_DIRECTORY);
-    if (pasta < 0) return;
-    ::fsync(pasta);
-    ::close(pasta);
-#endif
+    if (g_sincronizar) DescarregarPasta(QStringLiteral("."));
 }
 
 [[noreturn]] void NaoGravou(const QString& nomeArquivo) {
-    throw ErroVelmora(FraseDeGravacao(nomeArquivo),
-                      QStringLiteral("Cannot create file \"%1\"").arg(nomeArquivo));
+    throw ErroVelmora(
+        FraseDeGravacao(nomeArquivo),
+        QStringLiteral("Cannot create file \"%1\"").arg(QDir::toNativeSeparators(nomeArquivo)));
 }
 
 void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
@@ -65,14 +49,6 @@ void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
         QFile::remove(nome);
         NaoGravou(nome);
     }
-}
-
-// Over the old file in one step (the replacing rename of the file system).
-bool Renomear(const QString& de, const QString& para) {
-    std::error_code erro;
-    std::filesystem::rename(QFile::encodeName(de).toStdString(),
-                            QFile::encodeName(para).toStdString(), erro);
-    return !erro;
 }
 
 // Only the program's own files may be named by a journal: it is read back from the folder.
@@ -101,7 +77,7 @@ void Colocar(const Retidos& retidos) {
             for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
             throw;
         }
-        if (!Renomear(temporario, ArqDiario)) {
+        if (!SubstituirArquivo(temporario, ArqDiario)) {
             QFile::remove(temporario);
             for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
             NaoGravou(ArqDiario);
@@ -110,7 +86,7 @@ void Colocar(const Retidos& retidos) {
     }
     // From here the operation has landed: a failure is finished by the next start-up.
     for (const auto& r : retidos)
-        if (!Renomear(NomeTemporario(r.first), r.first)) NaoGravou(r.first);
+        if (!SubstituirArquivo(NomeTemporario(r.first), r.first)) NaoGravou(r.first);
     SincronizarPasta();
     if (retidos.size() > 1) {
         QFile::remove(ArqDiario);
@@ -189,7 +165,8 @@ void ConcluirGravacaoPendente() {
         }
         if (valido && fim)
             for (const QString& nome : nomes)
-                if (QFile::exists(NomeTemporario(nome))) Renomear(NomeTemporario(nome), nome);
+                if (QFile::exists(NomeTemporario(nome)))
+                    SubstituirArquivo(NomeTemporario(nome), nome);
         SincronizarPasta();
         QFile::remove(ArqDiario);
     }

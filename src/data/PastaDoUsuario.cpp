@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 const QString Manual = QStringLiteral("Manual.Txt");
@@ -12,7 +14,17 @@ QString PastaDaInstalacao(const QString& pastaDoPrograma, const QString& caminho
     return QFile::exists(QDir(pasta).filePath(Manual)) ? pasta : QString();
 }
 
-QString PastaDoUsuario(const QString& casa) {
+QString PastaDoUsuario() {
+#ifdef Q_OS_WIN
+    return PastaDoUsuario(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                          QStringLiteral("C:/Velmora"));
+#else
+    return PastaDoUsuario(QDir::homePath());
+#endif
+}
+
+QString PastaDoUsuario(const QString& casa, const QString& existente) {
+    if (!existente.isEmpty() && QFileInfo(existente).isDir()) return existente;
     return QDir(casa).filePath(QStringLiteral("Velmora"));
 }
 

@@ -102,10 +102,19 @@ private slots:
 
     void semVariavelListaVolumesGravaveis() {
         qunsetenv("VELMORA_UNIDADES");
-        for (const Unidade& u : UnidadesDeCopia()) {
+        const QList<Unidade> unidades = UnidadesDeCopia();
+        for (const Unidade& u : unidades) {
             QVERIFY2(QFileInfo(u.raiz).isWritable(), qPrintable(u.raiz));
-            QVERIFY(u.texto.startsWith(QDir::toNativeSeparators(u.raiz)));
+            QVERIFY2(u.texto.startsWith(NomeDaUnidade(u.raiz)), qPrintable(u.texto));
+#ifdef Q_OS_WIN
+            // A drive by its letter, with its label when it has one: "C:", "E:  [PENDRIVE]".
+            static const QRegularExpression letra(QStringLiteral("^[A-Z]:(  \\[.+\\])?$"));
+            QVERIFY2(letra.match(u.texto).hasMatch(), qPrintable(u.texto));
+#endif
         }
+#ifdef Q_OS_WIN
+        QVERIFY(!unidades.isEmpty()); // the system's drive at least
+#endif
     }
 
     // A second "Salvar" goes to the drive the labels name, over the earlier backup.

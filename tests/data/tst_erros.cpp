@@ -48,16 +48,18 @@ private slots:
         }) << "Não foi possível ler o arquivo ArqResSv3.Txt: File not found"
                                                                       << ausente;
 
-        const QString semPasta = QStringLiteral("Cannot create file \"falta/Pessoal.Txt\"");
+        // A path is shown as the system writes it: falta\Pessoal.Txt on Windows.
+        const QString falta = QDir::toNativeSeparators(QStringLiteral("falta/Pessoal.Txt"));
+        const QString semPasta = QStringLiteral("Cannot create file \"%1\"").arg(falta);
         QTest::newRow("gravação: sozinha")
             << Acao([] { GravarArquivoBruto(QStringLiteral("falta/Pessoal.Txt"), "1\r\n"); })
-            << "Não foi possível gravar o arquivo falta/Pessoal.Txt: " + semPasta << semPasta;
+            << "Não foi possível gravar o arquivo " + falta + ": " + semPasta << semPasta;
         QTest::newRow("gravação: conjunta") << Acao([] {
             GravacaoConjunta gravacao;
             GravarArquivoBruto(QStringLiteral("Servicos.Txt"), "1\r\n");
             GravarArquivoBruto(QStringLiteral("falta/Pessoal.Txt"), "1\r\n");
             gravacao.concluir();
-        }) << "Não foi possível gravar o arquivo falta/Pessoal.Txt: " + semPasta
+        }) << "Não foi possível gravar o arquivo " + falta + ": " + semPasta
                                             << semPasta;
 
         QTest::newRow("linha de arquivo: contador")

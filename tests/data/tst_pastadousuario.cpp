@@ -1,5 +1,6 @@
 // The data folder of the installed program: the installation found from the program's folder,
-// ~/Velmora created with the manual on the first start, a manual already there kept.
+// the folder chosen (one the office already has, else Velmora in the user's folder), created
+// with the manual on the first start, a manual already there kept.
 
 #include "data/PastaDoUsuario.h"
 
@@ -46,6 +47,27 @@ private slots:
         QVERIFY(PrepararPastaDoUsuario(pasta, instalacao.path()));
         QCOMPARE(Ler(pasta + "/Manual.Txt"), QByteArray("meu manual\r\n"));
         QCOMPARE(Ler(pasta + "/Pessoal.Txt"), QByteArray("0\r\n"));
+    }
+
+    // Where the data is: a folder the office already has (C:\Velmora on Windows) wins over
+    // the new one in the user's folder; a file of that name is no data folder.
+    void escolhaDaPasta_data() {
+        QTest::addColumn<QString>("existente");
+        QTest::addColumn<bool>("usada");
+        QTest::newRow("nenhuma") << QString() << false;
+        QTest::newRow("pasta que existe") << "antiga" << true;
+        QTest::newRow("pasta que não existe") << "nenhuma" << false;
+        QTest::newRow("arquivo com o nome") << "arquivo" << false;
+    }
+    void escolhaDaPasta() {
+        QFETCH(QString, existente);
+        QFETCH(bool, usada);
+        QTemporaryDir raiz;
+        QDir(raiz.path()).mkpath("antiga");
+        Escrever(raiz.filePath("arquivo"), "x");
+        const QString caminho = existente.isEmpty() ? QString() : raiz.filePath(existente);
+        QCOMPARE(PastaDoUsuario(raiz.filePath("casa"), caminho),
+                 usada ? caminho : raiz.filePath("casa/Velmora"));
     }
 
     // A home where the folder cannot be made (a file is in the way).
