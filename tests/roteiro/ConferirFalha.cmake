@@ -1,8 +1,8 @@
 # Runs a script that must fail: the runner must exit with 1 and print every text that the
 # script's "# espera: " comments give.
-#   cmake -DRUNNER=velmora-roteiro -DROTEIRO=script.txt -P ConferirFalha.cmake
-execute_process(COMMAND ${RUNNER} ${ROTEIRO} RESULT_VARIABLE codigo OUTPUT_VARIABLE saida
-                ERROR_VARIABLE erros)
+#   cmake [-DEMULADOR=wine] -DRUNNER=velmora-roteiro -DROTEIRO=script.txt -P ConferirFalha.cmake
+execute_process(COMMAND ${EMULADOR} ${RUNNER} ${ROTEIRO} RESULT_VARIABLE codigo
+                OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
 message("${saida}")
 if(NOT codigo STREQUAL "1")
     message(FATAL_ERROR "o roteiro devia falhar com código 1, saiu com ${codigo}\n${erros}")

@@ -1,10 +1,10 @@
 # Runs a script without a pasta line in place on a copy of the demo folder, then checks that
 # the folder itself was changed.
-#   cmake -DRUNNER=... -DROTEIRO=... -DDEMO=dados-exemplo -DPASTA=folder -DESPERADO=file
-#         -P ConferirNoLugar.cmake
+#   cmake [-DEMULADOR=wine] -DRUNNER=... -DROTEIRO=... -DDEMO=dados-exemplo -DPASTA=folder
+#         -DESPERADO=file -P ConferirNoLugar.cmake
 file(REMOVE_RECURSE ${PASTA})
 file(COPY ${DEMO}/ DESTINATION ${PASTA})
-execute_process(COMMAND ${RUNNER} ${ROTEIRO} ${PASTA} RESULT_VARIABLE codigo
+execute_process(COMMAND ${EMULADOR} ${RUNNER} ${ROTEIRO} ${PASTA} RESULT_VARIABLE codigo
                 OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
 message("${saida}")
 if(NOT codigo STREQUAL "0")

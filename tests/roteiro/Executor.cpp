@@ -111,7 +111,11 @@ QString LinhaEm(const QByteArray& bytes, qsizetype posicao) {
 Executor::Executor(const Configuracao& config, const QList<Linha>& linhas)
     : m_config(config), m_linhas(linhas) {}
 
-Executor::~Executor() = default;
+Executor::~Executor() {
+    // The script's data folder is removed with the executor, and Windows does not remove the
+    // working folder of a process.
+    QDir::setCurrent(m_config.inicial);
+}
 
 QString Executor::CaminhoFixture(const Configuracao& config, const QString& nome) {
     const QString demo = QStringLiteral("dados-exemplo");
@@ -155,6 +159,7 @@ void Executor::falharNaLinha(int indice, const QStringList& detalhes) {
 void Executor::encerrarComFalha() {
     gravarAte(m_atual + 1);
     if (m_pastaTemporaria) {
+        QDir::setCurrent(m_config.inicial); // Windows does not remove the working folder
         if (m_config.manterPasta)
             imprimir(QStringLiteral("pasta de dados mantida em %1").arg(m_pastaTemporaria->path()));
         else
@@ -544,7 +549,13 @@ void Executor::executarLinha(const Linha& l) {
     } else if (c == QLatin1String("hoje")) {
         Relogio::definirHoje(QDate::fromString(a[0], QStringLiteral("d/M/yyyy")));
     } else if (c == QLatin1String("ambiente")) {
-        qputenv(a[0].toLocal8Bit().constData(), a[1].toLocal8Bit());
+        // Several values make a list, separated as the system separates lists (':' or ';');
+        // none removes the variable.
+        if (a.size() == 1)
+            qunsetenv(a[0].toLocal8Bit().constData());
+        else
+            qputenv(a[0].toLocal8Bit().constData(),
+                    a.mid(1).join(QDir::listSeparator()).toLocal8Bit());
     } else if (c == QLatin1String("iniciar")) {
         iniciar();
     } else if (c == QLatin1String("aba")) {

@@ -1,6 +1,7 @@
 #include "Leitura.h"
 
 #include <QDate>
+#include <QDir>
 #include <QHash>
 #include <QKeySequence>
 
@@ -19,7 +20,7 @@ const QHash<QString, Forma>& Formas() {
     static const QHash<QString, Forma> formas{
         {QStringLiteral("pasta"), {{1}, false}},
         {QStringLiteral("hoje"), {{1}, false}},
-        {QStringLiteral("ambiente"), {{2}, false}},
+        {QStringLiteral("ambiente"), {{1, 2, 3, 4, 5, 6}, false}},
         {QStringLiteral("iniciar"), {{0}, true}},
         {QStringLiteral("aba"), {{1}, true}},
         {QStringLiteral("opcao"), {{2}, true}},
@@ -132,6 +133,11 @@ bool SepararPalavras(const QString& linha, QStringList& palavras, QString& erro)
                 }
                 if (d == u'n') {
                     palavra += u'\n';
+                    ++i;
+                    continue;
+                }
+                if (d == u'/') { // between folders in a path as the system writes it
+                    palavra += QDir::separator();
                     ++i;
                     continue;
                 }

@@ -1,16 +1,19 @@
 # Runs a session of the random user keeping the script it wrote, then runs that script as any
 # other: it must hold line by line (the answers to the questions in their places) and leave
 # the data folder as the session did.
-#   cmake -DRUNNER=... -DSEMENTE=n -DACOES=n -DPASTA=folder -P RepetirAleatorio.cmake
+#   cmake [-DEMULADOR=wine] -DRUNNER=... -DSEMENTE=n -DACOES=n -DPASTA=folder
+#         -P RepetirAleatorio.cmake
 file(REMOVE_RECURSE ${PASTA})
 file(MAKE_DIRECTORY ${PASTA})
 set(ENV{VELMORA_ROTEIRO_MANTER} 1)
-execute_process(COMMAND ${RUNNER} --aleatorio ${SEMENTE} ${ACOES} WORKING_DIRECTORY ${PASTA}
+execute_process(COMMAND ${EMULADOR} ${RUNNER} --aleatorio ${SEMENTE} ${ACOES}
+                WORKING_DIRECTORY ${PASTA}
                 RESULT_VARIABLE codigo OUTPUT_VARIABLE sessao ERROR_VARIABLE erros)
 if(NOT codigo STREQUAL "0")
     message(FATAL_ERROR "a sessão saiu com ${codigo}\n${sessao}\n${erros}")
 endif()
-execute_process(COMMAND ${RUNNER} usuario-aleatorio-${SEMENTE}.txt WORKING_DIRECTORY ${PASTA}
+execute_process(COMMAND ${EMULADOR} ${RUNNER} usuario-aleatorio-${SEMENTE}.txt
+                WORKING_DIRECTORY ${PASTA}
                 RESULT_VARIABLE codigo OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
 message("${saida}")
 if(NOT codigo STREQUAL "0")

@@ -25,6 +25,10 @@ private slots:
             << QStringList{"pergunta", "Todos os arquivos serão apagados \nDeseja Prosseguir?"};
         QTest::newRow("barra invertida")
             << "mensagem \"C:\\\\novo \\x\"" << QStringList{"mensagem", "C:\\novo \\x"};
+        // The separator of a path in a message: / on Linux, \ on Windows.
+        QTest::newRow("separador de pastas")
+            << "mensagem \"em a\\/Backup\""
+            << QStringList{"mensagem", "em a" + QDir::separator() + "Backup"};
         QTest::newRow("comentário")
             << "clicar Button2 # o manual" << QStringList{"clicar", "Button2"};
         QTest::newRow("cerquilha entre aspas")

@@ -290,6 +290,10 @@ private slots:
         }
         QVERIFY2(paginas.size() > 1, "31 days of three turns fill pages");
         QCOMPARE(PaginasDoPdf(pasta.ler("escala.pdf")), int(paginas.size()));
+#ifdef Q_OS_WIN
+        QSKIP("The text of the pages is read back with pdftotext, a Linux program a Windows "
+              "process cannot start; the file and its number of pages are checked above.");
+#endif
         for (int i = 0; i < paginas.size(); ++i)
             QCOMPARE(TextoDaPagina(arquivo, i + 1), paginas[i]);
     }
