@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Checks the Windows packages of a Windows build, as an office gets them:
+# - the zip holds velmora.exe with the Qt and MinGW DLLs, the plugins, Qt's Portuguese texts,
+#   the manual and the demo data;
+# - the installer, run silently (/S) in a fresh wine prefix with no Qt on its PATH, installs
+#   velmora.exe into Program Files with its Start-menu entry;
+# - the installed program, started on a copy of the demo folder and closed as a user closes
+#   it, writes back the files it saves at closing byte for byte (it read every one of them);
+# - started without a folder it works in C:\Velmora when that exists, else it creates Velmora
+#   in the user's documents with the empty data set and the manual;
+# - the uninstaller removes the program and leaves both data folders alone.
+#   conferir-instalador.sh BUILD FONTES
+set -euo pipefail
+fontes=$(cd "$2" && pwd)
+source "$fontes/tools/windows/comum.sh"
+BUILD=$(cd "$1" && pwd)
+tmp=$BUILD/conferir-instalador
+rm -rf "$tmp"
+mkdir -p "$tmp"
+export WINEPREFIX=$tmp/wine
+falha() {
+    echo "FALHOU: $*" >&2
+    exit 1
+}
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+"$fontes/tools/windows/empacotar.sh" "$BUILD" "$tmp/pacotes" >/dev/null
+zip=$(ls "$tmp"/pacotes/velmora-*-windows-x64.zip)
+instalador=$(ls "$tmp"/pacotes/velmora-*-instalador.exe)
+echo "pacotes: $(basename "$zip") $(basename "$instalador")"
+conteudo=$(cmake -E tar tf "$zip")
+for f in velmora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll translations/qtbase_pt_BR.qm Manual.Txt \
+    dados-exemplo/Pessoal.Txt dados-exemplo/Servicos.Txt; do
+    grep -qx "velmora/$f" <<<"$conteudo" || falha "o zip não tem velmora/$f"
+done
+
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+c=$WINEPREFIX/drive_c
+wine "$instalador" /S
+wineserver -w
+programa="$c/Program Files/Velmora"
+[ -f "$programa/velmora.exe" ] || falha "o instalador não pôs velmora.exe em Program Files"
+[ -f "$programa/Desinstalar.exe" ] || falha "o instalador não pôs o desinstalador"
+atalho=$(find "$c" -name Velmora.lnk -path '*Start Menu/Programs*' | head -1)
+[ -n "$atalho" ] || falha "não há o atalho Velmora no menu Iniciar"
+echo "instalado: $programa; atalho: ${atalho#"$c/"}"
+
+# Runs the installed program on a screen until it shows its windows, then closes it as the
+# close button does (taskkill without /f sends the windows WM_CLOSE), each window in turn:
+# a message first, then the main window, which saves.
+executar() {
+    local saida=$tmp/execucao.txt
+    xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+        wine "$1" "${@:2}" -platform windows &
+        pid=$!
+        for _ in $(seq 120); do
+            sleep 1
+            kill -0 $pid 2>/dev/null || exit 0
+            wine taskkill /im velmora.exe >/dev/null 2>&1 || true
+        done
+        exit 1' _ "C:\\Program Files\\Velmora\\velmora.exe" "$@" >"$saida" 2>&1 ||
+        falha "o programa instalado não fechou: $(cat "$saida")"
+    wineserver -w
+}
+
+# On a copy of the demo folder: the files saved at closing are the same bytes.
+demo=$tmp/demo
+cp -r "$fontes/dados-exemplo" "$demo"
+executar "$(caminho_windows "$demo")"
+for f in "$fontes"/dados-exemplo/*; do
+    cmp -s "$f" "$demo/$(basename "$f")" || falha "$(basename "$f") mudou ao fechar o programa"
+done
+[ ! -e "$demo/Velmora.Diario" ] || falha "ficou um diário de gravação na pasta"
+echo "pasta de exemplo: lida e gravada de volta igual"
+
+# Without a folder: C:\Velmora when it exists.
+cp -r "$fontes/dados-exemplo" "$c/Velmora"
+executar
+for f in "$fontes"/dados-exemplo/*; do
+    cmp -s "$f" "$c/Velmora/$(basename "$f")" || falha "C:\\Velmora\\$(basename "$f") mudou"
+done
+documentos=$(find "$c/users" -maxdepth 3 -type d -path '*/Documents/Velmora' | head -1)
+[ -z "$documentos" ] || falha "criou $documentos com C:\\Velmora presente"
+echo "sem pasta: C:\\Velmora"
+
+# Otherwise Velmora in the documents, with the empty data set and the manual.
+mv "$c/Velmora" "$c/Velmora-guardada"
+executar
+documentos=$(find "$c/users" -maxdepth 3 -type d -path '*/Documents/Velmora' | head -1)
+[ -n "$documentos" ] || falha "não criou Velmora nos documentos"
+cmp -s "$fontes/dados-exemplo/Manual.Txt" "$documentos/Manual.Txt" || falha "sem o manual"
+for f in Servicos.Txt Pessoal.Txt ArqQuantPes.Txt ArqResSv1.Txt; do
+    cmp -s "$fontes/tests/fixtures/limpo/$f" "$documentos/$f" || falha "$f não é o do conjunto vazio"
+done
+echo "sem pasta e sem C:\\Velmora: ${documentos#"$c/"}"
+
+# The uninstaller takes the program away and leaves the data.
+wine "$programa/Desinstalar.exe" /S
+wineserver -w
+sleep 2
+wineserver -w
+[ ! -e "$programa/velmora.exe" ] || falha "o desinstalador deixou velmora.exe"
+[ ! -e "$atalho" ] || falha "o desinstalador deixou o atalho"
+[ -f "$c/Velmora-guardada/Pessoal.Txt" ] && [ -f "$documentos/Pessoal.Txt" ] ||
+    falha "o desinstalador apagou dados"
+echo "desinstalado; os dados ficaram"
+rm -rf "$tmp"
