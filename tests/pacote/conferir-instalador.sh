@@ -18,6 +18,9 @@ tmp=$BUILD/conferir-instalador
 rm -rf "$tmp"
 mkdir -p "$tmp"
 export WINEPREFIX=$tmp/wine
+# wine makes the user's Documents folder a link into the home folder: a scratch one.
+export HOME=$tmp/casa
+mkdir -p "$HOME"
 falha() {
     echo "FALHOU: $*" >&2
     exit 1
@@ -82,20 +85,19 @@ executar
 for f in "$fontes"/dados-exemplo/*; do
     cmp -s "$f" "$c/Velmora/$(basename "$f")" || falha "C:\\Velmora\\$(basename "$f") mudou"
 done
-documentos=$(find "$c/users" -maxdepth 3 -type d -path '*/Documents/Velmora' | head -1)
-[ -z "$documentos" ] || falha "criou $documentos com C:\\Velmora presente"
+documentos=$(cd "$c"/users/*/Documents && pwd -P)/Velmora
+[ ! -e "$documentos" ] || falha "criou Documents\\Velmora com C:\\Velmora presente"
 echo "sem pasta: C:\\Velmora"
 
 # Otherwise Velmora in the documents, with the empty data set and the manual.
 mv "$c/Velmora" "$c/Velmora-guardada"
 executar
-documentos=$(find "$c/users" -maxdepth 3 -type d -path '*/Documents/Velmora' | head -1)
-[ -n "$documentos" ] || falha "não criou Velmora nos documentos"
+[ -d "$documentos" ] || falha "não criou Velmora nos documentos"
 cmp -s "$fontes/dados-exemplo/Manual.Txt" "$documentos/Manual.Txt" || falha "sem o manual"
 for f in Servicos.Txt Pessoal.Txt ArqQuantPes.Txt ArqResSv1.Txt; do
     cmp -s "$fontes/tests/fixtures/limpo/$f" "$documentos/$f" || falha "$f não é o do conjunto vazio"
 done
-echo "sem pasta e sem C:\\Velmora: ${documentos#"$c/"}"
+echo "sem pasta e sem C:\\Velmora: Documents\\Velmora"
 
 # The uninstaller takes the program away and leaves the data.
 wine "$programa/Desinstalar.exe" /S

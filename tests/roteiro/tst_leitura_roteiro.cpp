@@ -28,7 +28,7 @@ private slots:
         // The separator of a path in a message: / on Linux, \ on Windows.
         QTest::newRow("separador de pastas")
             << "mensagem \"em a\\/Backup\""
-            << QStringList{"mensagem", "em a" + QDir::separator() + "Backup"};
+            << QStringList{"mensagem", QStringLiteral("em a%1Backup").arg(QDir::separator())};
         QTest::newRow("comentário")
             << "clicar Button2 # o manual" << QStringList{"clicar", "Button2"};
         QTest::newRow("cerquilha entre aspas")
