@@ -8,19 +8,45 @@ install(FILES ${CMAKE_SOURCE_DIR}/dados-exemplo/Manual.Txt
     DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/dados-exemplo/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/dados-exemplo)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.velmora.velmora.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The software centres' entry, the manual page and the changelog carry the project's version;
+# the manual page and the changelog go compressed, as every Debian package ships them.
+set(VELMORA_VERSAO ${PROJECT_VERSION})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/org.velmora.velmora.metainfo.xml
+    ${CMAKE_BINARY_DIR}/pacote/org.velmora.velmora.metainfo.xml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/velmora.1 ${CMAKE_BINARY_DIR}/pacote/velmora.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz
+    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/pacote/velmora.1 > ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/pacote/velmora.1)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/NEWS.md > ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
+add_custom_target(velmora_documentos_do_pacote ALL
+    DEPENDS ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz ${CMAKE_BINARY_DIR}/pacote/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/pacote/org.velmora.velmora.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmora)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR Velmora)
-set(CPACK_PACKAGE_CONTACT "Velmora <velmora@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Escalas de serviço do pessoal de uma pequena organização")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Monta as escalas de serviço (turnos e serviços sequenciados) de até 200 integrantes, \
-com justiça entre eles, respeitando descansos e afastamentos; imprime e exporta a escala.")
+set(CPACK_PACKAGE_CONTACT "Equipe Velmora <velmora@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "escalas de serviço do pessoal de uma pequena organização")
+# The extended description, wrapped under 80 columns as Debian shows it.
+set(CPACK_PACKAGE_DESCRIPTION "Monta as escalas de serviço de até dez serviços e 200 integrantes.
+Nos serviços de turnos escolhe quem trabalha em cada turno, com justiça,
+por contadores mantidos de uma escala para a outra, respeitando descansos
+e afastamentos; nos serviços sequenciados aplica a sequência de dias de
+cada integrante sobre o calendário. A escala pode ser corrigida à mão,
+confirmada, impressa, salva em PDF e exportada para planilha.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -17,7 +17,11 @@ falha() { echo "FALHOU: $*" >&2; exit 1; }
 
 esperados=(
     ./usr/bin/velmora
-    ./usr/share/applications/velmora.desktop
+    ./usr/share/applications/org.velmora.velmora.desktop
+    ./usr/share/metainfo/org.velmora.velmora.metainfo.xml
+    ./usr/share/man/man1/velmora.1.gz
+    ./usr/share/doc/velmora/copyright
+    ./usr/share/doc/velmora/changelog.gz
     ./usr/share/icons/hicolor/scalable/apps/velmora.svg
     ./usr/share/velmora/Manual.Txt
     ./usr/share/velmora/dados-exemplo/Manual.Txt
@@ -38,8 +42,25 @@ dpkg-deb -x "$deb" "$raiz"
 for f in "${esperados[@]}"; do
     grep -qxF "$f" <<<"$lista" || falha "$f não está no pacote"
 done
-grep -q '^Exec=velmora$' "$raiz/usr/share/applications/velmora.desktop" ||
+grep -q '^Exec=velmora$' "$raiz/usr/share/applications/org.velmora.velmora.desktop" ||
     falha "a entrada do menu não chama velmora"
+
+# What a Debian packager checks: lintian with no error and no warning (the info tags that are
+# false positives are overridden in the package, each with its reason), the menu entry, the
+# software centres' entry, and the hardening of the program.
+lintian --pedantic --no-tag-display-limit "$deb" >"$tmp/lintian.txt" 2>&1 || true
+if grep -E '^(E|W): ' "$tmp/lintian.txt"; then
+    falha "lintian achou erros ou avisos no pacote"
+fi
+echo "lintian: $(grep -c '^[IP]: ' "$tmp/lintian.txt" || true) informações, nenhum erro ou aviso"
+desktop-file-validate "$raiz/usr/share/applications/org.velmora.velmora.desktop" ||
+    falha "a entrada do menu não é válida"
+appstreamcli validate --no-net "$raiz/usr/share/metainfo/org.velmora.velmora.metainfo.xml" ||
+    falha "a entrada das centrais de programas não é válida"
+hardening-check "$raiz/usr/bin/velmora" || falha "o programa não foi construído endurecido"
+versao=$(dpkg-deb -f "$deb" Version)
+grep -q "release version=\"$versao\"" "$raiz/usr/share/metainfo/org.velmora.velmora.metainfo.xml" ||
+    falha "a entrada das centrais de programas não tem a versão $versao do pacote"
 
 # First start on an empty home: the program, left running (it waits on the first-start
 # notice), must have made ~/Velmora with the empty data set and the manual.
