@@ -4,6 +4,13 @@
 include(GNUInstallDirs)
 
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripping leaves the compilers' notes (.comment), which an installed program does not need.
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND objcopy --remove-section=.comment
+            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/velmora")
+    endif()
+]])
 install(FILES ${CMAKE_SOURCE_DIR}/dados-exemplo/Manual.Txt
     DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/dados-exemplo/
@@ -13,9 +20,14 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.velmora.velmora.desktop
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The software centres' entry, the manual page and the changelog carry the project's version;
-# the manual page and the changelog go compressed, as every Debian package ships them.
+# The software centres' entry, the manual page and the changelogs carry the project's version;
+# the manual page and the changelogs go compressed, as every Debian package ships them. The
+# package is the project's version with a Debian revision: NEWS.md is the program's own
+# changelog (changelog.gz), and changelog.Debian.gz says what the package changed.
 set(VELMORA_VERSAO ${PROJECT_VERSION})
+set(VELMORA_REVISAO 1)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian ${CMAKE_BINARY_DIR}/pacote/changelog.Debian
+    @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/org.velmora.velmora.metainfo.xml
     ${CMAKE_BINARY_DIR}/pacote/org.velmora.velmora.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/velmora.1 ${CMAKE_BINARY_DIR}/pacote/velmora.1 @ONLY)
@@ -25,12 +37,18 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pacote/changelog.gz
     COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/NEWS.md > ${CMAKE_BINARY_DIR}/pacote/changelog.gz
     DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pacote/changelog.Debian.gz
+    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/pacote/changelog.Debian >
+            ${CMAKE_BINARY_DIR}/pacote/changelog.Debian.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/pacote/changelog.Debian)
 add_custom_target(velmora_documentos_do_pacote ALL
-    DEPENDS ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz ${CMAKE_BINARY_DIR}/pacote/changelog.gz)
+    DEPENDS ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+            ${CMAKE_BINARY_DIR}/pacote/changelog.Debian.gz)
 install(FILES ${CMAKE_BINARY_DIR}/pacote/org.velmora.velmora.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/pacote/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+    ${CMAKE_BINARY_DIR}/pacote/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmora)
@@ -50,6 +68,7 @@ confirmada, impressa, salva em PDF e exportada para planilha.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VELMORA_REVISAO})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the program links come from dpkg-shlibdeps. Qt loads its window-system plugin
 # at run time, so shlibdeps cannot see it; the printed report needs its Arial-metric font.

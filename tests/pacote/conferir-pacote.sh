@@ -57,8 +57,14 @@ desktop-file-validate "$raiz/usr/share/applications/org.velmora.velmora.desktop"
     falha "a entrada do menu não é válida"
 appstreamcli validate --no-net "$raiz/usr/share/metainfo/org.velmora.velmora.metainfo.xml" ||
     falha "a entrada das centrais de programas não é válida"
-hardening-check "$raiz/usr/bin/velmora" || falha "o programa não foi construído endurecido"
+# Control-flow protection is left out of the check: Debian 12's C library start files do not
+# carry its mark, so no program linked there has it (not even /usr/bin/ls); the program's own
+# code is compiled with it.
+hardening-check --nocfprotection "$raiz/usr/bin/velmora" ||
+    falha "o programa não foi construído endurecido"
+# One version: the package's is the program's with a Debian revision.
 versao=$(dpkg-deb -f "$deb" Version)
+versao=${versao%-*}
 grep -q "release version=\"$versao\"" "$raiz/usr/share/metainfo/org.velmora.velmora.metainfo.xml" ||
     falha "a entrada das centrais de programas não tem a versão $versao do pacote"
 
