@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -134,6 +135,34 @@ private:
     StringGrid* m_grade;
 };
 
+// The delegate of a fixed strip: draws as the grid's own delegate does, and never edits. Each
+// view has a delegate of its own: a delegate shared by several views sends the commit of one
+// view's editor to every view, and the others refuse it ("commitData called with an editor
+// that does not belong to this view").
+class DelegadoDaFaixa : public QAbstractItemDelegate {
+public:
+    DelegadoDaFaixa(QAbstractItemDelegate* grade, QObject* pai)
+        : QAbstractItemDelegate(pai), m_grade(grade) {}
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        m_grade->paint(pintor, opcao, indice);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        return m_grade->sizeHint(opcao, indice);
+    }
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override {
+        return m_grade->helpEvent(evento, vista, opcao, indice);
+    }
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        return nullptr;
+    }
+
+private:
+    QAbstractItemDelegate* m_grade;
+};
+
 // The average letter, in pixels, of a face for which the grids' widths show whole what their
 // cells hold (a name of some 27 letters in the roster's name column).
 constexpr double LetraDasLarguras = 4.6;
@@ -248,6 +277,8 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : VistaComLinhas(pai), m_grade(gra
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
+    // Tab and Shift+Tab go to the window's next and previous control; the arrows move inside.
+    setTabKeyNavigation(false);
     connect(grade, &StringGrid::largurasMudaram, this, &Grade::aplicarLarguras);
     connect(grade, &StringGrid::modelReset, this, &Grade::aplicarLarguras);
     connect(grade, &StringGrid::celulaEditada, this, &Grade::editada);
@@ -276,7 +307,7 @@ QTableView* Grade::novaVistaFixa() {
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
     v->setModel(m_grade);
-    v->setItemDelegate(itemDelegate());
+    v->setItemDelegate(new DelegadoDaFaixa(itemDelegate(), v));
     v->horizontalHeader()->setMinimumSectionSize(4);
     v->setFocusPolicy(Qt::NoFocus);
     v->setSelectionMode(QAbstractItemView::NoSelection);
@@ -399,6 +430,20 @@ bool Grade::eventFilter(QObject* objeto, QEvent* evento) {
         QApplication::sendEvent(viewport(), evento);
         return true;
     }
+    // A click on a fixed cell makes it the current cell (no handler hears it, as before): what
+    // is typed next goes nowhere, not into the cell that was current before the click.
+    if (evento->type() == QEvent::MouseButtonPress)
+        for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
+            if (v && objeto == v->viewport()) {
+                const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+                const QModelIndex indice = v->indexAt(ponto);
+                setFocus(Qt::MouseFocusReason);
+                if (indice.isValid()) { // an edit open elsewhere is committed and closed
+                    selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+                    viewport()->update();
+                }
+                return true;
+            }
     return QTableView::eventFilter(objeto, evento);
 }
 
@@ -415,13 +460,19 @@ void Grade::scrollTo(const QModelIndex& indice, ScrollHint dica) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (altura - celula.top()));
 }
 
-// The keyboard never moves the current cell into a fixed row or column.
+// The keyboard never moves the current cell into a fixed row or column. From no current cell,
+// or from a fixed one (a click on it), it goes to the nearest cell of the body.
 QModelIndex Grade::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) {
     const QModelIndex destino = QTableView::moveCursor(acao, modificadores);
-    if (destino.isValid() &&
-        (destino.row() < m_grade->fixedRows() || destino.column() < m_grade->fixedCols()))
-        return currentIndex();
-    return destino;
+    const int fixasC = m_grade->fixedCols(), fixasL = m_grade->fixedRows();
+    const auto noCorpo = [&](const QModelIndex& i) {
+        return i.isValid() && i.row() >= fixasL && i.column() >= fixasC;
+    };
+    if (!destino.isValid() || noCorpo(destino)) return destino;
+    if (noCorpo(currentIndex())) return currentIndex();
+    const QModelIndex corpo =
+        m_grade->index(std::max(destino.row(), fixasL), std::max(destino.column(), fixasC));
+    return corpo.isValid() ? corpo : currentIndex();
 }
 
 void Grade::definirAvisos(const QHash<QPoint, QString>& avisos) {
@@ -497,7 +548,23 @@ void Grade::mouseDoubleClickEvent(QMouseEvent* evento) {
 
 void Grade::keyPressEvent(QKeyEvent* evento) {
     emit tecla(evento->key());
+    if (m_teclasDaJanela.contains(evento->key())) return; // the window's own action
     QTableView::keyPressEvent(evento);
+}
+
+void Grade::reservarTeclas(const QList<int>& teclas) {
+    m_teclasDaJanela = teclas;
+}
+
+// Tab or Shift+Tab in a cell's editor ends the edit (keeping the text) and leaves the grid, as
+// they do outside an edit, instead of opening the next cell.
+void Grade::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) {
+    const bool proximo = dica == QAbstractItemDelegate::EditNextItem;
+    const bool anterior = dica == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, proximo || anterior ? QAbstractItemDelegate::NoHint : dica);
+    if (!proximo && !anterior) return;
+    setFocus(proximo ? Qt::TabFocusReason : Qt::BacktabFocusReason); // the chain goes on from here
+    focusNextPrevChild(proximo);
 }
 
 void Grade::focusOutEvent(QFocusEvent* evento) {
@@ -557,6 +624,7 @@ GrupoOpcoes::GrupoOpcoes(const QString& nome, const QString& titulo, const QStri
         auto* botao = new QRadioButton(itens[i], this);
         botao->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(i));
         m_grupo.addButton(botao, i);
+        botao->installEventFilter(this);
         disposicao->addWidget(botao);
     }
     disposicao->addStretch();
@@ -569,6 +637,53 @@ GrupoOpcoes::GrupoOpcoes(const QString& nome, const QString& titulo, const QStri
             depois->window() == window())
             emit saiu();
     });
+}
+
+bool GrupoOpcoes::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* botao = qobject_cast<QAbstractButton*>(objeto);
+    if (botao && evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->modifiers() & ~Qt::KeypadModifier) return QGroupBox::eventFilter(objeto, evento);
+        if (tecla(botao, k->key(), k->text())) return true;
+    }
+    return QGroupBox::eventFilter(objeto, evento);
+}
+
+// The keys of an item: each choice runs a window's action, so moving through the list must
+// not choose what it passes over.
+bool GrupoOpcoes::tecla(QAbstractButton* botao, int tecla, const QString& texto) {
+    const QList<QAbstractButton*> botoes = m_grupo.buttons();
+    auto escolher = [this](QAbstractButton* b) {
+        if (b->isVisible() && b->isEnabled()) clicarItem(m_grupo.id(b));
+    };
+    switch (tecla) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        const int passo = tecla == Qt::Key_Up || tecla == Qt::Key_Left ? -1 : 1;
+        for (qsizetype i = botoes.indexOf(botao) + passo; i >= 0 && i < botoes.size(); i += passo)
+            if (botoes[i]->isVisible() && botoes[i]->isEnabled()) {
+                botoes[i]->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        escolher(botao);
+        return true;
+    default:
+        break;
+    }
+    if (texto.size() == 1 && texto[0].isDigit())
+        for (QAbstractButton* b : botoes)
+            if (b->text().startsWith(texto + u'.')) {
+                escolher(b);
+                return true;
+            }
+    return false;
 }
 
 void GrupoOpcoes::setItemIndex(int indice) {
@@ -645,6 +760,17 @@ QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai) {
     auto* rotulo = new QLabel(texto, pai);
     rotulo->setObjectName(nome);
     return rotulo;
+}
+
+QString DicaDoEnter(const QString& nomeDoCampo) {
+    return QStringLiteral("Tecla: Enter no campo %1").arg(nomeDoCampo);
+}
+
+void EnterAciona(QLineEdit& campo, QPushButton& botao, const QString& nomeDoCampo) {
+    botao.setToolTip(DicaDoEnter(nomeDoCampo));
+    QObject::connect(&campo, &QLineEdit::returnPressed, &botao, [&botao] {
+        if (botao.isVisible() && botao.isEnabled()) botao.click();
+    });
 }
 
 void PreencherListaServicos(QComboBox& lista) {

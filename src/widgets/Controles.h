@@ -57,6 +57,10 @@ public:
     // The focus leaves the grid (emits saiu).
     void sair();
 
+    // Keys the window acts on by itself in this grid (its handler gets them through tecla): they
+    // neither open the cell's editor nor move the current cell.
+    void reservarTeclas(const QList<int>& teclas);
+
     void definirCores(const QColor& fundo, const QColor& texto);
     // A row drawn as a thin strip without text (numbers for the program, not for the user).
     void linhaFina(int row);
@@ -82,6 +86,7 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
     QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
@@ -103,6 +108,7 @@ private:
     bool m_montada = false;
     int m_col = 0, m_row = 0;
     QList<int> m_linhasFinas;
+    QList<int> m_teclasDaJanela;
 };
 
 // An edit field. Refuses text the data files cannot hold (outside Windows-1252). Entering it
@@ -127,7 +133,9 @@ protected:
 };
 
 // A radio group with a caption and numbered items. Setting the item index from code is not a
-// click: only a person's click (or clicarItem) emits clicado.
+// click: only a person's click (or clicarItem) emits clicado. From the keyboard the arrows
+// move between the items without choosing one; Space or Enter chooses the item in focus, and
+// the digit of a numbered item ("3. ...") chooses it at once.
 class GrupoOpcoes : public QGroupBox {
     Q_OBJECT
 public:
@@ -144,7 +152,11 @@ signals:
     void clicado(int indice);
     void saiu();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    bool tecla(QAbstractButton* botao, int tecla, const QString& texto);
     QButtonGroup m_grupo;
     int m_indice = -1;
 };
@@ -187,6 +199,12 @@ void VisaoCompacta(Grade& visao);
 // A push button and a label with their objectName, as every window builds them.
 QPushButton* NovoBotao(const QString& nome, const QString& texto, QWidget* pai);
 QLabel* NovoRotulo(const QString& nome, const QString& texto, QWidget* pai);
+
+// Enter in the field clicks the button (while it is shown and enabled), the field's natural
+// action; the button's tooltip names the key and the field ("Tecla: Enter no campo Número").
+void EnterAciona(QLineEdit& campo, QPushButton& botao, const QString& nomeDoCampo);
+// The tooltip text of a button clicked by Enter in a field.
+QString DicaDoEnter(const QString& nomeDoCampo);
 
 // Fills a list with the names of the 11 service slots, in slot order.
 void PreencherListaServicos(QComboBox& lista);

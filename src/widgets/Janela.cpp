@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,13 +23,48 @@ const QList<Janela*>& Janela::pilhaModal() {
     return g_pilha;
 }
 
+namespace {
+const QString TeclaDeSaida = QStringLiteral("Tecla: Esc");
+
+bool EhDeSaida(const QPushButton* botao) {
+    return botao->text() == QLatin1String("Sair") ||
+           botao->text().startsWith(QLatin1String("Sair "));
+}
+} // namespace
+
 // Qt gives a dialog a default button that Enter clicks; the program's windows have none, so
-// Enter typed in a field never saves or deletes by accident.
+// Enter typed in a field never saves or deletes by accident. The exit buttons say their key.
 static void SemBotaoPadrao(QWidget* janela) {
     for (QPushButton* botao : janela->findChildren<QPushButton*>()) {
         botao->setAutoDefault(false);
         botao->setDefault(false);
+        if (EhDeSaida(botao) && botao->toolTip().isEmpty()) botao->setToolTip(TeclaDeSaida);
     }
+}
+
+// Each opening starts from the window's first control, not from where the last one left the
+// focus (not a keyboard entry into it: no field takes it as a click).
+static void FocarPrimeiro(QWidget& janela) {
+    for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain())
+        if (w->window() == &janela && w->isVisibleTo(&janela) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+QPushButton* Janela::BotaoDeSaida() const {
+    for (QPushButton* botao : findChildren<QPushButton*>())
+        if (EhDeSaida(botao) && botao->isVisibleTo(this) && botao->isEnabled()) return botao;
+    return nullptr;
+}
+
+void Janela::reject() {
+    if (!m_aberta) return;
+    if (QPushButton* sair = BotaoDeSaida())
+        sair->click();
+    else
+        Fechar();
 }
 
 void Janela::MostrarModal() {
@@ -41,6 +77,7 @@ void Janela::MostrarModal() {
     show();
     raise();
     activateWindow();
+    FocarPrimeiro(*this); // FormActivate may put it elsewhere
     Despachar([this] { FormActivate(); });
     Dialogos::atual().executarModal(*this);
     if (m_aberta) Encerrar(); // the loop ended some other way (the program is ending)
@@ -73,6 +110,17 @@ void Janela::Encerrar() {
     m_aberta = false;
     hide();
     emit fechada();
+}
+
+void Janela::keyPressEvent(QKeyEvent* evento) {
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    const auto modificadores = evento->modifiers() & ~Qt::KeypadModifier; // the keypad's Enter
+    if (enter && modificadores == Qt::NoModifier)
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao && botao->isEnabled()) {
+            botao->click();
+            return;
+        }
+    QDialog::keyPressEvent(evento);
 }
 
 void Janela::closeEvent(QCloseEvent* evento) {

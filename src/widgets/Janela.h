@@ -12,6 +12,8 @@
 // handler, its text is shown, the program goes on, and the grids are refreshed once.
 
 #include <QDialog>
+
+class QPushButton;
 #include <functional>
 
 class Janela : public QDialog {
@@ -34,6 +36,10 @@ public:
     void Fechar();
     bool aberta() const { return m_aberta; }
 
+    // The button that leaves the window: the one shown and enabled whose caption begins with
+    // "Sair"; nullptr when there is none.
+    virtual QPushButton* BotaoDeSaida() const;
+
     // The open modal windows, innermost last.
     static const QList<Janela*>& pilhaModal();
 
@@ -42,7 +48,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    void reject() override {} // Esc does not close a window of this program
+    // Enter on a button in focus clicks it (Enter in a field clicks nothing).
+    void keyPressEvent(QKeyEvent* evento) override;
+    // Esc: what the window's exit button does (BotaoDeSaida), with its questions; a window
+    // without one closes as its close button does.
+    void reject() override;
 
 private:
     void Encerrar(); // FormClose and hidden, with no question

@@ -7,9 +7,53 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
+
+// Typed as a person types: each key where the focus is when it is pressed.
+void Digitar(const QString& texto) {
+    for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+// A key pressed where the focus is; the editor commits Enter after the key is handled.
+void Pressionar(Qt::Key tecla) {
+    QTest::keyClick(QApplication::focusWidget(), tecla);
+    QApplication::processEvents();
+}
+
+// A window as the program lays one out: a field, a grid with a fixed row and column, a
+// button; shown and active, the focus in the grid on cell (1, 1).
+struct JanelaComGrade {
+    QWidget janela;
+    QLineEdit antes{&janela};
+    StringGrid grade{QStringLiteral("SGTeste"), 4, 4, &janela};
+    Grade* visao;
+    QPushButton* depois; // made after the grid: the focus chain is the order of creation
+    JanelaComGrade() {
+        grade.setFixedCols(1);
+        grade.setFixedRows(1);
+        grade.setEditavel(true);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) grade.setCell(c, r, QStringLiteral("%1%2").arg(c).arg(r));
+        grade.atualizarVisao();
+        visao = new Grade(&grade, &janela);
+        depois = new QPushButton(QStringLiteral("depois"), &janela);
+        auto* layout = new QVBoxLayout(&janela);
+        layout->addWidget(&antes);
+        layout->addWidget(visao);
+        layout->addWidget(depois);
+        janela.show();
+        janela.activateWindow();
+        ativa = QTest::qWaitForWindowActive(&janela);
+        visao->setFocus();
+        visao->selecionar(1, 1);
+    }
+    ~JanelaComGrade() { janela.hide(); } // an edit left open ends while its grid is alive
+    bool ativa = false;
+};
 
 class TstGrade : public QObject {
     Q_OBJECT
@@ -157,6 +201,68 @@ private slots:
         const QImage obtida = nossa.viewport()->grab().toImage();
         QCOMPARE(obtida.size(), esperada.size());
         QVERIFY(obtida == esperada);
+    }
+
+    // Tab and Shift+Tab leave the grid for the next and previous control, from a cell and
+    // from an open edit (which keeps what was typed); the arrows move inside; typing or F2
+    // opens the cell, Enter ends the edit. No edit is committed to a view it does not belong
+    // to (the fixed strips have delegates of their own).
+    void teclado() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData")));
+        JanelaComGrade t;
+        QVERIFY(t.ativa);
+        QTest::keyClick(t.visao, Qt::Key_Right);
+        QTest::keyClick(t.visao, Qt::Key_Down);
+        QCOMPARE(QPoint(t.visao->col(), t.visao->row()), QPoint(2, 2));
+        QTest::keyClick(t.visao, Qt::Key_Up);
+        QTest::keyClick(t.visao, Qt::Key_Up); // never into the fixed row
+        QCOMPARE(QPoint(t.visao->col(), t.visao->row()), QPoint(2, 1));
+        Digitar(QStringLiteral("ab"));
+        Pressionar(Qt::Key_Return);
+        QCOMPARE(t.grade.cell(2, 1), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), t.visao);
+        QTest::keyClick(t.visao, Qt::Key_F2);
+        Digitar(QStringLiteral("c"));
+        Pressionar(Qt::Key_Tab);
+        QCOMPARE(t.grade.cell(2, 1), QStringLiteral("c")); // F2 selects the text typed over
+        QCOMPARE(QApplication::focusWidget(), t.depois);
+        QTest::keyClick(t.depois, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), t.visao);
+        QTest::keyClick(t.visao, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &t.antes);
+        QCOMPARE(QPoint(t.visao->col(), t.visao->row()), QPoint(2, 1));
+    }
+
+    // A click on a fixed cell makes it current: what is typed next changes no cell (it went
+    // into the cell current before the click).
+    void cliqueNaColunaFixa() {
+        JanelaComGrade t;
+        QVERIFY(t.ativa);
+        QTableView* faixa = nullptr;
+        for (QTableView* v : t.visao->findChildren<QTableView*>())
+            if (v->isVisible() && v->width() < t.visao->width()) faixa = v;
+        QVERIFY(faixa);
+        const QRect celula = faixa->visualRect(t.grade.index(2, 0));
+        QTest::mouseClick(faixa->viewport(), Qt::LeftButton, {}, celula.center());
+        Digitar(QStringLiteral("zz"));
+        Pressionar(Qt::Key_Return);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(t.grade.cell(c, r), QStringLiteral("%1%2").arg(c).arg(r));
+        QCOMPARE(t.visao->currentIndex(), t.grade.index(2, 0));
+    }
+
+    // Keys the window keeps for itself neither open the cell nor move it; the window hears them.
+    void teclasDaJanela() {
+        JanelaComGrade t;
+        QVERIFY(t.ativa);
+        t.visao->reservarTeclas({Qt::Key_F2});
+        QSignalSpy teclas(t.visao, &Grade::tecla);
+        QTest::keyClick(t.visao, Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), t.visao);
+        QVERIFY(!t.visao->findChild<QLineEdit*>()); // no cell editor
+        QCOMPARE(teclas.size(), 1);
+        QCOMPARE(teclas.first().first().toInt(), int(Qt::Key_F2));
     }
 
     void editorRecusaAoDigitar() {
