@@ -12,4 +12,6 @@ else
     pasta=dados
     [ -d "$pasta" ] || cp -r dados-exemplo "$pasta"
 fi
-exec ./build/src/app/velmora "$(cd "$pasta" && pwd)"
+# The folder as an absolute path, existing or not: the program itself asks to create a missing
+# one and says when it is a file.
+exec ./build/src/app/velmora "$(realpath -m -- "$pasta")"

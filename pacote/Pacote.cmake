@@ -55,6 +55,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
+# The package carries the version of the project() line, the one the program prints.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Velmora)
 set(CPACK_PACKAGE_CONTACT "Equipe Velmora <velmora@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "escalas de serviço do pessoal de uma pequena organização")

@@ -5,6 +5,7 @@
 // in the folder it was started in.
 
 #include "app/AberturaDaPasta.h"
+#include "app/Argumentos.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Mensagens.h"
@@ -31,15 +32,14 @@ void InstalarTraducoesDoQt(QApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer on the terminal, before anything needs a display.
+    if (const std::optional<int> saida = ResponderNoTerminal(argc, argv, stdout, stderr))
+        return *saida;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     InstalarTraducoesDoQt(app);
     const QStringList argumentos = QApplication::arguments();
-    if (argumentos.size() > 1 && !QDir::setCurrent(argumentos[1])) {
-        Dialogos::atual().mensagem(
-            QStringLiteral("Pasta de dados não encontrada: %1").arg(argumentos[1]));
-        return 1;
-    }
+    if (argumentos.size() > 1 && !EntrarNaPastaDeDados(argumentos[1])) return 1;
     const QString instalacao = PastaDaInstalacao(QApplication::applicationDirPath(),
                                                  QStringLiteral(VELMORA_COMPARTILHADOS));
     if (argumentos.size() <= 1 && !instalacao.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
+#include "app/Argumentos.h"
 #include "app/Janelas.h"
 #include "app/UManual.h"
 #include "app/UPrincipal.h"
@@ -10,6 +11,7 @@
 #include "widgets/Controles.h"
 #include "widgets/Navegacao.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@ private slots:
         QVERIFY(dialogos.mensagens.isEmpty());
         auto* p = janelas().FPrincipal;
         QCOMPARE(p->windowTitle(), QStringLiteral("Sistema Velmora"));
+        QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(p->PgCtrl->currentWidget(), p->TSInicio);
         QCOMPARE(p->Memo1->toPlainText().split(u'\n').size(), 16);
         QCOMPARE(VetServ[SemServico].NomeServ, QStringLiteral("Sem serviço"));
@@ -153,6 +156,36 @@ private slots:
         QCOMPARE(CodManual, codigo);
     }
 
+    // Esc closes every window as its exit button does (whose tooltip names the key); in the
+    // main window it does nothing. Every window shows the program's icon.
+    void escFechaCadaJanela_data() {
+        QTest::addColumn<QString>("janela");
+        for (const char* nome : {"FGEscalar", "FCadPesInd", "FCadPesCol", "FCadServ", "FDadosServ",
+                                 "FPosNaSeqInd", "FPosNaSeqCol", "FRelatorio", "FManual",
+                                 "FForaGrdSeq", "FQuantVirtuais", "FTransDados"})
+            QTest::newRow(nome) << QString::fromLatin1(nome);
+    }
+    void escFechaCadaJanela() {
+        QFETCH(QString, janela);
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        janelas().criar();
+        janelas().FPrincipal->Mostrar();
+        QTest::keyClick(janelas().FPrincipal, Qt::Key_Escape);
+        QVERIFY(janelas().FPrincipal->aberta());
+        bool fechou = false;
+        QString dica;
+        dialogos.aoAbrir(janela, [&](Janela& j) {
+            QVERIFY(!j.windowIcon().isNull());
+            if (QPushButton* sair = j.BotaoDeSaida()) dica = sair->toolTip();
+            QTest::keyClick(j.focusWidget() ? j.focusWidget() : &j, Qt::Key_Escape);
+            fechou = !j.aberta();
+        });
+        janelas().porNome(janela)->MostrarModal();
+        QVERIFY(fechou);
+        if (!dica.isEmpty()) QCOMPARE(dica, QStringLiteral("Tecla: Esc"));
+    }
+
     void enterNaoClicaBotao() {
         PastaDeDados pasta(PastaDeDados::demo());
         DialogosTeste dialogos;
@@ -179,9 +212,50 @@ private slots:
         });
         AbrirManual();
         QCOMPARE(dialogos.mensagens,
-                 QStringList{"Não foi possível ler o arquivo Manual.Txt: File not found"});
+                 QStringList{"Não foi possível ler o arquivo Manual.Txt: o arquivo não existe"});
         QVERIFY(!visivel);
         QCOMPARE(itens, 0);
+    }
+
+    // The folder named on the command line: a missing one is created only on "Sim", a file is
+    // said to be a file; the working folder changes only when the folder is entered.
+    void pastaDaLinhaDeComando_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("resposta");
+        QTest::addColumn<bool>("entra");
+        QTest::addColumn<QStringList>("perguntas");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString pergunta = QStringLiteral(
+            "A pasta de dados %1 não existe.\nDeseja criá-la com um conjunto de arquivos vazios?");
+        QTest::newRow("existente") << "pasta" << false << true << QStringList() << QStringList();
+        QTest::newRow("ausente, não")
+            << "nova/funda" << false << false << QStringList{pergunta} << QStringList();
+        QTest::newRow("ausente, sim")
+            << "nova/funda" << true << true << QStringList{pergunta} << QStringList();
+        QTest::newRow("arquivo") << "arquivo.txt" << false << false << QStringList()
+                                 << QStringList{"%1 é um arquivo, não uma pasta de dados."};
+    }
+    void pastaDaLinhaDeComando() {
+        QFETCH(QString, caso);
+        QFETCH(bool, resposta);
+        QFETCH(bool, entra);
+        QFETCH(QStringList, perguntas);
+        QFETCH(QStringList, mensagens);
+        PastaDeDados raiz;
+        QDir().mkpath(raiz.caminho("pasta"));
+        raiz.escrever("arquivo.txt", "x");
+        const QString alvo = raiz.caminho(caso);
+        const QString nativo = QDir::toNativeSeparators(alvo);
+        DialogosTeste dialogos;
+        if (!perguntas.isEmpty()) dialogos.respostas.enqueue(resposta);
+        const QString antes = QDir::currentPath();
+        QCOMPARE(EntrarNaPastaDeDados(alvo), entra);
+        for (QString& p : perguntas) p = p.arg(nativo);
+        for (QString& m : mensagens) m = m.arg(nativo);
+        QCOMPARE(dialogos.perguntas, perguntas);
+        QCOMPARE(dialogos.mensagens, mensagens);
+        QCOMPARE(QDir::currentPath(), entra ? QDir(alvo).canonicalPath() : antes);
+        QCOMPARE(QFileInfo(alvo).isDir(), caso != "arquivo.txt" && (entra || caso == "pasta"));
     }
 
     void manualComMarcaDeOrdem_data() {
