@@ -116,7 +116,7 @@ QStringList RecuperarDados(const QString& origem) {
     } catch (const ErroVelmora& erro) {
         throw ErroVelmora(QStringLiteral("A recuperação não foi feita: %1. Os dados não foram "
                                          "alterados.")
-                              .arg(erro.textoDaPlataforma()));
+                              .arg(erro.mensagem()));
     }
     return ausentes;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace Texto1252 {
 
@@ -108,8 +109,11 @@ QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo) {
 QByteArray LerArquivoBruto(const QString& nomeArquivo) {
     if (const QByteArray* retido = GravacaoConjunta::retido(nomeArquivo)) return *retido;
     QFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroVelmora(FraseDeLeitura(nomeArquivo), QStringLiteral("File not found"));
+    errno = 0;
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        const int erro = ErroDoArquivo(nomeArquivo, errno);
+        throw ErroVelmora(FraseDeLeitura(nomeArquivo), MotivoDaFalhaDeArquivo(erro, false));
+    }
     return arquivo.readAll();
 }
 

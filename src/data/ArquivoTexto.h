@@ -27,7 +27,7 @@ bool representavel(const QString& texto);
 QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo);
 
 // Reads a data file from the program's working folder. A missing or unreadable file throws
-// "Não foi possível ler o arquivo X: File not found". Reading past the end gives empty lines
+// "Não foi possível ler o arquivo X: o arquivo não existe". Reading past the end gives empty lines
 // and 0 for integer fields. A number that does not convert names the file and its line:
 // "Não foi possível ler o arquivo X, linha 5: 'x' is not a valid integer value".
 class LeitorLinhas {
@@ -71,11 +71,11 @@ private:
     QByteArray m_bytes;
 };
 
-// Reads a whole file as bytes; throws "Não foi possível ler o arquivo X: File not found" when
+// Reads a whole file as bytes; throws "Não foi possível ler o arquivo X: o arquivo não existe" when
 // it cannot be opened.
 QByteArray LerArquivoBruto(const QString& nomeArquivo);
 // Writes bytes atomically (held back while a GravacaoConjunta is open); throws "Não foi
-// possível gravar o arquivo X: Cannot create file ..." when the file cannot be created.
+// possível gravar o arquivo X: <why>" when the file cannot be written.
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);
 // A file the user asked for outside the data folder (an exported roster): written over as a
 // whole, a failure leaving the old file as it was. False when it could not be written.

@@ -1,9 +1,9 @@
 #pragma once
 // One loader and one saver per data file, each the mirror of the other. Files are opened by
 // their bare name in the working folder (the data folder). Loaders throw "Não foi possível ler
-// o arquivo X: File not found" for a missing file and, for a number that does not convert, the
-// conversion's text after the file's name and line; what they filled before stays filled. Savers
-// write the whole table over the file atomically.
+// o arquivo X: o arquivo não existe" for a missing file and, for a number that does not convert,
+// the conversion's text after the file's name and line; what they filled before stays filled.
+// Savers write the whole table over the file atomically.
 
 #include "data/UGlobal.h"
 

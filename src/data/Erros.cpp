@@ -1,6 +1,8 @@
 #include "data/Erros.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
 
 namespace {
 // The places of the open LocalDoErro, innermost last. The program has one thread; each thread
@@ -35,6 +37,50 @@ QString FraseDeLeitura(const QString& arquivo) {
 QString FraseDeGravacao(const QString& arquivo) {
     return QStringLiteral("Não foi possível gravar o arquivo %1")
         .arg(QDir::toNativeSeparators(arquivo));
+}
+
+QString MotivoDaFalhaDeArquivo(int erroDoSistema, bool gravando) {
+    switch (erroDoSistema) {
+    case ENOENT:
+        return gravando ? QStringLiteral("a pasta não existe")
+                        : QStringLiteral("o arquivo não existe");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão para acessá-lo");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("o disco está cheio");
+    case EROFS:
+        return QStringLiteral("a unidade só permite leitura");
+    case EISDIR:
+        return QStringLiteral("há uma pasta com esse nome");
+    case ENOTDIR:
+        return QStringLiteral("o caminho passa por um arquivo onde deveria haver uma pasta");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("há arquivos abertos demais");
+    case EIO:
+        return QStringLiteral("o disco falhou ao ler ou gravar");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("o arquivo está em uso");
+    case ENAMETOOLONG:
+        return QStringLiteral("o nome é longo demais");
+    case 0:
+        return QStringLiteral("o sistema recusou a operação");
+    default:
+        return QStringLiteral("o sistema recusou a operação (erro %1)").arg(erroDoSistema);
+    }
+}
+
+int ErroDoArquivo(const QString& nome, int erroDoSistema) {
+    const QFileInfo info(nome);
+    if (info.isDir()) return EISDIR; // Qt refuses a folder by itself, with no system error
+    if (erroDoSistema != 0) return erroDoSistema;
+    if (!info.absoluteDir().exists() || !info.exists()) return ENOENT;
+    return 0;
 }
 
 void DivisaoPorZero(const QString& oQue) {

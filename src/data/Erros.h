@@ -2,11 +2,11 @@
 // The one error type of the program. File and conversion helpers throw it; routines never
 // catch it; the event dispatcher of the windows shows its text and the program goes on.
 //
-// A text of the platform (the file layer's "File not found", a conversion's "'x' is not a
-// valid integer value") is never shown bare: a Portuguese sentence before it says where the
-// value or file is and what failed, so the user knows what to correct:
+// A text of the platform (a conversion's "'x' is not a valid integer value") is never shown
+// bare: a Portuguese sentence before it says where the value or file is and what failed, so
+// the user knows what to correct; a file that fails says why in Portuguese:
 //     "Data inválida no campo Até: '32/13/2026' is not a valid date"
-//     "Não foi possível ler o arquivo Pessoal.Txt: File not found"
+//     "Não foi possível ler o arquivo Pessoal.Txt: o arquivo não existe"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +55,12 @@ public:
 // a file that could not be read or written.
 QString FraseDeLeitura(const QString& arquivo);
 QString FraseDeGravacao(const QString& arquivo);
+// Why a file could not be read or written, from the system's error number (errno): "o arquivo
+// não existe", "não há permissão para acessá-lo", "o disco está cheio"...
+QString MotivoDaFalhaDeArquivo(int erroDoSistema, bool gravando);
+// The error number of a failure on the file nome: the system's when it gave one, else what the
+// folder shows (a folder of that name, a folder missing), else 0.
+int ErroDoArquivo(const QString& nome, int erroDoSistema);
 
 // Stops with "Não foi possível calcular <oQue>: Division by zero".
 [[noreturn]] void DivisaoPorZero(const QString& oQue);

@@ -4,10 +4,10 @@
 #include "data/Erros.h"
 #include "data/SistemaDeArquivos.h"
 
-#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QStringList>
+#include <cerrno>
 #include <utility>
 
 const QString ArqDiario = QStringLiteral("Velmora.Diario");
@@ -34,21 +34,30 @@ void SincronizarPasta() {
     if (g_sincronizar) DescarregarPasta(QStringLiteral("."));
 }
 
-[[noreturn]] void NaoGravou(const QString& nomeArquivo) {
-    throw ErroVelmora(
-        FraseDeGravacao(nomeArquivo),
-        QStringLiteral("Cannot create file \"%1\"").arg(QDir::toNativeSeparators(nomeArquivo)));
+// erro: the system's error number of the failure (errno).
+[[noreturn]] void NaoGravou(const QString& nomeArquivo, int erro) {
+    throw ErroVelmora(FraseDeGravacao(nomeArquivo), MotivoDaFalhaDeArquivo(erro, true));
 }
 
 void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
     QFile arquivo(nome);
+    errno = 0;
     const bool ok = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                     arquivo.write(bytes) == bytes.size() && SincronizarArquivo(arquivo);
+    const int erro = ErroDoArquivo(nome, errno);
     arquivo.close();
     if (!ok) {
         QFile::remove(nome);
-        NaoGravou(nome);
+        NaoGravou(nome, erro);
     }
+}
+
+// SubstituirArquivo, with the system's error number of a failure in erro.
+bool Substituir(const QString& de, const QString& para, int& erro) {
+    errno = 0;
+    const bool ok = SubstituirArquivo(de, para);
+    erro = ok ? 0 : ErroDoArquivo(para, errno);
+    return ok;
 }
 
 // Only the program's own files may be named by a journal: it is read back from the folder.
@@ -62,9 +71,10 @@ void Colocar(const Retidos& retidos) {
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
-        } catch (...) {
+        } catch (const ErroVelmora& erro) {
             for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
-            NaoGravou(nome);
+            // The file the user knows, not its temporary name; the reason stays.
+            throw ErroVelmora(FraseDeGravacao(nome), erro.textoDaPlataforma());
         }
     if (retidos.size() > 1) {
         QByteArray diario = kCabecalho + '\n';
@@ -77,16 +87,17 @@ void Colocar(const Retidos& retidos) {
             for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
             throw;
         }
-        if (!SubstituirArquivo(temporario, ArqDiario)) {
+        if (int erro = 0; !Substituir(temporario, ArqDiario, erro)) {
             QFile::remove(temporario);
             for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
-            NaoGravou(ArqDiario);
+            NaoGravou(ArqDiario, erro);
         }
         SincronizarPasta();
     }
     // From here the operation has landed: a failure is finished by the next start-up.
     for (const auto& r : retidos)
-        if (!SubstituirArquivo(NomeTemporario(r.first), r.first)) NaoGravou(r.first);
+        if (int erro = 0; !Substituir(NomeTemporario(r.first), r.first, erro))
+            NaoGravou(r.first, erro);
     SincronizarPasta();
     if (retidos.size() > 1) {
         QFile::remove(ArqDiario);

@@ -222,12 +222,13 @@ private slots:
         QTest::newRow("ilegível no meio")
             << "ilegivel"
             << "A recuperação não foi feita: "
-            << QStringList{"ArqResSv5.Txt não pôde ser lido (File not found).",
+            << QStringList{"ArqResSv5.Txt não pôde ser lido (há uma pasta com esse nome).",
                            "não foram alterados"};
         QTest::newRow("não gravável no meio")
             << "gravacao"
             << "A recuperação não foi feita: "
-            << QStringList{": Cannot create file \"ArqResSv9.Txt\". Os dados não foram alterados."};
+            << QStringList{
+                   "ArqResSv9.Txt: há uma pasta com esse nome. Os dados não foram alterados."};
     }
     void recuperarRecusadoOuFalho() {
         QFETCH(QString, caso);

@@ -414,8 +414,9 @@ private slots:
         QFETCH(Acao, ler);
         PastaDeDados pasta;
         // The row's name is the file's.
-        QCOMPARE(Erro(ler), QStringLiteral("Não foi possível ler o arquivo %1: File not found")
-                                .arg(QString::fromUtf8(QTest::currentDataTag())));
+        QCOMPARE(Erro(ler),
+                 QStringLiteral("Não foi possível ler o arquivo %1: o arquivo não existe")
+                     .arg(QString::fromUtf8(QTest::currentDataTag())));
     }
 
     void numeroInvalido_data() {

@@ -1,6 +1,6 @@
-// The platform's texts ("File not found", "'x' is not a valid integer value", "Division by
-// zero", "Cannot create file ...") never reach the user bare: each source puts the sentence
-// that says where and what failed before it, and the platform's text follows unchanged.
+// The platform's texts ("'x' is not a valid integer value", "Division by zero") never reach the
+// user bare: each source puts the sentence that says where and what failed before it, and the
+// platform's text follows unchanged. A file that fails says why in Portuguese.
 
 #include "apoio/ArquivosDeDados.h"
 #include "apoio/ErroDaAcao.h"
@@ -38,19 +38,19 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("plataforma");
 
-        const QString ausente = QStringLiteral("File not found");
+        const QString ausente = QStringLiteral("o arquivo não existe");
         QTest::newRow("leitura: arquivo ausente")
-            << Acao(LerPessoal) << "Não foi possível ler o arquivo Pessoal.Txt: File not found"
-            << ausente;
+            << Acao(LerPessoal)
+            << "Não foi possível ler o arquivo Pessoal.Txt: o arquivo não existe" << ausente;
         QTest::newRow("leitura: a frase do arquivo vence a do campo") << Acao([] {
             const LocalDoErro local(QStringLiteral("no campo Até"));
             LerArqResSv(3);
-        }) << "Não foi possível ler o arquivo ArqResSv3.Txt: File not found"
+        }) << "Não foi possível ler o arquivo ArqResSv3.Txt: o arquivo não existe"
                                                                       << ausente;
 
         // A path is shown as the system writes it: falta\Pessoal.Txt on Windows.
         const QString falta = QDir::toNativeSeparators(QStringLiteral("falta/Pessoal.Txt"));
-        const QString semPasta = QStringLiteral("Cannot create file \"%1\"").arg(falta);
+        const QString semPasta = QStringLiteral("a pasta não existe");
         QTest::newRow("gravação: sozinha")
             << Acao([] { GravarArquivoBruto(QStringLiteral("falta/Pessoal.Txt"), "1\r\n"); })
             << "Não foi possível gravar o arquivo " + falta + ": " + semPasta << semPasta;
@@ -61,6 +61,17 @@ private slots:
             gravacao.concluir();
         }) << "Não foi possível gravar o arquivo " + falta + ": " + semPasta
                                             << semPasta;
+
+        QTest::newRow("gravação: uma pasta com o nome") << Acao([] {
+            QDir().mkdir(QStringLiteral("Servicos.Txt"));
+            GravarArquivoBruto(QStringLiteral("Servicos.Txt"), "1\r\n");
+        }) << "Não foi possível gravar o arquivo Servicos.Txt: há uma pasta com esse nome"
+                                                        << "há uma pasta com esse nome";
+        QTest::newRow("leitura: uma pasta com o nome") << Acao([] {
+            QDir().mkdir(QStringLiteral("Pessoal.Txt"));
+            LerPessoal();
+        }) << "Não foi possível ler o arquivo Pessoal.Txt: há uma pasta com esse nome"
+                                                       << "há uma pasta com esse nome";
 
         QTest::newRow("linha de arquivo: contador")
             << Acao([] {

@@ -111,11 +111,12 @@ private slots:
         PastaDeDados pasta(PastaDeDados::demo());
         const QByteArray bom = pasta.ler(arquivo);
         QFile::remove(pasta.caminho(arquivo));
-        QCOMPARE(Erro(CarregarDadosIniciais),
-                 QStringLiteral("Não foi possível ler o arquivo %1: File not found").arg(arquivo));
-        for (const QString& nome : {"ArqDiversos.Txt", "Pessoal.Txt", "Servicos.Txt",
-                                    "ArqQuantPes.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
-            QCOMPARE(Gravavel(nome), !naoLidos.contains(nome));
+        QCOMPARE(
+            Erro(CarregarDadosIniciais),
+            QStringLiteral("Não foi possível ler o arquivo %1: o arquivo não existe").arg(arquivo));
+        for (const char* nome : {"ArqDiversos.Txt", "Pessoal.Txt", "Servicos.Txt",
+                                 "ArqQuantPes.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
+            QCOMPARE(Gravavel(nome), !naoLidos.contains(QString::fromLatin1(nome)));
         // The message names the file that failed, the one to repair.
         for (const QString& nome : naoLidos)
             QCOMPARE(Erro([&] { ExigirGravavel({nome}); }), MensagemArquivoNaoLido(arquivo));

@@ -123,8 +123,9 @@ private slots:
         QCOMPARE(g.cell(0, 2), QStringLiteral("203"));
         QCOMPARE(g.cell(0, 3), QString());
         NaJanelaModal(dialogos, janelas().FForaGrdSeq, [&](TFForaGrdSeq&) {});
-        QCOMPARE(dialogos.mensagens,
-                 QStringList{"Não foi possível ler o arquivo ArqResSeq5.Txt: File not found"});
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList{"Não foi possível ler o arquivo ArqResSeq5.Txt: o arquivo não existe"});
     }
 };
 

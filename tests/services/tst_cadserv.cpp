@@ -485,8 +485,9 @@ private slots:
         bool aberta = false;
         NoCadServ(dialogos, [&](TFCadServ& j) { aberta = j.aberta(); });
         QVERIFY(aberta);
-        QCOMPARE(dialogos.mensagens,
-                 QStringList{"Não foi possível ler o arquivo ArqDescricao.Txt: File not found"});
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList{"Não foi possível ler o arquivo ArqDescricao.Txt: o arquivo não existe"});
     }
 };
 

@@ -438,7 +438,7 @@ private slots:
             j.BExcluir->click();
         });
         QCOMPARE(dialogos.mensagens,
-                 QStringList{"Não foi possível ler o arquivo Pessoal.Txt: File not found"});
+                 QStringList{"Não foi possível ler o arquivo Pessoal.Txt: o arquivo não existe"});
         QCOMPARE(pasta.arquivosDeDados(), antes);
         QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
         QCOMPARE(VetPes[1].Numero, QStringLiteral("101")); // the register in memory is kept
@@ -454,10 +454,11 @@ private slots:
             QFile::rename(pasta.caminho("guardado"), pasta.caminho("ArqResSeq4.Txt"));
             j.BGravar->click(); // the choice did not load the table: nothing is written
         });
-        QCOMPARE(dialogos.mensagens,
-                 QStringList({"Não foi possível ler o arquivo ArqResSeq4.Txt: File not found\n" +
-                                  MensagemArquivoNaoLido("ArqResSeq4.Txt"),
-                              "Deve ser selecionado um serviço"}));
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList({"Não foi possível ler o arquivo ArqResSeq4.Txt: o arquivo não existe\n" +
+                             MensagemArquivoNaoLido("ArqResSeq4.Txt"),
+                         "Deve ser selecionado um serviço"}));
         QCOMPARE(pasta.ler("ArqResSeq4.Txt"), sequencia);
         QCOMPARE(pasta.ler("Servicos.Txt"), antes["Servicos.Txt"]);
     }
