@@ -125,22 +125,115 @@ int UnidadeDaImpressao(int escala, int larguraDaPagina) {
     return int(std::nearbyint(double(escala) * double(larguraDaPagina) / 2400.0));
 }
 
-QList<TextoImpresso> DisporImpressao(const QStringList& linhas, int k, int alturaDaPagina) {
-    QList<TextoImpresso> textos;
-    int pagina = 1;
-    const int topo = 150 * k + 80 * k;
-    const int limite = alturaDaPagina - 150 * k;
-    textos.append({TituloImpressao, 950 * k, 150 * k, pagina});
-    int y = topo;
-    for (qsizetype i = 2; i < linhas.size(); ++i) {
-        // A new page only when this one already holds a line, so a tiny page still ends.
-        if (k > 0 && y > topo && y + AlturaDaFonte(k) > limite) {
-            ++pagina;
-            textos.append({TituloImpressao, 950 * k, 150 * k, pagina});
-            y = topo;
+QString SubtituloDaImpressao(const QString& servico, const QStringList& linhas) {
+    QString primeiro, ultimo;
+    for (qsizetype i = 1; i < linhas.size(); ++i)
+        if (linhas[i - 1].isEmpty() && !linhas[i].isEmpty()) {
+            const QString dia = linhas[i].section(QStringLiteral(" - "), 0, 0);
+            if (primeiro.isEmpty()) primeiro = dia;
+            ultimo = dia;
         }
-        textos.append({linhas[i], 100 * k, y, pagina});
-        y += 50 * k;
+    QString texto = servico.trimmed();
+    if (!primeiro.isEmpty()) texto += QStringLiteral(" - de %1 a %2").arg(primeiro, ultimo);
+    return texto;
+}
+
+QString TextoDaPagina(int pagina, int paginas) {
+    return QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas);
+}
+
+namespace {
+
+// The days of the report: from the third line on, each run of lines between empty ones.
+QList<QStringList> DiasDoRelatorio(const QStringList& linhas) {
+    QList<QStringList> dias;
+    bool novo = true;
+    for (qsizetype i = 2; i < linhas.size(); ++i) {
+        if (linhas[i].isEmpty()) {
+            novo = true;
+            continue;
+        }
+        if (novo) dias.append(QStringList());
+        novo = false;
+        dias.last() << linhas[i];
+    }
+    return dias;
+}
+
+// Where the lines go: the columns of the pages, top to bottom, left to right.
+class Colunas {
+public:
+    Colunas(int k, const QSize& pagina, int larguraDaColuna)
+        : m_k(k), m_topo(285 * k), m_limite(pagina.height() - 150 * k), m_y(m_topo) {
+        const int util = pagina.width() - 200 * k + EntreColunas * k;
+        m_quantas = std::max(1, util / std::max(1, larguraDaColuna));
+        m_passo = std::max(larguraDaColuna, util / m_quantas);
+    }
+    bool vazia() const { return m_y == m_topo; }
+    // Whether n more lines end above the bottom margin.
+    bool cabe(int n) const { return m_y + (n - 1) * 50 * m_k + AlturaDaFonte(m_k) <= m_limite; }
+    void proxima() {
+        if (++m_coluna == m_quantas) {
+            m_coluna = 0;
+            ++m_pagina;
+        }
+        m_y = m_topo;
+    }
+    void escrever(QList<TextoImpresso>& textos, const QString& texto) {
+        textos.append({texto, 100 * m_k + m_coluna * m_passo, m_y, m_pagina});
+        m_y += 50 * m_k;
+    }
+    void separar() { m_y += 25 * m_k; }
+
+    static constexpr int EntreColunas = 60;
+
+private:
+    int m_k, m_topo, m_limite, m_y;
+    int m_quantas = 1, m_passo = 0, m_coluna = 0, m_pagina = 1;
+};
+
+} // namespace
+
+QList<TextoImpresso> DisporImpressao(const QStringList& linhas, const QString& subtitulo, int k,
+                                     const QSize& pagina, const LarguraDoTexto& largura) {
+    const QList<QStringList> dias = DiasDoRelatorio(linhas);
+    const QString continuacao = QStringLiteral(" (continuação)");
+    int maisLarga = 0;
+    for (const QStringList& dia : dias)
+        for (const QString& l : dia) maisLarga = std::max(maisLarga, largura(l));
+    if (!dias.isEmpty())
+        maisLarga = std::max(maisLarga, largura(dias.first().first() + continuacao));
+    QList<TextoImpresso> corpo;
+    if (k > 0) {
+        Colunas colunas(k, pagina, maisLarga + Colunas::EntreColunas * k);
+        for (const QStringList& dia : dias) {
+            if (!colunas.vazia() && !colunas.cabe(int(dia.size()))) colunas.proxima();
+            for (qsizetype i = 0; i < dia.size(); ++i) {
+                // Only a day longer than a column is split: it goes on under its day line.
+                if (i > 0 && !colunas.vazia() && !colunas.cabe(1)) {
+                    colunas.proxima();
+                    colunas.escrever(corpo, dia.first() + continuacao);
+                }
+                colunas.escrever(corpo, dia[i]);
+            }
+            colunas.separar();
+        }
+    } else {
+        // A scale that leaves no room (0 or less) lays every text at its point, on one page.
+        for (const QStringList& dia : dias)
+            for (const QString& l : dia) corpo.append({l, 100 * k, 285 * k, 1});
+    }
+    int paginas = 1;
+    for (const TextoImpresso& t : corpo) paginas = std::max(paginas, t.pagina);
+    const int meio = pagina.width() / 2;
+    QList<TextoImpresso> textos;
+    for (int p = 1; p <= paginas; ++p) {
+        const QString numero = TextoDaPagina(p, paginas);
+        textos.append({TituloImpressao, meio - largura(TituloImpressao) / 2, 150 * k, p});
+        textos.append({subtitulo, meio - largura(subtitulo) / 2, 205 * k, p});
+        textos.append({numero, pagina.width() - 100 * k - largura(numero), 150 * k, p});
+        for (const TextoImpresso& t : corpo)
+            if (t.pagina == p) textos.append(t);
     }
     return textos;
 }

@@ -6,8 +6,10 @@
 #include "data/StringGrid.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 const QString TituloRelatorio = QStringLiteral("Relatório da Escalação");
 const QString TituloImpressao = QStringLiteral("Escala de Serviço");
@@ -37,8 +39,24 @@ int UnidadeDaImpressao(int escala, int larguraDaPagina);
 inline int AlturaDaFonte(int k) {
     return 40 * k;
 }
+
+// How wide a text is printed, in device pixels (the printer's font metrics; a test gives its
+// own).
+using LarguraDoTexto = std::function<int(const QString&)>;
+
+// The line under the title of every printed page: the service and the period, the first and
+// the last day lines of the report ("PORTARIA - de 15/12/2026 a 31/12/2026").
+QString SubtituloDaImpressao(const QString& servico, const QStringList& linhas);
+// "Página N de M".
+QString TextoDaPagina(int pagina, int paginas);
+
 // The printout of the report lines from the third on (the heading and the empty line after it
-// are not printed), in units of k: the title at (950, 150), the lines from y = 230 at x = 100,
-// 50 apart. A line that would end below the bottom margin (as high as the top one, 150) goes
-// on a new page, which starts again with the title.
-QList<TextoImpresso> DisporImpressao(const QStringList& linhas, int k, int alturaDaPagina);
+// are not printed), in units of k, on pages of the given size. Every page is headed by the
+// title centred at y = 150, the subtitle centred under it and "Página N de M" at the right;
+// the lines come from y = 285, 50 apart, in columns as wide as the widest line, as many as the
+// page holds. Each day (its day line and the lines under it, up to the next empty line) stays
+// in one column; only a day longer than a whole column goes on in the next one, under its day
+// line again with " (continuação)". The bottom margin is as high as the top one, 150. The texts
+// come page by page.
+QList<TextoImpresso> DisporImpressao(const QStringList& linhas, const QString& subtitulo, int k,
+                                     const QSize& pagina, const LarguraDoTexto& largura);

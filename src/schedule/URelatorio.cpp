@@ -140,6 +140,7 @@ void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGri
     m_gradeRelatorio->show();
     Label2->show();
     const QStringList texto = LinhasRelatorioServ(escalar, falta, *SGRelatorio);
+    m_servico = ServAtual;
     m_escala = TabelaDaEscala(escalar, &falta);
     MostrarResumo(ResumoDaEscalaServ(escalar));
     LBRelatorio->clear();
@@ -149,6 +150,7 @@ void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGri
 void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_gradeRelatorio->hide();
     const QStringList texto = LinhasRelatorioSeq(escalar);
+    m_servico = ServAtual;
     m_escala = TabelaDaEscala(escalar, nullptr);
     MostrarResumo(ResumoDaEscalaSeq(escalar));
     LBRelatorio->clear();
@@ -165,6 +167,7 @@ void TFRelatorio::OcultarContadores() {
 void TFRelatorio::LimparRelatorio() {
     LimparGrade(*SGRelatorio, 1, 1);
     LBRelatorio->clear();
+    m_servico = 0;
     m_escala.clear();
     m_resumo.clear();
     SGResumo->limparTudo();
@@ -210,13 +213,18 @@ bool TFRelatorio::EscalaDaImpressao(int& escala) {
 bool TFRelatorio::Imprimir(QPrinter& impressora, int escala) {
     const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
     const int k = UnidadeDaImpressao(escala, pagina.width());
-    const QList<TextoImpresso> textos = DisporImpressao(linhas(), k, pagina.height());
-    QPainter pintor;
-    if (!pintor.begin(&impressora)) return false;
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
+    const QFontMetrics medidas(fonte, &impressora);
+    const QString subtitulo = SubtituloDaImpressao(
+        m_servico >= 1 && m_servico <= MaxServ ? VetServ[m_servico].NomeServ : QString(), linhas());
+    const QList<TextoImpresso> textos =
+        DisporImpressao(linhas(), subtitulo, k, pagina.size(),
+                        [&medidas](const QString& t) { return medidas.horizontalAdvance(t); });
+    QPainter pintor;
+    if (!pintor.begin(&impressora)) return false;
     pintor.setFont(fonte);
-    const int ascendente = QFontMetrics(fonte, &impressora).ascent();
+    const int ascendente = medidas.ascent();
     int paginaAtual = 1;
     for (const TextoImpresso& t : textos) {
         if (t.pagina != paginaAtual) {

@@ -69,6 +69,7 @@ private:
     // Shows the summary of the roster the report was built from.
     void MostrarResumo(const ResumoDeJustica& resumo);
     Grade* m_gradeResumo;
+    int m_servico = 0;  // the service the report was built for (0: none)
     TabelaCsv m_escala; // the roster the report was built from, as a table
     TabelaCsv m_resumo; // its summary, as the CSV holds it
 };

@@ -10,6 +10,7 @@
 #include "rules/RelatorioEscala.h"
 #include "rules/ResumoJustica.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -42,7 +43,7 @@ int PaginasDoPdf(const QByteArray& pdf) {
 
 // The text of one page of a PDF, as pdftotext (poppler-utils) reads it: its non-empty lines,
 // without the blanks the layout puts around them.
-QStringList TextoDaPagina(const QString& pdf, int pagina) {
+QStringList TextoDoPdf(const QString& pdf, int pagina) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
             {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
@@ -134,38 +135,67 @@ private slots:
         QCOMPARE(UnidadeDaImpressao(escala, largura), k);
     }
 
+    // The printed pages, with texts 20 pixels a character at k = 1 on a page 2400 wide: the
+    // widest line with " (continuação)" is 320, so 5 columns 452 apart from x = 100. Every
+    // page is headed (title and subtitle centred, the page number at the right); a day goes
+    // whole into the next column when it does not fit, and only a day longer than a column is
+    // split, under its day line again.
     void disposicao_data() {
-        QTest::addColumn<int>("k");
         QTest::addColumn<int>("altura");
+        QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QStringList>("esperado"); // "texto x y página"
-        const QStringList linhas{"Relatório da Escalação", "", "a", "b", "c", "d"};
-        QTest::newRow("uma página k 1") << 1 << 3000
-                                        << QStringList{"Escala de Serviço 950 150 1", "a 100 230 1",
-                                                       "b 100 280 1", "c 100 330 1", "d 100 380 1"};
-        QTest::newRow("k 2") << 2 << 6000
-                             << QStringList{"Escala de Serviço 1900 300 1", "a 200 460 1",
-                                            "b 200 560 1", "c 200 660 1", "d 200 760 1"};
-        // 520 high: the last line that fits ends at 520 - 150 = 370.
-        QTest::newRow("duas páginas")
-            << 1 << 520
-            << QStringList{
-                   "Escala de Serviço 950 150 1", "a 100 230 1", "b 100 280 1", "c 100 330 1",
-                   "Escala de Serviço 950 150 2", "d 100 230 2"};
-        QTest::newRow("página minúscula")
-            << 1 << 100 << QStringList{"Escala de Serviço 950 150 1", "a 100 230 1",
-                                       "Escala de Serviço 950 150 2", "b 100 230 2",
-                                       "Escala de Serviço 950 150 3", "c 100 230 3",
-                                       "Escala de Serviço 950 150 4", "d 100 230 4"};
+        const QStringList cabecalho{"Escala de Serviço 1030 150 1", "PORTARIA 1120 205 1",
+                                    "Página 1 de 1 2040 150 1"};
+        const QStringList doisDias{"Relatório da Escalação", "", "D1", "a", "b", "", "D2", "c"};
+        QTest::newRow("uma coluna")
+            << 3000 << doisDias
+            << cabecalho + QStringList{"D1 100 285 1", "a 100 335 1", "b 100 385 1", "D2 100 460 1",
+                                       "c 100 510 1"};
+        // 600 high: lines must end by 450.
+        QTest::newRow("o dia inteiro na coluna seguinte")
+            << 600 << doisDias
+            << cabecalho + QStringList{"D1 100 285 1", "a 100 335 1", "b 100 385 1", "D2 552 285 1",
+                                       "c 552 335 1"};
+        QTest::newRow("dia maior que a coluna")
+            << 600 << QStringList{"Relatório da Escalação", "", "D1", "a", "b", "c", "d"}
+            << cabecalho + QStringList{"D1 100 285 1", "a 100 335 1",
+                                       "b 100 385 1",  "D1 (continuação) 552 285 1",
+                                       "c 552 335 1",  "d 552 385 1"};
+        QStringList seisDias{"Relatório da Escalação"};
+        for (int d = 1; d <= 6; ++d) seisDias << "" << QStringLiteral("D%1").arg(d) << "x";
+        QStringList duasPaginas;
+        for (int p = 1; p <= 2; ++p) {
+            duasPaginas << QStringLiteral("Escala de Serviço 1030 150 %1").arg(p)
+                        << QStringLiteral("PORTARIA 1120 205 %1").arg(p)
+                        << QStringLiteral("Página %1 de 2 2040 150 %1").arg(p);
+            for (int c = 0; c < (p == 1 ? 5 : 1); ++c) {
+                const int d = (p - 1) * 5 + c + 1;
+                duasPaginas << QStringLiteral("D%1 %2 285 %3").arg(d).arg(100 + 452 * c).arg(p)
+                            << QStringLiteral("x %1 335 %2").arg(100 + 452 * c).arg(p);
+            }
+        }
+        QTest::newRow("duas páginas") << 600 << seisDias << duasPaginas;
     }
     void disposicao() {
-        QFETCH(int, k);
         QFETCH(int, altura);
+        QFETCH(QStringList, linhas);
         QFETCH(QStringList, esperado);
-        const QStringList linhas{"Relatório da Escalação", "", "a", "b", "c", "d"};
+        const auto largura = [](const QString& t) { return 20 * int(t.size()); };
         QStringList obtido;
-        for (const TextoImpresso& t : DisporImpressao(linhas, k, altura))
+        for (const TextoImpresso& t :
+             DisporImpressao(linhas, "PORTARIA", 1, QSize(2400, altura), largura))
             obtido << QStringLiteral("%1 %2 %3 %4").arg(t.texto).arg(t.x).arg(t.y).arg(t.pagina);
         QCOMPARE(obtido, esperado);
+    }
+
+    void subtitulo() {
+        const QStringList linhas{
+            "Relatório da Escalação", "",        "15/12/2026 - Ter", "Turno 1:", "101 - A", "",
+            "16/12/2026 - Qua",       "Turno 1:"};
+        QCOMPARE(SubtituloDaImpressao(" PORTARIA ", linhas),
+                 QStringLiteral("PORTARIA - de 15/12/2026 a 16/12/2026"));
+        QCOMPARE(SubtituloDaImpressao("PORTARIA", {"Relatório da Escalação"}),
+                 QStringLiteral("PORTARIA"));
     }
 
     void imprimir_data() {
@@ -283,8 +313,15 @@ private slots:
         impressora.setOutputFormat(QPrinter::PdfFormat);
         const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
         const int k = UnidadeDaImpressao(1, pagina.width());
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setPixelSize(AlturaDaFonte(k));
+        const QFontMetrics medidas(fonte, &impressora);
+        const QString subtitulo = SubtituloDaImpressao(VetServ[3].NomeServ, linhas);
         QList<QStringList> paginas;
-        for (const TextoImpresso& t : DisporImpressao(linhas, k, pagina.height())) {
+        for (const TextoImpresso& t :
+             DisporImpressao(linhas, subtitulo, k, pagina.size(), [&](const QString& texto) {
+                 return medidas.horizontalAdvance(texto);
+             })) {
             if (paginas.size() < t.pagina) paginas.append(QStringList());
             if (!t.texto.isEmpty()) paginas.last() << t.texto;
         }
@@ -294,8 +331,17 @@ private slots:
         QSKIP("The text of the pages is read back with pdftotext, a Linux program a Windows "
               "process cannot start; the file and its number of pages are checked above.");
 #endif
-        for (int i = 0; i < paginas.size(); ++i)
-            QCOMPARE(TextoDaPagina(arquivo, i + 1), paginas[i]);
+        // Each page of the file holds the texts the layout put on it (in columns, so the
+        // lines pdftotext reads hold several of them), the header first.
+        for (int i = 0; i < paginas.size(); ++i) {
+            const QStringList lidas = TextoDoPdf(arquivo, i + 1);
+            const QString pdf = lidas.join(u'\n');
+            QVERIFY2(lidas.value(0).contains(TituloImpressao), qPrintable(lidas.value(0)));
+            QVERIFY(lidas.value(0).contains(TextoDaPagina(i + 1, int(paginas.size()))));
+            QCOMPARE(lidas.value(1), subtitulo);
+            for (const QString& texto : paginas[i])
+                QVERIFY2(pdf.contains(texto), qPrintable(texto));
+        }
     }
 };
 
