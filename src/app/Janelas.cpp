@@ -15,8 +15,11 @@
 #include "services/UDadosServ.h"
 #include "services/UPosNaSeqCol.h"
 #include "services/UPosNaSeqInd.h"
+#include "widgets/Icone.h"
 #include "widgets/Janela.h"
 #include "widgets/Navegacao.h"
+
+#include <QApplication>
 
 Janelas& janelas() {
     static Janelas registro;
@@ -33,6 +36,8 @@ template <class T> T* Janelas::criarJanela() {
 // The windows in the order of the main window's table; each new window joins here.
 void Janelas::criar() {
     DefinirLocalizadorDeJanelas([this](const QString& nome) { return porNome(nome); });
+    // Every window and message box shows the program's icon, not the toolkit's.
+    QApplication::setWindowIcon(IconeDoPrograma());
     FPrincipal = criarJanela<TFPrincipal>();
     FGEscalar = criarJanela<TFGEscalar>();
     FCadPesInd = criarJanela<TFCadPesInd>();

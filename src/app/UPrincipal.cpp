@@ -93,6 +93,18 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
 
     TSEscalar = new QWidget;
     TSEscalar->setObjectName(QStringLiteral("TSEscalar"));
+    // Once the schedule window has closed, the page says how to open it again, and does it.
+    auto* escalar = new QVBoxLayout(TSEscalar);
+    LEscalar = NovoRotulo(QStringLiteral("LEscalar"),
+                          QStringLiteral("A Grade de Escalação abre quando esta página é "
+                                         "escolhida. Para abri-la de novo:"),
+                          TSEscalar);
+    BAbrirEscala = NovoBotao(QStringLiteral("BAbrirEscala"),
+                             QStringLiteral("Abrir a Grade de Escalação"), TSEscalar);
+    escalar->addStretch();
+    escalar->addWidget(LEscalar, 0, Qt::AlignHCenter);
+    escalar->addWidget(BAbrirEscala, 0, Qt::AlignHCenter);
+    escalar->addStretch();
 
     TSConsultar = new QWidget;
     TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
@@ -136,6 +148,7 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
     Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
     Ligar(RGOpcoes, &GrupoOpcoes::saiu, this, [this] { RGOpcoesExit(); });
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(BAbrirEscala, &QPushButton::clicked, this, [this] { TSEscalarShow(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }

@@ -18,6 +18,9 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
+    // Esc would end the program from its first window: there it does nothing, and the window
+    // closes by its close button as before.
+    void reject() override {}
 
     void TSEscalarShow();
     void TSConsultarShow();
@@ -39,6 +42,8 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
+    QLabel* LEscalar;
+    QPushButton* BAbrirEscala; // opens the schedule window again from its page
     GrupoOpcoes* RGConsultar;
     GrupoOpcoes* RGOpcoes;
 

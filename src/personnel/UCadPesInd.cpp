@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 
 namespace {
@@ -48,6 +49,14 @@ bool NumeroBemFormado(const QString& numero) {
 
 const QString kEncontrePrimeiro = QStringLiteral("Encontre primeiro um integrante");
 const QString kInformeNome = QStringLiteral("Informe o Nome do integrante");
+const QString kEscolhaNovoServico = QStringLiteral("Escolha o novo serviço do integrante");
+
+bool TemPeriodo(const StringGrid& grade) {
+    for (int r = 1; r < grade.rowCount(); ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (!grade.cell(c, r).isEmpty()) return true;
+    return false;
+}
 
 StringGrid* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
     auto* grade = new StringGrid(nome, 5, linhas, pai);
@@ -256,6 +265,7 @@ void TFCadPesInd::EsconderAteAOperacao() {
 void TFCadPesInd::LigarEventos() {
     Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
     Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
+    EnterAciona(*ENumero, *BPesquisar, QStringLiteral("Número"));
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(ENumero, &CampoTexto::saiu, this, [this] { ENumeroExit(); });
@@ -300,6 +310,12 @@ void TFCadPesInd::FormShow() {
     Label2->hide();
     Label3->hide();
     LimpaTela(); // nothing of an operation abandoned at the last opening
+    // Nor its buttons and grids: they come with the member found and the service chosen.
+    BIncluiEmSv->hide();
+    RGEscolhas->hide();
+    SGAntiga->limparTudo();
+    VisaoAntiga->hide();
+    m_antigosAParte = false;
 }
 
 void TFCadPesInd::FormActivate() {
@@ -309,6 +325,7 @@ void TFCadPesInd::FormActivate() {
         m_servicoEscolhido = -1;
         Painel->show();
         Painel->raise();
+        RGOpcoes->botao(0)->setFocus(Qt::OtherFocusReason); // the keyboard in the choice
         Panel1->hide();
         Label4->hide();
         CabecalhoGradeAfast(*SGForaEscala);
@@ -397,6 +414,7 @@ void TFCadPesInd::RGOpcoesClick() {
     RGEscolhas->setVisible(!ModoExclusao);
     CBServicos->setEnabled(ModoInclusao);
     RGOpcoes->setItemIndex(-1);
+    ENumero->setFocus(Qt::OtherFocusReason); // where the operation begins
 }
 
 void TFCadPesInd::ENumeroChange() {
@@ -470,6 +488,7 @@ void TFCadPesInd::BPesquisarClick() {
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
     m_localizado = false;
+    m_antigosAParte = false;
     if (ModoExclusao || ModoAlteracao) {
         if (PesqPorNumero) IndPes = ProcuraNumero(ENumero->text());
         if (PesqPorNome) IndPes = ProcuraNome(ENome->text());
@@ -723,6 +742,18 @@ void TFCadPesInd::CBNovoServicoSelect() {
         CBNovoServico->setCurrentIndex(NovoServEscolhido ? NovoServ - 1 : -1);
         return;
     }
+    // Another new service for the same member: the periods typed for the first one stay when
+    // the turns are the same; with other turns they cannot, and go only on the user's word.
+    const bool outraEscolha = m_antigosAParte && NovoServEscolhido;
+    const bool mesmosTurnos = outraEscolha && VetServ[n].Turnos == VetServ[NovoServ].Turnos;
+    if (outraEscolha && !mesmosTurnos && TemPeriodo(*SGForaEscala) &&
+        !Dialogos::atual().pergunta(
+            QStringLiteral("Os afastamentos digitados para o serviço %1 serão descartados: %2 "
+                           "tem outros turnos.\nDeseja prosseguir?")
+                .arg(VetServ[NovoServ].NomeServ.trimmed(), VetServ[n].NomeServ.trimmed()))) {
+        CBNovoServico->setCurrentIndex(NovoServ - 1);
+        return;
+    }
     NovoServ = n;
     NovoServEscolhido = true;
     // The old service stays current until the transfer is recorded; the periods are laid out
@@ -735,9 +766,17 @@ void TFCadPesInd::CBNovoServicoSelect() {
         LerArqResSv(n);
         ResSvParaGrade(SGResSv());
     }
-    bool temPeriodo = false;
-    for (int r = 1; r < SGForaEscala->rowCount(); ++r)
-        for (int c = 1; c <= 3; ++c) temPeriodo = temPeriodo || !SGForaEscala->cell(c, r).isEmpty();
+    RGEscolhas->show();
+    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
+    if (outraEscolha) {
+        if (!mesmosTurnos) {
+            LimparGrade(*SGForaEscala, 1, 1);
+            MontaGradeAfastVazia(*SGForaEscala);
+        }
+        CabecalhoGradeAfast(*SGForaEscala);
+        return;
+    }
+    const bool temPeriodo = TemPeriodo(*SGForaEscala);
     // The old periods go aside, with their rows and labels, into SGAntiga.
     for (int r = 0; r < SGForaEscala->rowCount(); ++r)
         for (int c = 0; c < SGForaEscala->colCount(); ++c)
@@ -746,9 +785,8 @@ void TFCadPesInd::CBNovoServicoSelect() {
                 SGForaEscala->setCell(c, r, QString());
             }
     SGAntiga->setRowCount(std::max(SGAntiga->rowCount(), SGForaEscala->rowCount()));
+    m_antigosAParte = true;
     MontaGradeAfastVazia(*SGForaEscala);
-    RGEscolhas->show();
-    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
     if (temPeriodo) {
         Avisar(QStringLiteral("Transportar os afastamentos para o novo serviço"));
         Panel1->show();
@@ -789,8 +827,12 @@ void TFCadPesInd::BIncluiEmSvClick() {
         SGAntiga->limparTudo();
         return;
     }
-    if (!MembroNaTela() || !NovoServEscolhido) {
+    if (!MembroNaTela()) {
         Avisar(kEncontrePrimeiro);
+        return;
+    }
+    if (!NovoServEscolhido) {
+        Avisar(kEscolhaNovoServico);
         return;
     }
     // A rejected period row changes nothing: both grids stay for the user to correct them.
@@ -801,6 +843,11 @@ void TFCadPesInd::BIncluiEmSvClick() {
     PesqPorNumero = PesqPorNome = false;
     GravadoNoNovoServ = true;
     ServAtual = NovoServ;
+    m_antigosAParte = false;
+    NovoServEscolhido = false; // the next member found needs his own new service
+    // The member's service is now the new one: the list of his service says so.
+    CBServicos->setCurrentIndex(NovoServ - 1);
+    m_servicoEscolhido = NovoServ - 1;
     GravaNoNovoServico(NovoServ);
     Panel1->hide();
     CBNovoServico->setCurrentIndex(-1);

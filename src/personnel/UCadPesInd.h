@@ -129,7 +129,10 @@ private:
     bool DadosDaInclusaoValidos();
     bool NumeroRegistrado(const QString& numero) const;
 
-    bool m_localizado = false;   // the last search of this operation showed a member
+    bool m_localizado = false; // the last search of this operation showed a member
+    // In a transfer: the found member's old periods are already aside in SGAntiga, so another
+    // choice of the new service does not move the periods typed since over them.
+    bool m_antigosAParte = false;
     int m_servicoEscolhido = -1; // the entry of CBServicos last accepted
 };
 

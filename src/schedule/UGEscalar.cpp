@@ -54,6 +54,12 @@ QFrame* PainelDeBotoes(const QString& nome, const QString& sufixo,
     return painel;
 }
 
+// A date field's text as the program writes dates; a text that is no date, as typed (the
+// confirmation needs only "Até" to be a date).
+QString DataComoEscrita(const QString& texto) {
+    return Conversao::EhData(texto) ? DateToStr(StrToDate(texto)) : texto;
+}
+
 // The counters grid of "Sem serviço": free records only, nothing of another service.
 void ContadoresVazios() {
     StringGrid& res = SGResSv();
@@ -108,6 +114,11 @@ void TFGEscalar::CriarControles() {
     Button10->hide();
     Button11 = NovoBotao(QStringLiteral("Button11"), QStringLiteral("Sair"), this);
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
+    LConfirmacao = NovoRotulo(QStringLiteral("LConfirmacao"), QString(), this);
+    LConfirmacao->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
+    LConfirmacao->setWordWrap(true);
+    for (QPushButton* b : {BEscalarServ, BEscalarSeq})
+        b->setToolTip(DicaDoEnter(QStringLiteral("Até")));
 }
 
 // The roster, its day header, its posts row and the row of posts left unfilled.
@@ -131,6 +142,8 @@ void TFGEscalar::CriarGrades() {
     GradeDiasReais = new Grade(SGDiasReais, this);
     GradeDiasReais->definirCores(QColor(0xC0, 0xDC, 0xC0), QColor()); // money green
     GradeDiasReais->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The day header follows the roster's scrolling; it never takes the focus.
+    GradeDiasReais->setFocusPolicy(Qt::NoFocus);
     GradeEscalarAux = new Grade(SGEscalarAux, this);
     GradeEscalarAux->definirCores(QColor(0xFF, 0xFF, 0xE1), QColor()); // info background
     GradeFaltaEscalar = new Grade(SGFaltaEscalar, this);
@@ -147,6 +160,8 @@ void TFGEscalar::CriarGrades() {
     GradeEscalar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->selecionar(2, 1);
+    // F1, F2 and F3 are the roster's clearing aids (SGEscalarKeyDown), not an edit.
+    GradeEscalar->reservarTeclas({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3});
 }
 
 // Top: the service, the period, the buttons.
@@ -159,7 +174,7 @@ QHBoxLayout* TFGEscalar::MontarTopo() {
     topo->addWidget(Panel1);
     topo->addWidget(Panel2);
     topo->addWidget(Panel3);
-    topo->addStretch();
+    topo->addWidget(LConfirmacao, 1);
     topo->addWidget(Button2);
     topo->addWidget(Button11);
     return topo;
@@ -193,6 +208,7 @@ void TFGEscalar::LigarEventos() {
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(EditDe, &CampoTexto::saiu, this, [this] { EditDeExit(); });
     Ligar(EditAte, &CampoTexto::saiu, this, [this] { EditAteExit(); });
+    Ligar(EditAte, &QLineEdit::returnPressed, this, [this] { EscalarPeloTeclado(); });
     Ligar(BEscalarServ, &QPushButton::clicked, this, [this] { BEscalarServClick(); });
     Ligar(BDesfazerServ, &QPushButton::clicked, this, [this] { BDesfazerServClick(); });
     Ligar(BConfirmarServ, &QPushButton::clicked, this, [this] { BConfirmarServClick(); });
@@ -207,6 +223,9 @@ void TFGEscalar::LigarEventos() {
     connect(GradeEscalar, &Grade::tecla, this,
             [this](int tecla) { Despachar([this, tecla] { SGEscalarKeyDown(tecla); }); });
     Ligar(GradeEscalar, &Grade::duploClique, this, [this] { SGEscalarDblClick(); });
+    connect(GradeEscalar, &Grade::editada, this, [this](int col, int row, const QString& texto) {
+        Despachar([&] { SGEscalarEditada(col, row, texto); });
+    });
     Ligar(GradeEscalarAux, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
     Ligar(GradeFaltaEscalar, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
 }
@@ -255,6 +274,17 @@ void TFGEscalar::MostrarPaineis(bool deTurnos) {
     Panel3->setVisible(!deTurnos);
 }
 
+// Enter in "Até" runs the roster of the kind of service shown, as its "Escalar" button does.
+void TFGEscalar::EscalarPeloTeclado() {
+    QPushButton* escalar = Panel3->isVisibleTo(this) ? BEscalarSeq : BEscalarServ;
+    if (escalar->isEnabled()) escalar->click();
+}
+
+void TFGEscalar::AnunciarConfirmacao(const QString& de, const QString& ate) {
+    LConfirmacao->setText(QStringLiteral("Escala do serviço %1 de %2 a %3 confirmada.")
+                              .arg(VetServ[ServAtual].NomeServ.trimmed(), de, ate));
+}
+
 void TFGEscalar::FormCreate() {
     const QStringList& cabecalhos = CabecalhosResSv();
     for (int c = 0; c < cabecalhos.size(); ++c) SGResSv().setCell(c, 0, cabecalhos[c]);
@@ -265,6 +295,7 @@ void TFGEscalar::FormShow() {
     EscalaPendente = false;
     PostosEditados = false;
     m_servico = 0;
+    LConfirmacao->clear();
     PreencherListaServicos(*CBServicos);
     CBServicos->setCurrentIndex(-1);
     MostrarPaineis(true);
@@ -295,6 +326,7 @@ void TFGEscalar::CBServicosSelect() {
         return;
     }
     PostosEditados = false;
+    LConfirmacao->clear();
     if (EscalaPendente) {
         BDesfazerServClick();
         BDesfazerSeqClick();
@@ -352,6 +384,7 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     if (EscalaPendente) DesfazerServ(g, PostosEditados);
     EscalaPendente = true;
     EscalaConcluida = false;
+    LConfirmacao->clear();
     LimparGrade(*SGEscalar, 2, 2);
     LimparGrade(*SGFaltaEscalar, 2, 0);
     if (deTurnos) LimparGrade(SGResSv(), 1, 1);
@@ -432,25 +465,29 @@ void TFGEscalar::BConfirmarServClick() {
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
     Button10Click();
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
+    const QString de = DataComoEscrita(EditDe->text());
     const int proximo = NumTurnoInt(1, ate.addDays(1));
     GravacaoConjunta gravacao;
     GradeParaResSv(SGResSv());
     UltTurnoResSv = proximo;
     GravarArqResSv(ServAtual);
     ConcluirConfirmacao(gravacao);
-    const QDate de = ate.addDays(1);
-    EditDe->setText(DateToStr(de));
-    EditAte->setText(DateToStr(de.addDays(10)));
+    AnunciarConfirmacao(de, DateToStr(ate));
+    const QDate seguinte = ate.addDays(1);
+    EditDe->setText(DateToStr(seguinte));
+    EditAte->setText(DateToStr(seguinte.addDays(10)));
 }
 
 void TFGEscalar::BConfirmarSeqClick() {
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
     GravacaoConjunta gravacao;
-    VetDataSeq[ServAtual] =
-        DateToStr(DataDoCampo(EditAte->text(), QStringLiteral("Até")).addDays(1));
+    const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
+    const QString de = DataComoEscrita(EditDe->text());
+    VetDataSeq[ServAtual] = DateToStr(ate.addDays(1));
     GravarArqDiversos();
     ConcluirConfirmacao(gravacao);
+    AnunciarConfirmacao(de, DateToStr(ate));
 }
 
 void TFGEscalar::BRelatorioServClick() {
@@ -479,6 +516,15 @@ void TFGEscalar::SGEscalarKeyDown(int tecla) {
     } else if (tecla == Qt::Key_F3) {
         Dialogos::atual().mensagem(QStringLiteral("Procedure"));
     }
+}
+
+// A duty typed by hand in a shift roster is the mark "X", as the run writes it, whichever case
+// it was typed in: the roster, the report and the export show it so.
+void TFGEscalar::SGEscalarEditada(int col, int row, const QString& texto) {
+    if (m_servico == 0 || m_servico == SemServico || VetServ[m_servico].Seq != u"0") return;
+    if (row >= 2 && row < LinhaDosPostos(*SGEscalar) && // a member row
+        texto == QLatin1String("x"))
+        SGEscalar->setCell(col, row, QStringLiteral("X"));
 }
 
 void TFGEscalar::SGEscalarDblClick() {

@@ -61,6 +61,8 @@ public:
     QGroupBox* Panel1;
     QLabel* Label2;
     QLabel* Label3;
+    // What the last confirmation stored, said without a box to click; empty otherwise.
+    QLabel* LConfirmacao;
     CampoTexto* EditDe;
     CampoTexto* EditAte;
     QFrame* Panel2;
@@ -101,6 +103,9 @@ private:
     // The first steps of every run, up to and including the period check.
     bool PrepararEscala(bool deTurnos, Periodo& periodo);
     void MostrarPaineis(bool deTurnos);
+    void AnunciarConfirmacao(const QString& de, const QString& ate);
+    void EscalarPeloTeclado();
+    void SGEscalarEditada(int col, int row, const QString& texto);
     // The two confirmations: their checks, and what follows their own saves.
     bool PodeConfirmar(const QStringList& arquivos);
     void ConcluirConfirmacao(GravacaoConjunta& gravacao);

@@ -12,11 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int CabecalhosVisiveis = ColResSv::Tot3 + 1; // "Número", "Total", "Tot1" .. "Tot3"
 
 bool Livre(const QString& numero) {
     return numero.isEmpty() || numero == QLatin1String("0");
@@ -64,6 +63,8 @@ TFQuantVirtuais::TFQuantVirtuais() : Janela(QStringLiteral("TFQuantVirtuais")) {
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // A change typed after saving is not saved yet: the notice goes.
+    connect(SGResSv, &StringGrid::celulaEditada, LGravado, &QLabel::clear);
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
@@ -94,10 +95,11 @@ Grade* TFQuantVirtuais::CriarGrade() {
     for (int c = 1; c < ColResSv::Quantas; ++c) SGResSv->setColWidth(c, 52);
     VisaoResSv = new Grade(SGResSv, this);
     VisaoResSv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    VisaoResSv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int largura = 2 * VisaoResSv->frameWidth() + 18; // the vertical scroll bar
-    for (int c = 0; c < ColResSv::Quantas; ++c) largura += SGResSv->colWidth(c) + 1;
-    VisaoResSv->setFixedWidth(largura);
+    // Every column shows at once, as the view draws them (its face widens the grid's widths);
+    // on a narrower screen the horizontal bar reaches the last ones.
+    VisaoResSv->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int barra = VisaoResSv->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    VisaoResSv->setMinimumWidth(VisaoResSv->larguraTotal() + barra);
     return VisaoResSv;
 }
 
@@ -115,6 +117,11 @@ QLayout* TFQuantVirtuais::CriarPainelLateral() {
     lado->addWidget(CBServicos);
     lado->addSpacing(20);
     lado->addWidget(Button1);
+    LGravado = NovoRotulo(QStringLiteral("LGravado"), QString(), this);
+    LGravado->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
+    LGravado->setWordWrap(true);
+    LGravado->setMaximumWidth(200);
+    lado->addWidget(LGravado);
     lado->addStretch();
     lado->addWidget(Button2);
     return lado;
@@ -123,13 +130,15 @@ QLayout* TFQuantVirtuais::CriarPainelLateral() {
 // Emptied on opening only, not when the manual closes, so that what has been typed stays.
 void TFQuantVirtuais::FormShow() {
     SGResSv->limparTudo();
-    for (int c = 0; c < CabecalhosVisiveis; ++c) SGResSv->setCell(c, 0, ::SGResSv().cell(c, 0));
+    // Every column named, so that each counter can be found and corrected.
+    for (int c = 0; c < ColResSv::Quantas; ++c) SGResSv->setCell(c, 0, ::SGResSv().cell(c, 0));
     CBServicos->clear();
     Esvaziar();
 }
 
 void TFQuantVirtuais::Esvaziar() {
     LimparGrade(*SGResSv, 0, 1);
+    LGravado->clear();
     m_servico = 0;
     m_numeros.fill(QString());
 }
@@ -169,6 +178,8 @@ void TFQuantVirtuais::Button1Click() {
         return;
     }
     GravarQuadro(*SGResSv, m_numeros, m_servico, m_ultTurno);
+    LGravado->setText(QStringLiteral("Quadro de %1 gravado em %2.")
+                          .arg(VetServ[m_servico].NomeServ.trimmed(), NomeArqResSv(m_servico)));
 }
 
 void TFQuantVirtuais::Button2Click() {

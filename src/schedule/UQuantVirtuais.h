@@ -42,6 +42,7 @@ public:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
+    QLabel* LGravado; // says that "Gravar quadro" stored the counters, until the next change
     CaixaLista* CBServicos;
     StringGrid* SGResSv;
     Grade* VisaoResSv;

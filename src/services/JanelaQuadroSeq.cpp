@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +48,10 @@ JanelaQuadroSeq::JanelaQuadroSeq(const QString& classe, const QString& textoGrav
     BFimEdicao = NovoBotao(QStringLiteral("BFimEdicao"), QStringLiteral("Fim Edição"), this);
     BGravar = NovoBotao(QStringLiteral("BGravar"), textoGravar, this);
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Sair"), this);
+    // The two take turns in one place, of one width, so that "Gravar" never moves.
+    const int largura = std::max(BEditar->sizeHint().width(), BFimEdicao->sizeHint().width());
+    for (QPushButton* b : {BEditar, BFimEdicao}) b->setFixedWidth(largura);
+    BFimEdicao->setToolTip(QStringLiteral("Tecla: Enter no quadro"));
     m_botoes->addWidget(BEditar);
     m_botoes->addWidget(BFimEdicao);
     m_botoes->addWidget(BGravar);
@@ -61,6 +66,27 @@ JanelaQuadroSeq::JanelaQuadroSeq(const QString& classe, const QString& textoGrav
     Ligar(BFimEdicao, &QPushButton::clicked, this, [this] { BFimEdicaoClick(); });
     Ligar(BGravar, &QPushButton::clicked, this, [this] { BGravarClick(); });
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    LigarEnterDoQuadro(SGPosNaSeq);
+}
+
+// Enter in a board: in edit mode, once the code typed is in its cell, it ends the edit mode;
+// outside it, it is the double click on the current cell (the row turns to it), so that a
+// member can be placed without the mouse.
+void JanelaQuadroSeq::LigarEnterDoQuadro(Grade* grade) {
+    connect(grade, &Grade::tecla, this, [this, grade](int tecla) {
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return;
+        if (EmEdicao) {
+            if (BFimEdicao->isVisible()) BFimEdicao->click();
+        } else {
+            grade->duplo(grade->col(), grade->row());
+        }
+    });
+}
+
+void JanelaQuadroSeq::DefinirGradesEnquadradas(const QList<Grade*>& grades) {
+    m_enquadradas = grades;
+    for (Grade* g : grades)
+        if (g != SGPosNaSeq) LigarEnterDoQuadro(g);
 }
 
 void JanelaQuadroSeq::ConfigurarGradeQuadro(StringGrid& grade) {
@@ -102,6 +128,7 @@ void JanelaQuadroSeq::Enquadrar() {
     Panel2->setGeometry(x + primeira->columnWidth(1) - 2, topo, 3, base - topo);
     Panel1->raise();
     Panel2->raise();
+    DiaDeHojeEm(x, topo);
 }
 
 void JanelaQuadroSeq::resizeEvent(QResizeEvent* evento) {

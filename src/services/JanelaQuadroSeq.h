@@ -13,6 +13,10 @@ class QHBoxLayout;
 class QPushButton;
 class StringGrid;
 
+// The caption of the board's name column (its cell holds the pattern's reference date while
+// the board is read, never shown).
+inline const QString TextoPadraoDoServico = QStringLiteral("Padrão do Serviço");
+
 class JanelaQuadroSeq : public Janela {
     Q_OBJECT
 public:
@@ -47,13 +51,20 @@ protected:
     void DefinirEdicao(bool emEdicao);
     void DefinirGradeEditavel(StringGrid* grade) { m_editavel = grade; }
     // The grids the bars cross, top to bottom; the board is narrowed to its day columns.
-    void DefinirGradesEnquadradas(const QList<Grade*>& grades) { m_enquadradas = grades; }
+    void DefinirGradesEnquadradas(const QList<Grade*>& grades);
     void Enquadrar();
+    // Told where day column 1 (today) begins in the window and where the first board's top is,
+    // each time the bars are placed.
+    virtual void DiaDeHojeEm(int x, int topo) {
+        Q_UNUSED(x);
+        Q_UNUSED(topo);
+    }
 
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void LigarEnterDoQuadro(Grade* grade);
     QHBoxLayout* m_botoes;
     StringGrid* m_editavel = nullptr;
     QList<Grade*> m_enquadradas;

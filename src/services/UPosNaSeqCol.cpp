@@ -14,10 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kPadraoDoServico = QStringLiteral("Padrão do Serviço");
-} // namespace
-
 TFPosNaSeqCol::TFPosNaSeqCol()
     : JanelaQuadroSeq(QStringLiteral("TFPosNaSeqCol"), QStringLiteral("Gravar  Quadro")) {
     setWindowTitle(QStringLiteral("Posição Na sequência - coletiva"));
@@ -48,13 +44,12 @@ TFPosNaSeqCol::TFPosNaSeqCol()
     layout->addWidget(Label5);
     layout->addWidget(Label1);
 
+    // "Hoje" stands over day column 1, placed where the bars are (DiaDeHojeEm); the layout
+    // keeps its line free.
     Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Hoje"), this);
     Label2->setStyleSheet(QStringLiteral("color: blue;"));
-    auto* hoje = new QHBoxLayout;
-    hoje->addSpacing(LarguraNome + 2); // over day column 1
-    hoje->addWidget(Label2);
-    hoje->addStretch();
-    layout->addLayout(hoje);
+    Label2->adjustSize();
+    layout->addSpacing(Label2->height());
 
     auto* meio = new QHBoxLayout;
     meio->addWidget(SGPosNaSeq);
@@ -81,9 +76,13 @@ void TFPosNaSeqCol::FormShow() {
     CBServicos->setCurrentIndex(-1);
 }
 
+void TFPosNaSeqCol::DiaDeHojeEm(int x, int topo) {
+    Label2->move(x, topo - Label2->height());
+}
+
 void TFPosNaSeqCol::FormActivate() {
     DefinirEdicao(false);
-    Quadro->setCell(0, 0, kPadraoDoServico);
+    Quadro->setCell(0, 0, TextoPadraoDoServico);
     Enquadrar();
 }
 
@@ -109,7 +108,7 @@ void TFPosNaSeqCol::CBServicosSelect() {
     ServQuadroCol = 0;
     DataQuadro = Relogio::hoje();
     MostrarQuadroSeq();
-    Quadro->setCell(0, 0, kPadraoDoServico);
+    Quadro->setCell(0, 0, TextoPadraoDoServico);
     ServQuadroCol = n;
 }
 

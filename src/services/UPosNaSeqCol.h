@@ -37,6 +37,9 @@ public:
     int ServQuadroCol = 0;
     QDate DataQuadro;
 
+protected:
+    void DiaDeHojeEm(int x, int topo) override;
+
 private:
     void Recusar(const QString& mensagem);
 };

@@ -96,11 +96,14 @@ void TFPosNaSeqInd::FormActivate() {
     Individual->limparTudo();
     Individual->setCell(0, 0, NumPesSeq + QStringLiteral(" - ") + NomePesSeq);
     MontarQuadroSeq(*Quadro, ServPosSeq, m_hoje);
+    Quadro->setCell(0, 0, TextoPadraoDoServico); // not the reference date the board was read with
     const int p = Quadro->colCount() - 1;
     Individual->setColCount(p + 1);
     // His present position when he has a row, the standard pattern otherwise.
     const int linha = LinhaDoIntegrante(*Quadro, NumPesSeq);
     for (int c = 1; c <= p; ++c) Individual->setCell(c, 0, Quadro->cell(c, linha));
+    // Each use starts on the member's day column 1, not where the last one was left.
+    SGIndividual->selecionar(1, 0);
     m_quadroPronto = true;
     Enquadrar();
 }

@@ -213,6 +213,71 @@ private slots:
         QCOMPARE(Contadores(pasta.ler("ArqResSv1.Txt"), 2), kZerado);
     }
 
+    // Another new service for the same member: the periods typed stay when the turns are the
+    // same; with other turns they go only on "Sim" ("Não" keeps the first choice and them).
+    void outroNovoServico_data() {
+        QTest::addColumn<int>("segundo");
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::addColumn<int>("novo");
+        QTest::addColumn<bool>("mantidos");
+        QTest::addColumn<QStringList>("perguntas");
+        const QString pergunta = QStringLiteral(
+            "Os afastamentos digitados para o serviço PLANTÃO serão descartados: RONDA tem "
+            "outros turnos.\nDeseja prosseguir?");
+        QTest::newRow("os mesmos turnos") << 2 << QList<bool>{} << 2 << true << QStringList{};
+        QTest::newRow("outros turnos, Não")
+            << 3 << QList<bool>{false} << 4 << true << QStringList{pergunta};
+        QTest::newRow("outros turnos, Sim")
+            << 3 << QList<bool>{true} << 3 << false << QStringList{pergunta};
+    }
+    void outroNovoServico() {
+        QFETCH(int, segundo);
+        QFETCH(QList<bool>, respostas);
+        QFETCH(int, novo);
+        QFETCH(bool, mantidos);
+        QFETCH(QStringList, perguntas);
+        auto& [pasta, dialogos] = ambiente();
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "101");
+            f.CBNovoServico->escolher(3); // PLANTÃO, one turn
+            f.VisaoForaEscala->digitar(1, 1, "16/12/2026");
+            f.VisaoForaEscala->digitar(2, 1, "18/12/2026");
+            f.VisaoForaEscala->digitar(3, 1, "CURSO");
+            for (bool r : respostas) dialogos.respostas.enqueue(r);
+            f.CBNovoServico->escolher(segundo - 1);
+            QCOMPARE(NovoServ, novo);
+            QCOMPARE(f.CBNovoServico->currentIndex(), novo - 1);
+            QCOMPARE(f.SGForaEscala->cell(3, 1) == QStringLiteral("CURSO"), mantidos);
+            QCOMPARE(f.SGForaEscala->cell(1, 1).isEmpty(), !mantidos);
+            f.BIncluiEmSv->click();
+        });
+        QCOMPARE(dialogos.perguntas, perguntas);
+        QCOMPARE(Registro("101").Servico, QString::number(novo));
+        QCOMPARE(Registro("101").Afast[1].Motivo, mantidos ? QStringLiteral("CURSO") : QString());
+    }
+
+    // The window opens clean; the button says what is missing; after the transfer the
+    // member's service shows the new one.
+    void abreLimpaEDizOQueFalta() {
+        auto& [pasta, dialogos] = ambiente();
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "101");
+            f.CBNovoServico->escolher(3);
+            f.BIncluiEmSv->click();
+            QCOMPARE(f.CBServicos->currentText(), QStringLiteral("PLANTÃO"));
+            Localizar(f, "102");
+            QVERIFY(f.BIncluiEmSv->isVisible());
+            f.BIncluiEmSv->click();
+        });
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            QVERIFY(!f.BIncluiEmSv->isVisibleTo(&f));
+            QVERIFY(!f.RGEscolhas->isVisibleTo(&f));
+        });
+        QCOMPARE(dialogos.mensagens,
+                 (QStringList{kSucesso, QStringLiteral("Escolha o novo serviço do integrante")}));
+        QCOMPARE(Registro("102").Servico, QStringLiteral("1"));
+    }
+
     // Closing with a transfer pending asks; Yes keeps the window as it is, No abandons it.
     void perguntaAoFechar() {
         auto& [pasta, dialogos] = ambiente();

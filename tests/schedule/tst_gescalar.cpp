@@ -10,6 +10,7 @@
 #include "rules/MarcasDeRegra.h"
 
 #include <QFrame>
+#include <QLabel>
 
 using namespace apoio;
 
@@ -257,6 +258,43 @@ private slots:
             j.GradeEscalar->pressionar(Qt::Key_F3);
             QCOMPARE(dialogos.mensagens, QStringList{"Procedure"});
         });
+    }
+
+    // Enter in "Até" runs the roster; a duty typed as "x" becomes "X"; "Confirmar" says on the
+    // window, without a box to click, which roster it stored, until the next run.
+    void tecladoEConfirmacao_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<QString>("marca"); // what "x" typed in a member row becomes
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("turnos") << 1 << "X"
+                                << "Escala do serviço PORTARIA de 11/12/2026 a 13/12/2026 "
+                                   "confirmada.";
+        QTest::newRow("sequenciado") << 4 << "x"
+                                     << "Escala do serviço %1 de 11/12/2026 a 13/12/2026 "
+                                        "confirmada.";
+    }
+    void tecladoEConfirmacao() {
+        QFETCH(int, servico);
+        QFETCH(QString, marca);
+        QFETCH(QString, aviso);
+        auto& [pasta, dialogos] = ambiente();
+        const bool deTurnos = VetServ[servico].Seq == u"0";
+        if (!deTurnos) aviso = aviso.arg(VetServ[servico].NomeServ.trimmed());
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, servico);
+            DefinirPeriodo(j, "11/12/2026", "13/12/2026");
+            QTest::keyClick(j.EditAte, Qt::Key_Return);
+            QVERIFY(j.EscalaPendente);
+            QVERIFY(!j.SGEscalar->cell(2, 0).isEmpty());
+            j.GradeEscalar->digitar(2, 2, QStringLiteral("x"));
+            QCOMPARE(j.SGEscalar->cell(2, 2), marca);
+            QCOMPARE(j.LConfirmacao->text(), QString());
+            (deTurnos ? j.BConfirmarServ : j.BConfirmarSeq)->click();
+            QCOMPARE(j.LConfirmacao->text(), aviso);
+            (deTurnos ? j.BEscalarServ : j.BEscalarSeq)->click();
+            QCOMPARE(j.LConfirmacao->text(), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
     }
 
     void botoesAntesDeEscolherServico() {

@@ -12,6 +12,7 @@
 #include "schedule/UQuantVirtuais.h"
 #include "widgets/Controles.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -36,8 +37,9 @@ private slots:
             const StringGrid& g = *j.SGResSv;
             QStringList cabecalho;
             for (int c = 0; c < 11; ++c) cabecalho << g.cell(c, 0);
-            QCOMPARE(cabecalho, (QStringList{"Número", "Total", "Tot1", "Tot2", "Tot3", "", "", "",
-                                             "", "", ""}));
+            // Every column named, so that each counter can be found.
+            QCOMPARE(cabecalho, (QStringList{"Número", "Total", "Tot1", "Tot2", "Tot3", "USv1",
+                                             "USv2", "USv3", "ProxTur", "U Sv G", "Tur Ant"}));
             j.CBServicos->escolher(0);
             QCOMPARE(j.servicoCarregado(), 1);
             QCOMPARE(ServAtual, 1);
@@ -87,15 +89,36 @@ private slots:
         QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
+    // Every column is reached: the grid shows all of them at once as the window opens.
+    void todasAsColunasAparecem() {
+        auto& [pasta, dialogos] = ambiente();
+        NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
+            j.CBServicos->escolher(0);
+            QApplication::processEvents();
+            Grade& v = *j.VisaoResSv;
+            QVERIFY2(v.larguraDasColunas(0, 10) <= v.viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(v.larguraDasColunas(0, 10))
+                                    .arg(v.viewport()->width())));
+            QCOMPARE(v.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        });
+    }
+
     void gravarSemMudarReescreveOsMesmosBytes() {
         auto& [pasta, dialogos] = ambiente();
         const QByteArray antes = pasta.ler("ArqResSv3.Txt");
         NaJanelaModal(dialogos, janelas().FQuantVirtuais, [&](TFQuantVirtuais& j) {
             j.CBServicos->escolher(2);
             QFile::remove("ArqResSv3.Txt");
+            QCOMPARE(j.LGravado->text(), QString());
             j.Button1->click();
             // Labels stay on screen; the file holds the plain numbers.
             QVERIFY(j.SGResSv->cell(0, 1).contains(" - "));
+            // Saving says so, until a cell is changed.
+            QCOMPARE(j.LGravado->text(), QStringLiteral("Quadro de %1 gravado em ArqResSv3.Txt.")
+                                             .arg(VetServ[3].NomeServ.trimmed()));
+            j.VisaoResSv->digitar(1, 1, j.SGResSv->cell(1, 1));
+            QCOMPARE(j.LGravado->text(), QString());
         });
         QVERIFY(dialogos.mensagens.isEmpty());
         QCOMPARE(pasta.ler("ArqResSv3.Txt"), antes);

@@ -10,6 +10,8 @@
 #include "data/UGlobal.h"
 #include "services/UPosNaSeqCol.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -104,11 +106,11 @@ private slots:
         QTest::newRow("sem serviço")
             << 10 << "6" << QStringList{"Serviço não é do tipo sequenciado."};
         const auto recusa = [](const QString& padrao) {
-            return QStringList{QStringLiteral(
-                                   "O serviço \"MONITORAMENTO\" tem Padrao = \"%1\" no arquivo "
-                                   "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
-                                   "arquivo ou restaure a cópia de segurança e reinicie o programa")
-                                   .arg(padrao)};
+            return QStringList{
+                QStringLiteral("O serviço \"MONITORAMENTO\" tem Padrao = \"%1\" no arquivo "
+                               "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
+                               "arquivo ou restaure a cópia de segurança e reinicie o programa")
+                    .arg(padrao)};
         };
         QTest::newRow("padrão 0") << 1 << "0" << recusa("0");
         QTest::newRow("padrão vazio") << 1 << "" << recusa("");
@@ -144,6 +146,19 @@ private slots:
             f.SGPosNaSeq->duplo(2, 1);
             f.CBServicos->escolher(0);
             QCOMPARE(f.CBServicos->currentText(), QStringLiteral("MONITORAMENTO"));
+            // "Hoje" stands over day column 1, between the bars; "Gravar  Quadro" keeps its
+            // place when "Fim Edição" takes the place of "Editar Quadro".
+            QApplication::processEvents();
+            QVERIFY2(std::abs(f.Label2->x() - f.Panel1->x()) <= 3,
+                     qPrintable(QStringLiteral("%1 %2").arg(f.Label2->x()).arg(f.Panel1->x())));
+            const int gravar = f.BGravar->x();
+            f.BEditar->click();
+            QApplication::processEvents();
+            QCOMPARE(f.BGravar->x(), gravar);
+            // Enter in edit mode ends it.
+            f.SGPosNaSeq->setFocus();
+            QTest::keyClick(f.SGPosNaSeq, Qt::Key_Return);
+            QVERIFY(!f.EmEdicao);
             f.Button2->click();
             QCOMPARE(CodManual, QStringLiteral("004"));
             QCOMPARE(f.Quadro->cell(0, 1), QStringLiteral("201 - Davi Rocha"));

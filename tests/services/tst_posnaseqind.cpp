@@ -64,12 +64,17 @@ private slots:
             [&](TFPosNaSeqInd& f) {
                 QCOMPARE(f.windowTitle(), QStringLiteral("Posição na Sequência"));
                 QCOMPARE(f.Individual->cell(0, 0), QStringLiteral("204 - Gabriel Costa"));
+                QCOMPARE(f.Quadro->cell(0, 0), QStringLiteral("Padrão do Serviço"));
+                QCOMPARE(QPoint(f.SGIndividual->col(), f.SGIndividual->row()), QPoint(1, 0));
                 QCOMPARE(f.Individual->colCount(), 7);
                 QCOMPARE(CodigosDaLinha(*f.Individual, 0, 6), kPadrao);
                 QCOMPARE(CodigosDaLinha(*f.Quadro, 1, 6), Codigos("S4 F1 F2 S1 S2 S3"));
                 QVERIFY(!f.SGPosNaSeq->isEnabled());
                 QCOMPARE(f.Edit1->text(), QStringLiteral("10/12/2026"));
-                f.SGIndividual->duplo(3, 0);
+                // Enter on a cell is its double click: the keyboard turns the row as well.
+                f.SGIndividual->selecionar(3, 0);
+                f.SGIndividual->setFocus();
+                QTest::keyClick(f.SGIndividual, Qt::Key_Return);
                 QCOMPARE(CodigosDaLinha(*f.Individual, 0, 6), Codigos("S3 S4 F1 F2 S1 S2"));
                 f.BGravar->click();
                 QVERIFY(!f.aberta());
