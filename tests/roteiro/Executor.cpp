@@ -13,6 +13,7 @@
 #include "widgets/Janela.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -574,6 +575,12 @@ void Executor::executarLinha(const Linha& l) {
         tornarAtual(resolver(a[0]), inteiro(1), inteiro(2));
     } else if (c == QLatin1String("tecla")) {
         tecla(resolver(a[0]), a[1]);
+    } else if (c == QLatin1String("teclar")) {
+        teclar(a[0]);
+    } else if (c == QLatin1String("digitar")) {
+        digitar(a[0]);
+    } else if (c == QLatin1String("confere-foco")) {
+        conferirFoco(resolver(a[0]));
     } else if (c == QLatin1String("duplo")) {
         duplo(resolver(a[0]), a);
     } else if (c == QLatin1String("fechar")) {
@@ -792,6 +799,51 @@ void Executor::tecla(const Alvo& alvo, const QString& nome) {
         grade->pressionar(codigo);
     else
         QTest::keyClick(alvo.widget, Qt::Key(codigo));
+}
+
+// The control that has the keyboard in the window on top (the window itself when none has).
+QWidget* Executor::focoDeCima() {
+    if (!m_iniciado)
+        falhar({QStringLiteral("o programa não foi iniciado (falta a linha iniciar)")});
+    if (m_terminado) falhar({QStringLiteral("o programa já terminou (%1)").arg(m_comoTerminou)});
+    QApplication::processEvents(); // the activation of a window just shown
+    Janela* cima = janelaDeCima();
+    QWidget* foco = cima->focusWidget();
+    return foco ? foco : cima;
+}
+
+static QString NomeDoFoco(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty()) return w->objectName();
+    return QStringLiteral("(sem nome)");
+}
+
+// Keys pressed one after the other where the keyboard is, as a person presses them: what has
+// the focus receives each one (Tab moves it on, Enter and Esc reach the window).
+void Executor::teclar(const QString& nomes) {
+    for (const QString& nome : nomes.split(u' ', Qt::SkipEmptyParts)) {
+        QWidget* foco = focoDeCima();
+        const QKeyCombination tecla = CombinacaoDaTecla(nome);
+        evento(QStringLiteral("%1 em %2").arg(nome, NomeDoFoco(foco)));
+        QTest::keyClick(foco, tecla.key(), tecla.keyboardModifiers());
+        QApplication::processEvents(); // a cell's editor commits Enter after the key
+        if (m_terminado) return;
+    }
+}
+
+// Text typed where the keyboard is, one key a character.
+// (The first key typed in a grid opens the cell's editor, which takes the rest.)
+void Executor::digitar(const QString& texto) {
+    evento(QStringLiteral("digitado em %1").arg(NomeDoFoco(focoDeCima())));
+    for (const QChar c : texto) QTest::keyClicks(focoDeCima(), QString(c));
+    QApplication::processEvents();
+}
+
+void Executor::conferirFoco(const Alvo& alvo) {
+    QWidget* foco = focoDeCima();
+    if (!alvo.widget || (foco != alvo.widget && !alvo.widget->isAncestorOf(foco)))
+        falhar({QStringLiteral("esperado: o foco em %1").arg(alvo.nome),
+                QStringLiteral("visto:    o foco em %1").arg(NomeDoFoco(foco))});
 }
 
 void Executor::duplo(const Alvo& alvo, const QStringList& args) {

@@ -107,6 +107,10 @@ private:
     void digitarCelula(const Alvo& alvo, int col, int lin, const QString& texto);
     void tornarAtual(const Alvo& alvo, int col, int lin);
     void tecla(const Alvo& alvo, const QString& nome);
+    QWidget* focoDeCima();
+    void teclar(const QString& nomes);
+    void digitar(const QString& texto);
+    void conferirFoco(const Alvo& alvo);
     void duplo(const Alvo& alvo, const QStringList& args);
     void fechar(const Alvo& alvo);
     void sair();

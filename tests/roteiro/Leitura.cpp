@@ -30,6 +30,9 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("celula"), {{4}, true}},
         {QStringLiteral("atual"), {{3}, true}},
         {QStringLiteral("tecla"), {{2}, true}},
+        {QStringLiteral("teclar"), {{1}, true}},
+        {QStringLiteral("digitar"), {{1}, true}},
+        {QStringLiteral("confere-foco"), {{1}, false}},
         {QStringLiteral("duplo"), {{1, 3}, true}},
         {QStringLiteral("fechar"), {{1}, true}},
         {QStringLiteral("sair"), {{0}, true}},
@@ -76,9 +79,15 @@ QString ConferirArgumentos(const Linha& l) {
         return a.size() > 1 ? numeros(1, 2) : QString();
     if (c == QLatin1String("tecla") && CodigoDaTecla(a[1]) == 0)
         return QStringLiteral("tecla desconhecida '%1' (F1, F2, F3, Esc, Enter...)").arg(a[1]);
+    if (c == QLatin1String("teclar"))
+        for (const QString& nome : a[0].split(u' ', Qt::SkipEmptyParts))
+            if (CombinacaoDaTecla(nome).toCombined() == 0)
+                return QStringLiteral("tecla desconhecida '%1' (Tab, Shift+Tab, Enter, Esc, "
+                                      "Down, Alt+Down, F2...)")
+                    .arg(nome);
     if ((c == QLatin1String("responder") && !EhSimNao(a[0])) ||
         (c.startsWith(QLatin1String("confere-")) && c != QLatin1String("confere-arquivo") &&
-         !EhSimNao(a[1])))
+         c != QLatin1String("confere-foco") && !EhSimNao(a[1])))
         return QStringLiteral("esperado sim ou nao");
     return {};
 }
@@ -98,6 +107,16 @@ int CodigoDaTecla(const QString& nome) {
     const QKeyCombination combinacao = sequencia[0];
     if (combinacao.keyboardModifiers() != Qt::NoModifier) return 0;
     return combinacao.key() == Qt::Key_unknown ? 0 : int(combinacao.key());
+}
+
+QKeyCombination CombinacaoDaTecla(const QString& nome) {
+    QString texto = nome;
+    // The names of the other commands: Enter is the Return key, Esc the Escape key.
+    if (texto.endsWith(QLatin1String("Enter"))) texto.chop(5), texto += QLatin1String("Return");
+    if (texto.endsWith(QLatin1String("Esc"))) texto += QLatin1String("ape");
+    const QKeySequence sequencia = QKeySequence::fromString(texto, QKeySequence::PortableText);
+    if (sequencia.count() != 1 || sequencia[0].key() == Qt::Key_unknown) return {};
+    return sequencia[0];
 }
 
 bool SepararPalavras(const QString& linha, QStringList& palavras, QString& erro) {

@@ -4,6 +4,7 @@
 // starts with # starts a comment. The whole script is checked before anything runs, so a
 // misspelt command fails at once with its line number.
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,3 +40,6 @@ bool EhAcao(const QString& comando);
 // The Qt key of a key name (F1, F2, F3, Esc, Enter; or any single key Qt knows by name, such
 // as Tab or Delete); 0 when unknown. Enter is the main keyboard's Return key.
 int CodigoDaTecla(const QString& nome);
+// A key with its modifiers, by name ("Tab", "Shift+Tab", "Enter", "Esc", "Down", "Alt+Down",
+// "F2"), for teclar; an invalid combination for an unknown name.
+QKeyCombination CombinacaoDaTecla(const QString& nome);
