@@ -39,8 +39,10 @@ for d in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6printsupport6; d
     grep -q "$d" <<<"$dependencias" || falha "o pacote não depende de $d"
 done
 dpkg-deb -x "$deb" "$raiz"
-# The package's version is the one the program prints (both come from the project() line).
+# The package's version, without its Debian revision, is the one the program prints (both come
+# from the project() line).
 versao=$(dpkg-deb -f "$deb" Version)
+versao=${versao%-*}
 impressa=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$raiz/usr/bin/velmora" --version)
 [ "$impressa" = "Velmora $versao" ] ||
     falha "o pacote tem a versão $versao e o programa diz \"$impressa\""
