@@ -85,7 +85,7 @@ executar
 for f in "$fontes"/dados-exemplo/*; do
     cmp -s "$f" "$c/Velmora/$(basename "$f")" || falha "C:\\Velmora\\$(basename "$f") mudou"
 done
-documentos=$(cd "$c"/users/*/Documents && pwd -P)/Velmora
+documentos=$(cd "$c/users/$(id -un)/Documents" && pwd -P)/Velmora
 [ ! -e "$documentos" ] || falha "criou Documents\\Velmora com C:\\Velmora presente"
 echo "sem pasta: C:\\Velmora"
 
