@@ -28,6 +28,16 @@
 
 namespace {
 
+// The computer's name as the lock records it: on Windows the name the system gives
+// (COMPUTERNAME, in capitals), elsewhere the host name.
+QString NomeDoComputador() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
 int Segurar(const QString& pasta) {
     const TravaDaPasta trava(pasta);
     QDir::setCurrent(pasta);
@@ -108,7 +118,7 @@ private slots:
         QVERIFY(AbrirPastaDeDados(trava));
         QCOMPARE(dialogos.perguntas.size(), 1);
         const QString pergunta = dialogos.perguntas.first();
-        QVERIFY2(pergunta.contains(QSysInfo::machineHostName()) &&
+        QVERIFY2(pergunta.contains(NomeDoComputador()) &&
                      pergunta.contains(QDate::currentDate().toString("dd/MM/yyyy")) &&
                      pergunta.contains(QStringLiteral("somente para consulta")),
                  qPrintable(pergunta));
@@ -129,7 +139,7 @@ private slots:
         principal->RGOpcoes->clicarItem(7);
         QCOMPARE(dialogos.perguntas.size(), 1);
         QCOMPARE(dialogos.mensagens, QStringList{MotivoSomenteConsulta()});
-        QVERIFY(MotivoSomenteConsulta().contains(QSysInfo::machineHostName()));
+        QVERIFY(MotivoSomenteConsulta().contains(NomeDoComputador()));
         // Every saver refuses, whoever calls it.
         QVERIFY(!PodeGravar({ArqPessoal}));
         QVERIFY_THROWS_EXCEPTION(ErroVelmora, GravarPessoal());
@@ -191,6 +201,11 @@ private slots:
 
     // A folder the program cannot write to opens for consultation, naming the folder.
     void pastaSemPermissao() {
+#ifdef Q_OS_WIN
+        QSKIP("The read-only mark of a folder does not keep Windows from creating files in it: a "
+              "folder closed to writing is made with its access rights, which this test does "
+              "not set.");
+#endif
         PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
         QFile::setPermissions(pasta.caminho(), QFile::ReadOwner | QFile::ExeOwner);
         if (QFileInfo(pasta.caminho()).isWritable()) {
