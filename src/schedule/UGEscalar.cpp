@@ -77,6 +77,7 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     CriarGrades();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MontarTopo());
+    layout->addWidget(LConfirmacao); // one line under the buttons, always there
     layout->addLayout(MontarGrades(), 1);
     SincronizarRolagem();
     MostrarPaineis(true);
@@ -116,7 +117,7 @@ void TFGEscalar::CriarControles() {
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), this);
     LConfirmacao = NovoRotulo(QStringLiteral("LConfirmacao"), QString(), this);
     LConfirmacao->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
-    LConfirmacao->setWordWrap(true);
+    LConfirmacao->setMinimumHeight(LConfirmacao->fontMetrics().height() + 4);
     for (QPushButton* b : {BEscalarServ, BEscalarSeq})
         b->setToolTip(DicaDoEnter(QStringLiteral("Até")));
 }
@@ -174,7 +175,7 @@ QHBoxLayout* TFGEscalar::MontarTopo() {
     topo->addWidget(Panel1);
     topo->addWidget(Panel2);
     topo->addWidget(Panel3);
-    topo->addWidget(LConfirmacao, 1);
+    topo->addStretch();
     topo->addWidget(Button2);
     topo->addWidget(Button11);
     return topo;

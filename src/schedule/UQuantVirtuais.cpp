@@ -121,6 +121,7 @@ QLayout* TFQuantVirtuais::CriarPainelLateral() {
     LGravado->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
     LGravado->setWordWrap(true);
     LGravado->setMaximumWidth(200);
+    LGravado->setMinimumHeight(3 * LGravado->fontMetrics().lineSpacing() + 4); // the whole notice
     lado->addWidget(LGravado);
     lado->addStretch();
     lado->addWidget(Button2);
