@@ -1,9 +1,7 @@
 #include "app/UTransDados.h"
 
-#include "data/ArquivoTexto.h"
 #include "data/Arquivos.h"
-#include "data/Erros.h"
-#include "data/GravacaoConjunta.h"
+#include "data/CopiaDeSeguranca.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -24,102 +22,7 @@ QString Nativo(const QString& caminho) {
     return QDir::toNativeSeparators(caminho);
 }
 
-// The file of the data folder (the working folder) with this name.
-QString NaPastaDeDados(const QString& nome) {
-    return QDir::current().filePath(nome);
-}
-
-void CriarPasta(const QString& pasta) {
-    if (!QDir().mkpath(pasta))
-        throw ErroVelmora(QStringLiteral("Não foi possível criar a pasta %1").arg(Nativo(pasta)));
-}
-
-QByteArray LerDaCopia(const QString& caminho, const QString& quando) {
-    try {
-        return LerArquivoBruto(caminho);
-    } catch (const ErroVelmora& erro) {
-        throw ErroVelmora(quando.arg(Nativo(caminho), erro.textoDaPlataforma()));
-    }
-}
-
 } // namespace
-
-QString PastaDeBackup(const QString& raiz) {
-    return QDir(raiz).filePath(QStringLiteral("Velmora/Backup"));
-}
-
-QStringList ArquivosDaCopia() {
-    QStringList nomes{QStringLiteral("Pessoal.Txt"), QStringLiteral("ArqDescricao.Txt"),
-                      QStringLiteral("ArqDiversos.Txt"), QStringLiteral("Servicos.Txt"),
-                      QStringLiteral("ArqQuantPes.Txt")};
-    for (int n : {1, 2, 7, 3, 8, 4, 9, 5, 10, 6, 11})
-        nomes << QStringLiteral("ArqResSeq%1.Txt").arg(n);
-    for (int n : {1, 6, 2, 7, 3, 8, 4, 9, 5, 10, 11})
-        nomes << QStringLiteral("ArqResSv%1.Txt").arg(n);
-    return nomes;
-}
-
-QStringList SalvarDados(const QString& destino) {
-    CriarPasta(destino);
-    QStringList ausentes;
-    for (const QString& nome : ArquivosDaCopia()) {
-        const QString origem = NaPastaDeDados(nome);
-        if (!QFileInfo::exists(origem)) {
-            ausentes << nome; // ArqResSeq11.Txt, which no operation creates
-            continue;
-        }
-        const QByteArray bytes = LerDaCopia(
-            origem, QStringLiteral("A cópia não foi concluída: %1 não pôde ser lido (%2)."));
-        const QString alvo = QDir(destino).filePath(nome);
-        try {
-            GravarArquivoBruto(alvo, bytes);
-        } catch (const ErroVelmora& erro) {
-            throw ErroVelmora(
-                QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2).")
-                    .arg(Nativo(alvo), erro.textoDaPlataforma()));
-        }
-    }
-    return ausentes;
-}
-
-QStringList FaltasNaCopia(const QString& origem) {
-    QStringList faltas;
-    for (const QString& nome : ArquivosDaCopia())
-        if (QFileInfo::exists(NaPastaDeDados(nome)) &&
-            !QFileInfo::exists(QDir(origem).filePath(nome)))
-            faltas << nome;
-    return faltas;
-}
-
-QStringList RecuperarDados(const QString& origem) {
-    // Everything is read before anything is written, and the writes land together.
-    QStringList ausentes, nomes;
-    QList<QByteArray> conteudos;
-    // ArqResSeq11.Txt, which the program neither writes nor reads, is not brought back: the
-    // operation lands through the data layer's journal, which names only the data files.
-    const QStringList dados = ArquivosDeDados();
-    for (const QString& nome : ArquivosDaCopia()) {
-        const QString caminho = QDir(origem).filePath(nome);
-        if (!QFileInfo::exists(caminho) || !dados.contains(nome)) {
-            ausentes << nome;
-            continue;
-        }
-        nomes << nome;
-        conteudos << LerDaCopia(caminho, QStringLiteral("A recuperação não foi feita: %1 não "
-                                                        "pôde ser lido (%2). Os dados não foram "
-                                                        "alterados."));
-    }
-    try {
-        GravacaoConjunta gravacao;
-        for (qsizetype i = 0; i < nomes.size(); ++i) GravarArquivoBruto(nomes[i], conteudos[i]);
-        gravacao.concluir();
-    } catch (const ErroVelmora& erro) {
-        throw ErroVelmora(QStringLiteral("A recuperação não foi feita: %1. Os dados não foram "
-                                         "alterados.")
-                              .arg(erro.mensagem()));
-    }
-    return ausentes;
-}
 
 TFTransDados::TFTransDados() : Janela(QStringLiteral("TFTransDados")) {
     setWindowTitle(QStringLiteral("Formulário para transportar dados"));
@@ -241,6 +144,7 @@ void TFTransDados::DriveBkChange() {
     if (DriveBk->currentIndex() < 0) return;
     m_raiz = DriveBk->currentData().toString();
     DriveEscolhido = true;
+    Aviso(QString()); // the result of a copy to another drive is not this drive's
     const QString raiz = NomeDaUnidade(m_raiz);
     Label2->setText(QStringLiteral("Os dados serão copiados para o drive ==>    ") + raiz);
     Label3->setText(QStringLiteral("Os dados serão trazidos do drive <=====    ") + raiz);
@@ -276,7 +180,16 @@ void TFTransDados::BSalvarClick() {
                            "      Depois clique novamente no botão [Salvar]"));
         return;
     }
-    Copiar([this] { return SalvarDados(PastaDeBackup(m_raiz)); });
+    if (!PodeGravar({})) return; // a copy that only consults writes no backup either
+    Copiar([this] { return SalvarDados(m_raiz); });
+}
+
+bool TFTransDados::ConfirmarRecuperacao(const QDateTime& data) {
+    return Dialogos::atual().pergunta(
+        QStringLiteral("Os dados atuais serão substituídos pela cópia de segurança da unidade %1, "
+                       "com arquivos de %2.\nOs dados atuais serão guardados antes numa pasta "
+                       "dentro da pasta de dados.\nDeseja recuperar a cópia?")
+            .arg(NomeDaUnidade(m_raiz), data.toString(QStringLiteral("dd/MM/yyyy hh:mm"))));
 }
 
 void TFTransDados::BRecuperarClick() {
@@ -286,24 +199,22 @@ void TFTransDados::BRecuperarClick() {
                            " Depois clique  novamente no  botão  [Recuperar]"));
         return;
     }
-    const QString origem = PastaDeBackup(m_raiz);
-    if (!QFileInfo(origem).isDir()) {
-        Dialogos::atual().mensagem(
-            QStringLiteral("Não há cópia de segurança em %1").arg(Nativo(origem)));
-        return;
-    }
-    const QStringList faltas = FaltasNaCopia(origem);
-    if (!faltas.isEmpty()) {
-        Dialogos::atual().mensagem(
-            QStringLiteral("A cópia de segurança em %1 está incompleta. Faltam:\n%2\n"
-                           "Nada foi recuperado.")
-                .arg(Nativo(origem), faltas.join(QStringLiteral(", "))));
-        return;
-    }
-    Copiar([&origem] { return RecuperarDados(origem); });
+    // A data file that did not load does not stop a restore, which is its cure; a copy that
+    // only consults restores nothing.
+    if (!PodeGravar({})) return;
+    // Read and checked whole before the question: a damaged backup changes nothing.
+    const CopiaEncontrada copia = LerCopia(m_raiz);
+    if (!ConfirmarRecuperacao(copia.data)) return;
+    QString guardados;
+    Copiar([&] {
+        guardados = RecuperarDados(copia);
+        return copia.ausentes;
+    });
     // The tables in memory are those of before the restore: nothing may write them back.
     for (const QString& nome : ArquivosDeDados()) MarcarNaoLido(nome);
     Dialogos::atual().mensagem(
+        QStringLiteral("Os dados de antes da recuperação foram guardados em %1\n")
+            .arg(Nativo(guardados)) +
         QStringLiteral("A aplicação será terminada para que o programa reconheça os\n"
                        "dados recuperados. Reinicie o programa em seguida"));
     Dialogos::atual().encerrarPrograma();

@@ -3,6 +3,7 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
+#include "data/SistemaDeArquivos.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -53,6 +54,12 @@ QByteArray codificar(const QString& texto) {
 bool representavel(const QString& texto) {
     for (const QChar c : texto)
         if (ByteDoCaractere(c.unicode()) < 0) return false;
+    return true;
+}
+
+bool umaLinha(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return false;
     return true;
 }
 
@@ -121,11 +128,36 @@ void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes) {
     GravacaoConjunta::gravar(nomeArquivo, bytes);
 }
 
-bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) return false;
-    arquivo.write(bytes);
-    return arquivo.commit();
+QString TemporarioDeExportacao(const QString& caminho) {
+    return NomeTemporario(caminho);
+}
+
+QString ConcluirExportacao(const QString& caminho, bool completo) {
+    const QString temporario = TemporarioDeExportacao(caminho);
+    QFile arquivo(temporario);
+    QString erro;
+    if (!completo || !arquivo.open(QIODevice::ReadWrite))
+        erro = QStringLiteral("o arquivo não foi escrito por inteiro (disco cheio?)");
+    else if (!SincronizarArquivo(arquivo))
+        erro = arquivo.errorString();
+    arquivo.close();
+    if (erro.isEmpty() && !SubstituirArquivo(temporario, caminho))
+        erro = QStringLiteral("não foi possível pôr o arquivo no lugar do anterior");
+    if (!erro.isEmpty()) QFile::remove(temporario);
+    return erro;
+}
+
+QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(TemporarioDeExportacao(caminho));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return arquivo.errorString();
+    const bool escrito = arquivo.write(bytes) == bytes.size() && arquivo.flush();
+    const QString erro = arquivo.errorString();
+    arquivo.close();
+    if (!escrito) {
+        QFile::remove(TemporarioDeExportacao(caminho));
+        return erro;
+    }
+    return ConcluirExportacao(caminho, true);
 }
 
 LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) : m_arquivo(nomeArquivo) {
@@ -140,15 +172,22 @@ LeitorLinhas LeitorLinhas::deBytes(const QByteArray& bytes, const QString& nomeA
 }
 
 void LeitorLinhas::carregar(const QByteArray& bytes, const QString& nomeArquivo) {
-    // A line ends at CR LF, at a lone CR or at a lone LF, as text files from any editor do.
+    // A line ends at CR LF, or at a lone LF as a text editor may save it. A CR not followed by
+    // LF is damage: read as a line end it moves every later value one line, read as text it
+    // would be written back as a line end; either way the file would be misread.
     const QString texto = TextoDoArquivo(bytes, nomeArquivo);
     qsizetype inicio = 0;
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = texto[i];
-        if (c == u'\r' || c == u'\n') {
-            m_linhas.append(texto.mid(inicio, i - inicio));
-            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
+        if (c == u'\r' && (i + 1 == n || texto[i + 1] != u'\n'))
+            throw ErroVelmora(FraseDeLeitura(nomeArquivo) +
+                                  QStringLiteral(", linha %1").arg(m_linhas.size() + 1),
+                              QStringLiteral("a linha tem um CR sem LF (uma quebra de linha "
+                                             "pela metade); corrija essa linha"));
+        if (c == u'\n') {
+            const qsizetype fimDaLinha = i > inicio && texto[i - 1] == u'\r' ? i - 1 : i;
+            m_linhas.append(texto.mid(inicio, fimDaLinha - inicio));
             inicio = i + 1;
         }
     }
@@ -173,16 +212,16 @@ QString LeitorLinhas::linhaAte(int n) {
 }
 
 int LeitorLinhas::inteiro() {
-    // Skip blanks and whole lines until a character that starts the number.
-    while (!fim()) {
-        const QString& atual = m_linhas[m_atual];
-        while (m_coluna < atual.size() && atual[m_coluna] <= u' ') ++m_coluna;
-        if (m_coluna < atual.size()) break;
-        ++m_atual;
-        m_coluna = 0;
-    }
     if (fim()) return 0;
+    // Blanks before the number are skipped; a line with nothing else is damage: taking the
+    // number of the next line, as a plain reader would, moves every later field one line.
     const QString& atual = m_linhas[m_atual];
+    while (m_coluna < atual.size() && atual[m_coluna] <= u' ') ++m_coluna;
+    if (m_coluna >= atual.size()) {
+        m_linhaLida = m_atual + 1;
+        throw ErroVelmora(FraseDeLeitura(m_arquivo) + QStringLiteral(", linha %1").arg(m_linhaLida),
+                          QStringLiteral("a linha está vazia, e nela deve haver um número"));
+    }
     int fimNumero = m_coluna;
     while (fimNumero < atual.size() && atual[fimNumero] > u' ') ++fimNumero;
     const QString token = atual.mid(m_coluna, fimNumero - m_coluna);

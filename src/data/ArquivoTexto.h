@@ -14,6 +14,9 @@ QByteArray codificar(const QString& texto);
 // True when every character of the text has a place in Windows-1252, so that saving it loses
 // nothing. Input fields refuse text for which this is false.
 bool representavel(const QString& texto);
+// True when the text holds no line break, tab or other control character: a stored value is
+// one line of its file, and a line break inside it would move every later value.
+bool umaLinha(const QString& texto);
 } // namespace Texto1252
 
 // The text of a data file. The program writes Windows-1252, but a text editor may have saved
@@ -77,6 +80,13 @@ QByteArray LerArquivoBruto(const QString& nomeArquivo);
 // Writes bytes atomically (held back while a GravacaoConjunta is open); throws "Não foi
 // possível gravar o arquivo X: <why>" when the file cannot be written.
 void GravarArquivoBruto(const QString& nomeArquivo, const QByteArray& bytes);
-// A file the user asked for outside the data folder (an exported roster): written over as a
-// whole, a failure leaving the old file as it was. False when it could not be written.
-bool GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);
+// A file the user asked for outside the data folder (an exported roster), written as the data
+// files are: into a temporary file beside it (its name + ".gravando"), synced, then renamed
+// over it, so that a failure (a full disk) leaves an earlier export whole. Returns why it could
+// not be written; empty when it was.
+QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);
+// The same for a file another writer makes (the PDF of a printer): it writes into
+// TemporarioDeExportacao(caminho); ConcluirExportacao checks that it is whole (completo), syncs
+// it and puts it in place, or removes it. Returns why it failed; empty when it is in place.
+QString TemporarioDeExportacao(const QString& caminho);
+QString ConcluirExportacao(const QString& caminho, bool completo);

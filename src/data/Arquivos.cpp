@@ -7,6 +7,10 @@
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 
+#include "data/TravaDaPasta.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 const QString ArqServicos = QStringLiteral("Servicos.Txt");
@@ -274,6 +278,17 @@ QStringList ArquivosDeDados() {
     return nomes;
 }
 
+bool EhArquivoDoPrograma(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    if (QFileInfo(arquivo.absolutePath()).canonicalFilePath() != QDir::current().canonicalPath())
+        return false;
+    QStringList nossos = ArquivosDeDados() << NomeArqResSeq(SemServico)
+                                           << QStringLiteral("Manual.Txt") << ArqDiario << ArqTrava;
+    for (const QString& nome : QStringList(nossos)) nossos << NomeTemporario(nome);
+    // Compared as Windows compares names, where they are one file whatever their case.
+    return nossos.contains(arquivo.fileName(), Qt::CaseInsensitive);
+}
+
 QString MensagemArquivoNaoLido(const QString& arquivo) {
     return QStringLiteral("O arquivo %1 não pôde ser lido: corrija-o ou restaure a cópia de "
                           "segurança e reinicie o programa")
@@ -351,6 +366,28 @@ void GravarAoFechar() {
     if (Gravavel(kQuantPes)) GravarArqQuantPes();
     if (Gravavel(kPessoal)) GravarPessoal();
     gravacao.concluir();
+}
+
+struct TabelasIntocadas::Copia {
+    decltype(VetPes) pes = VetPes;
+    decltype(VetServ) serv = VetServ;
+    decltype(VetQuantPes) quantPes = VetQuantPes;
+    decltype(VetDescricao) descricao = VetDescricao;
+    decltype(VetDataSeq) dataSeq = VetDataSeq;
+    CopiaDasTabelasDeServico servico;
+    QHash<QString, QString> naoLidos = NaoLidos();
+};
+
+TabelasIntocadas::TabelasIntocadas() : m_copia(std::make_unique<Copia>()) {}
+
+TabelasIntocadas::~TabelasIntocadas() {
+    VetPes = m_copia->pes;
+    VetServ = m_copia->serv;
+    VetQuantPes = m_copia->quantPes;
+    VetDescricao = m_copia->descricao;
+    VetDataSeq = m_copia->dataSeq;
+    m_copia->servico.restaurar();
+    NaoLidos() = m_copia->naoLidos;
 }
 
 CopiaDasTabelasDeServico::CopiaDasTabelasDeServico()

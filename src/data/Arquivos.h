@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // Names of the data files that hold one table for every service.
 extern const QString ArqServicos;
@@ -83,6 +84,20 @@ private:
     std::array<TipoResSeq, MaxResSeq + 1> m_resSeq;
 };
 
+// Every table of the data layer and every mark of the guard, put back as they were when it goes
+// out of scope: for a check that loads files whose content it will not keep.
+class TabelasIntocadas {
+public:
+    TabelasIntocadas();
+    ~TabelasIntocadas();
+    TabelasIntocadas(const TabelasIntocadas&) = delete;
+    TabelasIntocadas& operator=(const TabelasIntocadas&) = delete;
+
+private:
+    struct Copia;
+    std::unique_ptr<Copia> m_copia;
+};
+
 // Creates the named file empty, or empties it.
 void CriarArqVazio(const QString& nome);
 
@@ -93,3 +108,8 @@ void LimparTodosArquivos();
 
 // Names of every file LimparTodosArquivos writes, in the order it writes them.
 QStringList ArquivosDeDados();
+
+// True when the path names one of the program's own files in the data folder (a data file, the
+// manual, the journal, the lock, a temporary file of a save): nothing but the program writes it,
+// so an export never replaces it.
+bool EhArquivoDoPrograma(const QString& caminho);

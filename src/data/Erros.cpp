@@ -29,6 +29,11 @@ QString LocalDoErro::atual() {
     return t_lugares.isEmpty() ? QString() : t_lugares.last();
 }
 
+QString Citacao(const QString& texto) {
+    constexpr qsizetype kMaximo = 80;
+    return texto.size() <= kMaximo ? texto : texto.left(kMaximo) + QChar(0x2026);
+}
+
 QString FraseDeLeitura(const QString& arquivo) {
     return QStringLiteral("Não foi possível ler o arquivo %1")
         .arg(QDir::toNativeSeparators(arquivo));

@@ -54,6 +54,9 @@ public:
 // "Não foi possível ler o arquivo X" / "Não foi possível gravar o arquivo X": the sentence of
 // a file that could not be read or written.
 QString FraseDeLeitura(const QString& arquivo);
+// A value quoted in a message: up to 80 characters, then "…" (a damaged file may hold a line
+// of megabytes, which no message box could show).
+QString Citacao(const QString& texto);
 QString FraseDeGravacao(const QString& arquivo);
 // Why a file could not be read or written, from the system's error number (errno): "o arquivo
 // não existe", "não há permissão para acessá-lo", "o disco está cheio"...

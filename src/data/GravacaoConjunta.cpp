@@ -24,14 +24,22 @@ Retidos* g_retidos = nullptr;
 
 bool g_sincronizar = true;
 
+} // namespace
+
 bool SincronizarArquivo(QFile& arquivo) {
     if (!arquivo.flush()) return false;
     return !g_sincronizar || DescarregarArquivo(arquivo);
 }
 
 // The renames are only durable once the folder itself is synced.
+void SincronizarPasta(const QString& caminho) {
+    if (g_sincronizar) DescarregarPasta(caminho);
+}
+
+namespace {
+
 void SincronizarPasta() {
-    if (g_sincronizar) DescarregarPasta(QStringLiteral("."));
+    SincronizarPasta(QStringLiteral("."));
 }
 
 // erro: the system's error number of the failure (errno).
@@ -106,6 +114,14 @@ void Colocar(const Retidos& retidos) {
 }
 
 } // namespace
+
+void GravarSincronizado(const QString& caminho, const QByteArray& bytes) {
+    EscreverSincronizado(caminho, bytes);
+}
+
+bool GravacaoConjunta::aberta() {
+    return g_retidos != nullptr;
+}
 
 void DefinirSincronizacao(bool ligada) {
     g_sincronizar = ligada;

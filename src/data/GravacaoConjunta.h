@@ -24,6 +24,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 class GravacaoConjunta {
 public:
     GravacaoConjunta();
@@ -41,6 +43,8 @@ public:
     // The bytes held back for a file not yet in place, or nullptr; a load made between the
     // saves of an operation reads what the operation has saved.
     static const QByteArray* retido(const QString& nomeArquivo);
+    // True while one is open.
+    static bool aberta();
 
 private:
     bool m_externa = false; // the outermost one, which puts the files in place
@@ -54,6 +58,13 @@ void ConcluirGravacaoPendente();
 // survives a power loss: with the syncing off, files and renames are not flushed to the disk.
 // The program never switches it off.
 void DefinirSincronizacao(bool ligada);
+
+// The saves' care, for the data layer's other writers (backups, exports): a file's bytes
+// flushed to the disk, a folder's renames made durable (both skipped while the syncing is off),
+// and a file written whole and synced under any name (throws the data layer's error).
+bool SincronizarArquivo(QFile& arquivo);
+void SincronizarPasta(const QString& pasta);
+void GravarSincronizado(const QString& caminho, const QByteArray& bytes);
 
 // Names used in the data folder, for tests.
 QString NomeTemporario(const QString& nomeArquivo);

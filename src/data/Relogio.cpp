@@ -8,6 +8,9 @@ namespace Relogio {
 QDate hoje() {
     return g_hojeFixo.isValid() ? g_hojeFixo : QDate::currentDate();
 }
+QDateTime agora() {
+    return g_hojeFixo.isValid() ? QDateTime(g_hojeFixo, QTime(0, 0)) : QDateTime::currentDateTime();
+}
 void definirHoje(const QDate& data) {
     g_hojeFixo = data;
 }

@@ -137,9 +137,7 @@ QVariant StringGrid::data(const QModelIndex& indice, int papel) const {
 }
 
 bool StringGrid::textoAceitavel(const QString& texto) {
-    for (const QChar c : texto)
-        if (c.unicode() < 0x20) return false;
-    return Texto1252::representavel(texto);
+    return Texto1252::umaLinha(texto) && Texto1252::representavel(texto);
 }
 
 bool StringGrid::setData(const QModelIndex& indice, const QVariant& valor, int papel) {

@@ -115,12 +115,12 @@ QHBoxLayout* TFCadPesInd::CriarTopo() {
 QGridLayout* TFCadPesInd::CriarCampos() {
     auto* campos = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Número:"), this);
-    ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
+    ENumero = new CampoTexto(QStringLiteral("ENumero"), this, QStringLiteral("Número"));
     ENumero->setFixedWidth(110);
     BPesquisar =
         NovoBotao(QStringLiteral("BPesquisar"), QStringLiteral("Localizar o Registro"), this);
     Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Nome:"), this);
-    ENome = new CampoTexto(QStringLiteral("ENome"), this);
+    ENome = new CampoTexto(QStringLiteral("ENome"), this, QStringLiteral("Nome"));
     Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Serviço:"), this);
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), this);
     CBServicos->setMinimumWidth(220);
@@ -657,11 +657,15 @@ void TFCadPesInd::BIncluirClick() {
     pes.Nome = ENome->text();
     pes.Servico = QString::number(n);
     if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Inclusao)) return;
-    if (ServicoDeTurno(n)) {
-        GravacaoConjunta gravacao; // the counters record and the member land together
-        LerArqResSv(n);
-        IncluirResSv(Conversao::StrToInt(pes.Numero));
-        GravarArqResSv(n);
+    {
+        // The member lands with his counters record; in a sequenced service the position
+        // window's save of his row joins this one, so that a kill leaves both or neither.
+        GravacaoConjunta gravacao;
+        if (ServicoDeTurno(n)) {
+            LerArqResSv(n);
+            IncluirResSv(Conversao::StrToInt(pes.Numero));
+            GravarArqResSv(n);
+        }
         GravarPessoal();
         gravacao.concluir();
     }

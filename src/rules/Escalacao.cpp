@@ -169,6 +169,15 @@ bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo) {
         Mensagem(QStringLiteral("O limite para a escalação é de até 31 dias"));
         return false;
     }
+    // The confirmation stores the day after the period as the next start: a date the files
+    // cannot hold would leave the service never to be rostered again.
+    if (periodo.ate >= UltimaDataDosArquivos) {
+        Mensagem(QStringLiteral("A escala deve terminar até %1: a escala seguinte começaria "
+                                "depois de %2, a última data que os arquivos guardam")
+                     .arg(Conversao::DateToStr(UltimaDataDosArquivos.addDays(-1)),
+                          Conversao::DateToStr(UltimaDataDosArquivos)));
+        return false;
+    }
     return true;
 }
 

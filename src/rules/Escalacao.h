@@ -23,6 +23,9 @@
 constexpr int LinhasDeIntegrantes = 50; // member rows the roster grid has at least
 constexpr int ColunasDaEscala = 95;     // 2 fixed columns + 31 days x 3 turns
 constexpr int MaxDiasEscala = 31;
+// The last date the files can hold (written dd/MM/yyyy): the next start of a roster must not
+// pass it.
+inline const QDate UltimaDataDosArquivos = QDate(9999, 12, 31);
 
 // The four grids of the schedule window that a run fills.
 struct GradesDaEscala {

@@ -78,12 +78,14 @@ bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
     if (ServicoDeTurno(novo)) arquivos << NomeArqResSv(novo);
     ExigirGravavel(arquivos);
 
-    GravacaoConjunta gravacao;
-    RetirarDoServico(antigo, pes.Numero);
-    EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero);
+    // His new periods are stored first: the minima of his new counters record leave out the
+    // members away today, and he is one of them only by his new periods.
     const TipoPes anterior = pes;
     pes = transferido;
     try {
+        GravacaoConjunta gravacao;
+        RetirarDoServico(antigo, pes.Numero);
+        EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero);
         GravarPessoal();
         gravacao.concluir();
     } catch (...) {

@@ -26,7 +26,15 @@ namespace {
 constexpr int LinhasDosContadores = MaxPes + 1; // header and one row per counters record
 
 const QString MensagemSemEscala = QStringLiteral("Não há escala no relatório para exportar");
-const QString MensagemNaoGravou = QStringLiteral("Não foi possível gravar o arquivo %1");
+const QString MensagemNaoGravou = QStringLiteral("Não foi possível gravar o arquivo %1: %2");
+
+// A PDF ends with its end-of-file mark: one the disk cut short lacks it.
+bool PdfCompleto(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 8) return false;
+    arquivo.seek(arquivo.size() - 8);
+    return arquivo.read(8).contains("%%EOF");
+}
 
 bool ServicoSequenciado() {
     return ServAtual >= 1 && ServAtual <= SemServico && VetServ[ServAtual].Seq != u"0";
@@ -260,8 +268,9 @@ void TFRelatorio::BExportarCsvClick() {
         QStringLiteral("Exportar CSV"), QStringLiteral("Escala.csv"),
         QStringLiteral("Planilha CSV (*.csv)"));
     if (nome.isEmpty()) return;
-    if (!GravarArquivoExportado(nome, TextoCsv({m_escala, m_resumo})))
-        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome)));
+    const QString erro = GravarArquivoExportado(nome, TextoCsv({m_escala, m_resumo}));
+    if (!erro.isEmpty())
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
 }
 
 void TFRelatorio::BSalvarPdfClick() {
@@ -277,7 +286,11 @@ void TFRelatorio::BSalvarPdfClick() {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(TituloImpressao);
     impressora.setOutputFormat(QPrinter::PdfFormat);
-    impressora.setOutputFileName(nome);
-    if (!Imprimir(impressora, escala))
-        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome)));
+    // Printed beside the file and put in its place only when whole, as every export is.
+    impressora.setOutputFileName(TemporarioDeExportacao(nome));
+    const bool impresso = Imprimir(impressora, escala);
+    const QString erro =
+        ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
+    if (!erro.isEmpty())
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
 }

@@ -51,7 +51,8 @@ TFCadServ::TFCadServ() : JanelaServico(QStringLiteral("TFCadServ")) {
 QGridLayout* TFCadServ::CriarTopo() {
     auto* topo = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Nome do Serviço"), this);
-    ENomeServ = new CampoTexto(QStringLiteral("ENomeServ"), this);
+    ENomeServ =
+        new CampoTexto(QStringLiteral("ENomeServ"), this, QStringLiteral("Nome do Serviço"));
     ENomeServ->setMinimumWidth(260);
     Label2 = NovoRotulo(QStringLiteral("Label2"), QStringLiteral("Tipo do Serviço"), this);
     CBTipoServ = new CaixaLista(QStringLiteral("CBTipoServ"), this);
@@ -59,7 +60,7 @@ QGridLayout* TFCadServ::CriarTopo() {
     CBTipoServ->setCurrentIndex(-1);
     CBTipoServ->setMinimumWidth(220);
     Label3 = NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Turnos"), this);
-    ETurnos = new CampoTexto(QStringLiteral("ETurnos"), this);
+    ETurnos = new CampoTexto(QStringLiteral("ETurnos"), this, QStringLiteral("Turnos"));
     ETurnos->setMaximumWidth(40);
     Label3->hide();
     ETurnos->hide();

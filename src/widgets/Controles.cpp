@@ -1,6 +1,8 @@
 #include "widgets/Controles.h"
 
+#include "data/ArquivoTexto.h"
 #include "data/UGlobal.h"
+#include "widgets/Dialogos.h"
 #include "widgets/Texto1252Validador.h"
 
 #include <QApplication>
@@ -69,8 +71,21 @@ protected:
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                           const QModelIndex& indice) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
-        if (auto* campo = qobject_cast<QLineEdit*>(editor))
-            campo->setValidator(new Texto1252Validador(campo));
+        if (auto* campo = qobject_cast<QLineEdit*>(editor)) {
+            auto* validador = new Texto1252Validador(campo);
+            const QString coluna =
+                m_grade->fixedRows() > 0 ? m_grade->cell(indice.column(), 0) : QString();
+            validador->aoRecusarLinhas = [campo, coluna] {
+                QMetaObject::invokeMethod(
+                    campo,
+                    [coluna] {
+                        Dialogos::atual().mensagem(MensagemUmaLinha(
+                            coluna.isEmpty() ? QStringLiteral("da grade") : coluna));
+                    },
+                    Qt::QueuedConnection);
+            };
+            campo->setValidator(validador);
+        }
         return editor;
     }
 
@@ -507,6 +522,12 @@ void Grade::selecionar(int col, int row) {
 
 void Grade::digitar(int col, int row, const QString& texto) {
     selecionar(col, row);
+    if (!Texto1252::umaLinha(texto)) {
+        const QString coluna = m_grade->fixedRows() > 0 ? m_grade->cell(col, 0) : QString();
+        Dialogos::atual().mensagem(
+            MensagemUmaLinha(coluna.isEmpty() ? QStringLiteral("da grade") : coluna));
+        return;
+    }
     m_grade->setData(m_grade->index(row, col), texto, Qt::EditRole);
     if (!m_grade->index(row, col).isValid()) { // a cell outside the view: still the grid's cell
         m_grade->setCell(col, row, texto);
@@ -575,9 +596,40 @@ void Grade::focusOutEvent(QFocusEvent* evento) {
         emit saiu();
 }
 
-CampoTexto::CampoTexto(const QString& nome, QWidget* pai) : QLineEdit(pai) {
+CampoTexto::CampoTexto(const QString& nome, QWidget* pai, const QString& nomeDoCampo)
+    : QLineEdit(pai), m_nomeDoCampo(nomeDoCampo.isEmpty() ? nome : nomeDoCampo) {
     setObjectName(nome);
-    setValidator(new Texto1252Validador(this));
+    auto* validador = new Texto1252Validador(this);
+    // Typed or pasted: the validator refuses it while the field is changing, so the message
+    // comes once the change is over.
+    validador->aoRecusarLinhas = [this] {
+        if (m_avisoPendente) return;
+        m_avisoPendente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_avisoPendente = false;
+                Dialogos::atual().mensagem(MensagemUmaLinha(m_nomeDoCampo));
+            },
+            Qt::QueuedConnection);
+    };
+    setValidator(validador);
+    // Set whole (setText passes no validator): the field keeps its text of before.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (Texto1252::umaLinha(texto)) {
+            m_aceito = texto;
+            return;
+        }
+        RecusarLinhas();
+    });
+}
+
+void CampoTexto::RecusarLinhas() {
+    {
+        const QSignalBlocker bloqueio(this);
+        setText(m_aceito);
+    }
+    Dialogos::atual().mensagem(MensagemUmaLinha(m_nomeDoCampo));
 }
 
 void CampoTexto::clicar() {

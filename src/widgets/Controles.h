@@ -116,7 +116,8 @@ private:
 class CampoTexto : public QLineEdit {
     Q_OBJECT
 public:
-    CampoTexto(const QString& nome, QWidget* pai);
+    // nomeDoCampo: how the messages name it ("Nome"); its objectName when not given.
+    CampoTexto(const QString& nome, QWidget* pai, const QString& nomeDoCampo = QString());
     // Click into the field, replace its text as typed, and leave it.
     void digitarTexto(const QString& texto);
     void clicar();
@@ -130,6 +131,12 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    void RecusarLinhas();
+    QString m_nomeDoCampo;
+    QString m_aceito;             // the last text without line breaks
+    bool m_avisoPendente = false; // one message for one refused paste
 };
 
 // A radio group with a caption and numbered items. Setting the item index from code is not a

@@ -1,5 +1,6 @@
 #include "widgets/Dialogos.h"
 
+#include "data/Arquivos.h"
 #include "data/Mensagens.h"
 #include "widgets/Janela.h"
 
@@ -34,11 +35,21 @@ QString Dialogos::arquivoParaGravar(const QString& titulo, const QString& sugest
                                     const QString& filtro) {
     const QString nome = nomeParaSalvar(titulo, sugestao, filtro);
     if (nome.isEmpty()) return QString();
+    if (EhArquivoDoPrograma(nome)) {
+        mensagem(MensagemArquivoDoPrograma(nome));
+        return QString();
+    }
     if (QFileInfo::exists(nome) &&
         !pergunta(QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?")
                       .arg(QFileInfo(nome).fileName())))
         return QString();
     return nome;
+}
+
+QString Dialogos::MensagemArquivoDoPrograma(const QString& nome) {
+    return QStringLiteral("O arquivo %1 é um dos arquivos de dados do programa e não pode ser "
+                          "substituído: escolha outro nome")
+        .arg(QFileInfo(nome).fileName());
 }
 
 void DialogosQt::mensagem(const QString& texto) {

@@ -35,6 +35,8 @@ public:
                               const QString& filtro);
 
     static Dialogos& atual();
+    // "O arquivo X é um arquivo do programa ...": refused as a file to write.
+    static QString MensagemArquivoDoPrograma(const QString& nome);
     // Installs the dialogs used from now on (not owned); nullptr returns to DialogosQt.
     static void definir(Dialogos* dialogos);
 };

@@ -225,6 +225,23 @@ QByteArray Danificar(const QString& arquivo, const QString& tipo, const QByteArr
         linhas[linha.value(arquivo)] = "2147483647\r";
         return linhas.join('\n');
     }
+    if (tipo == u"número vazio") {
+        // An empty line where a number belongs (the same lines), read at its place.
+        const QHash<QString, int> linha{{"Servicos.Txt", 2},     {"Pessoal.Txt", 3},
+                                        {"ArqQuantPes.Txt", 50}, {"ArqDescricao.Txt", 3},
+                                        {"ArqDiversos.Txt", 4},  {"ArqResSv1.Txt", 0},
+                                        {"ArqResSv3.Txt", 5},    {"ArqResSeq4.Txt", 0}};
+        QByteArrayList linhas = bom.split('\n');
+        linhas[linha.value(arquivo)] = "\r";
+        return linhas.join('\n');
+    }
+    if (tipo == u"CR sem LF") {
+        // A CR alone inside the second line (a name, a service's name, a post).
+        QByteArrayList linhas = bom.split('\n');
+        QByteArray& l = linhas[1];
+        l.insert(l.size() > 2 ? l.size() / 2 : 0, '\r');
+        return linhas.join('\n');
+    }
     if (tipo == u"data impossível") {
         QByteArray b = bom;
         const qsizetype i = b.indexOf("/20");
@@ -237,7 +254,8 @@ QByteArray Danificar(const QString& arquivo, const QString& tipo, const QByteArr
 const char* const kArquivos[] = {"Servicos.Txt",     "Pessoal.Txt",     "ArqQuantPes.Txt",
                                  "ArqDescricao.Txt", "ArqDiversos.Txt", "ArqResSv1.Txt",
                                  "ArqResSv3.Txt",    "ArqResSeq4.Txt"};
-const char* const kTipos[] = {"ausente",         "truncado",      "lixo",         "número enorme",
+const char* const kTipos[] = {"ausente",         "truncado",      "lixo",
+                              "número enorme",   "número vazio",  "CR sem LF",
                               "data impossível", "UTF-8 com BOM", "UTF-8 sem BOM"};
 
 // The loader of each file the test damages.

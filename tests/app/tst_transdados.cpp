@@ -1,7 +1,8 @@
 // Backup and restore offscreen, with VELMORA_UNIDADES naming temporary folders as the drives:
 // the chooser and its labels, the refusals, a backup into a fresh folder and over an earlier
-// one, a failed backup, a restore that puts every file in place and ends the program, and the
-// restores that must leave the data folder as it was.
+// one, a failed backup that leaves the earlier one, a drive that is not there, a restore that
+// keeps the data of before and puts every file in place and ends the program, and the restores
+// (damaged, mixed, incomplete backups, a "Não") that must leave the data folder as it was.
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
@@ -9,6 +10,7 @@
 #include "app/UPrincipal.h"
 #include "app/UTransDados.h"
 #include "data/Arquivos.h"
+#include "data/CopiaDeSeguranca.h"
 #include "data/GravacaoConjunta.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,7 +41,12 @@ QStringList Listados() {
     return ArquivosDaCopia();
 }
 
-const QString kRealizada = "Cópia realizada. Clicar em [ Sair ]\nNão copiados: ArqResSeq11.Txt";
+const QString kRealizada = "Cópia realizada. Clicar em [ Sair ]";
+
+// The folders of the data folder that keep the data of before a restore.
+QStringList Guardados() {
+    return QDir().entryList({"Antes da recuperação*"}, QDir::Dirs);
+}
 
 } // namespace
 
@@ -147,15 +155,85 @@ private slots:
         QVERIFY(!backup.exists("ArqResSeq11.Txt"));
         QVERIFY(!backup.exists("Manual.Txt"));
         QCOMPARE(backup.entryList(QDir::Files).size(), 26);
+        QCOMPARE(QDir(u.f.filePath("Velmora")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Backup"});
     }
 
+    // The list of what was not copied names only files the data folder should have, and goes
+    // away with the choice of another drive.
+    void naoCopiadosEOutraUnidade() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        Unidades u;
+        janelas().criar();
+        QFile::remove(pasta.caminho("ArqResSv5.Txt"));
+        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
+            j.DriveBk->escolher(1);
+            j.BSalvar->click();
+            QCOMPARE(j.LAviso->text(), kRealizada + "\nNão copiados: ArqResSv5.Txt");
+            j.DriveBk->escolher(0);
+            QCOMPARE(j.LAviso->text(), QString());
+        });
+    }
+
+    // What a backup killed half-way leaves is never taken for a backup: beside a complete
+    // backup, Backup.nova is removed by the next backup; without one, Backup.antiga (the old
+    // backup, moved aside just before the new one took its place) is put back.
+    void sobrasDeUmBackupInterrompido() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        Unidades u;
+        janelas().criar();
+        SalvarDados(u.e.path());
+        const QString backup = u.backup(u.e);
+        QVERIFY(QDir().rename(backup, backup + ".antiga"));
+        QVERIFY(QDir().mkpath(backup + ".nova"));
+        QFile meio(backup + ".nova/Pessoal.Txt");
+        QVERIFY(meio.open(QIODevice::WriteOnly));
+        meio.close();
+        ArrumarPastaDeBackup(u.e.path());
+        QCOMPARE(Ler(QDir(backup).filePath("Pessoal.Txt")), pasta.ler("Pessoal.Txt"));
+        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
+            j.DriveBk->escolher(0);
+            j.BSalvar->click();
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QCOMPARE(QDir(u.e.filePath("Velmora")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Backup"});
+    }
+
+    // A drive whose folder is not there (a stick's mount point with no stick) gets nothing:
+    // the program creates only Velmora/Backup inside a folder that exists.
+    void unidadeAusente() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        DialogosTeste dialogos;
+        Unidades u;
+        const QString ausente = u.f.filePath("pendrive");
+        qputenv("VELMORA_UNIDADES", ausente.toLocal8Bit());
+        janelas().criar();
+        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
+            j.DriveBk->escolher(0);
+            j.BSalvar->click();
+            QCOMPARE(j.LAviso->text(), QString());
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{"A unidade " + QDir::toNativeSeparators(ausente) +
+                                                 " não está disponível"});
+        QVERIFY(!QFileInfo::exists(ausente));
+    }
+
+    // A file that cannot be read stops the backup with its name; the earlier backup stays
+    // whole, and nothing beside it is left.
     void salvarQueFalhaDizOArquivo() {
         PastaDeDados pasta(PastaDeDados::demo());
         DialogosTeste dialogos;
         Unidades u;
         janelas().criar();
-        // Servicos.Txt, the fourth file, cannot be written there.
-        QVERIFY(QDir().mkpath(QDir(u.backup(u.e)).filePath("Servicos.Txt")));
+        SalvarDados(u.e.path());
+        const QMap<QString, QByteArray> anterior = pasta.arquivosDeDados();
+        pasta.escrever("Pessoal.Txt", "mudou\r\n");
+        // Servicos.Txt, the fourth file, cannot be read.
+        QVERIFY(QFile::remove(pasta.caminho("Servicos.Txt")));
+        QVERIFY(QDir().mkdir(pasta.caminho("Servicos.Txt")));
         NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
             j.DriveBk->escolher(0);
             j.BSalvar->click();
@@ -165,9 +243,11 @@ private slots:
         QVERIFY(dialogos.mensagens[0].startsWith("A cópia não foi concluída: "));
         QVERIFY(dialogos.mensagens[0].contains("Servicos.Txt"));
         const QDir backup(u.backup(u.e));
-        for (const QString nome : {"Pessoal.Txt", "ArqDescricao.Txt", "ArqDiversos.Txt"})
-            QCOMPARE(Ler(backup.filePath(nome)), pasta.ler(nome));
-        QVERIFY(!backup.exists("ArqQuantPes.Txt"));
+        for (const QString& nome : ArquivosDeDados())
+            QCOMPARE(Ler(backup.filePath(nome)), anterior.value(nome));
+        QCOMPARE(QDir(u.e.filePath("Velmora")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"Backup", "Backup.nova"}));
+        QDir(pasta.caminho("Servicos.Txt")).removeRecursively();
     }
 
     // A complete restore: the files are the backup's, the program ends without its closing
@@ -184,14 +264,29 @@ private slots:
         janelas().criar();
         LimparTodosArquivos();
         VetPes[1] = TipoPes{"777", "Depois do backup", "1", {}};
+        const QMap<QString, QByteArray> atuais = pasta.arquivosDeDados();
         const QStringList antes = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        dialogos.respostas << true;
         NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
             j.DriveBk->escolher(0);
             j.BRecuperar->click();
             QCOMPARE(j.LAviso->text(), kRealizada);
         });
+        QCOMPARE(dialogos.perguntas.size(), 1);
+        QVERIFY2(dialogos.perguntas[0].startsWith(
+                     "Os dados atuais serão substituídos pela cópia de segurança da unidade " +
+                     QDir::toNativeSeparators(u.e.path()) + ", com arquivos de " +
+                     QDate::currentDate().toString("dd/MM/yyyy")),
+                 qPrintable(dialogos.perguntas[0]));
+        // The data of before, kept whole in the folder the message names.
+        QCOMPARE(Guardados().size(), 1);
+        const QDir guardados(Guardados().first());
+        for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
+            QCOMPARE(Ler(guardados.filePath(it.key())), it.value());
         QCOMPARE(dialogos.mensagens,
-                 QStringList{"A aplicação será terminada para que o programa reconheça os\n"
+                 QStringList{"Os dados de antes da recuperação foram guardados em " +
+                             QDir::toNativeSeparators(guardados.absolutePath()) +
+                             "\nA aplicação será terminada para que o programa reconheça os\n"
                              "dados recuperados. Reinicie o programa em seguida"});
         QVERIFY(dialogos.encerrado);
         // Even if the main window closed now, it would write nothing over the restored files.
@@ -200,40 +295,70 @@ private slots:
         for (const QString& nome : Listados())
             if (nome != "ArqResSeq11.Txt")
                 QCOMPARE(pasta.ler(nome), Ler(QDir(u.backup(u.e)).filePath(nome)));
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+        QStringList esperadas = antes,
+                    vistas = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        esperadas << Guardados().first();
+        esperadas.sort();
+        vistas.sort();
+        QCOMPARE(vistas, esperadas);
         janelas().destruir();
         janelas().criar();
         QCOMPARE(VetPes[1].Numero, QStringLiteral("101"));
         QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
     }
 
-    // A restore that cannot be complete changes nothing and the program goes on.
+    // A restore that cannot be complete, or of a backup that is damaged, mixed or not whole,
+    // changes nothing, and the program goes on; so does "Não" to its question.
     void recuperarRecusadoOuFalho_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("inicio");
-        QTest::addColumn<QStringList>("nomes");
+        QTest::addColumn<QStringList>("trechos");
+        QTest::addColumn<bool>("perguntou");
+        const QString danificada = "A cópia de segurança em ";
         QTest::newRow("sem backup") << "vazio"
-                                    << "Não há cópia de segurança em " << QStringList{};
+                                    << "Não há cópia de segurança em " << QStringList{} << false;
         QTest::newRow("incompleto")
-            << "faltam"
-            << "A cópia de segurança em "
-            << QStringList{"Pessoal.Txt, ArqResSv5.Txt", "está incompleta", "Nada foi recuperado"};
-        // The platform's text stands alone inside the window's own sentence.
-        QTest::newRow("ilegível no meio")
-            << "ilegivel"
+            << "faltam" << danificada
+            << QStringList{"Pessoal.Txt, ArqResSv5.Txt", "está incompleta", "Nada foi recuperado"}
+            << false;
+        QTest::newRow("pasta no lugar de um arquivo")
+            << "pasta"
             << "A recuperação não foi feita: "
-            << QStringList{"ArqResSv5.Txt não pôde ser lido (há uma pasta com esse nome).",
-                           "não foram alterados"};
+            << QStringList{"ArqResSv5.Txt não pôde ser lido (não é um arquivo comum).",
+                           "não foram alterados"}
+            << false;
+        QTest::newRow("pipe no lugar de um arquivo")
+            << "pipe"
+            << "A recuperação não foi feita: "
+            << QStringList{"ArqResSv3.Txt não pôde ser lido (não é um arquivo comum)."} << false;
+        QTest::newRow("Pessoal.Txt vazio")
+            << "pessoal vazio" << danificada
+            << QStringList{"está danificada",
+                           "ArqResSv1.Txt tem registros de quem não é do "
+                           "serviço 1: 101, 103, 107",
+                           "Nada foi recuperado"}
+            << false;
+        QTest::newRow("Servicos.Txt com lixo")
+            << "lixo" << danificada
+            << QStringList{"Não foi possível ler o arquivo Servicos.Txt, linha 3"} << false;
+        // A backup written half over an older one: the register of before, the counters of
+        // after.
+        QTest::newRow("misturado")
+            << "misturado" << danificada
+            << QStringList{"ArqResSv1.Txt tem registros de quem não é do serviço 1: 777"} << false;
+        QTest::newRow("Não") << "nao"
+                             << "" << QStringList{} << true;
+        // The platform's text stands alone inside the window's own sentence.
         QTest::newRow("não gravável no meio")
             << "gravacao"
             << "A recuperação não foi feita: "
-            << QStringList{
-                   "ArqResSv9.Txt: há uma pasta com esse nome. Os dados não foram alterados."};
+            << QStringList{"há uma pasta com esse nome. Os dados não foram alterados."} << true;
     }
     void recuperarRecusadoOuFalho() {
         QFETCH(QString, caso);
         QFETCH(QString, inicio);
-        QFETCH(QStringList, nomes);
+        QFETCH(QStringList, trechos);
+        QFETCH(bool, perguntou);
         PastaDeDados pasta(PastaDeDados::demo());
         DialogosTeste dialogos;
         Unidades u;
@@ -246,18 +371,40 @@ private slots:
             for (const QString& nome : Listados()) pasta.escrever(nome, "dados de agora\r\n");
             QFile::remove("ArqResSeq11.Txt");
         }
+        auto escrever = [&](const QString& nome, const QByteArray& bytes) {
+            QFile f(backup.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
         if (caso == "faltam") {
             QFile::remove(backup.filePath("Pessoal.Txt"));
             QFile::remove(backup.filePath("ArqResSv5.Txt"));
-        } else if (caso == "ilegivel") {
+        } else if (caso == "pasta") {
             QFile::remove(backup.filePath("ArqResSv5.Txt"));
             QVERIFY(backup.mkdir("ArqResSv5.Txt"));
+        } else if (caso == "pipe") {
+            QFile::remove(backup.filePath("ArqResSv3.Txt"));
+            QCOMPARE(mkfifo(QFile::encodeName(backup.filePath("ArqResSv3.Txt")).constData(), 0600),
+                     0);
+        } else if (caso == "pessoal vazio") {
+            escrever("Pessoal.Txt", QByteArray());
+        } else if (caso == "lixo") {
+            escrever("Servicos.Txt", QByteArray("\x01\xff lixo\r\n\r\n\r\n", 13).repeated(40));
+        } else if (caso == "misturado") {
+            // Member 777 included in service 1 after the register was copied.
+            QByteArrayList linhas = Ler(backup.filePath("ArqResSv1.Txt")).split('\n');
+            int livre = 1;
+            while (linhas[1 + (livre - 1) * 11] != "0\r") ++livre;
+            linhas[1 + (livre - 1) * 11] = "777\r";
+            const QByteArray contadores = linhas.join('\n');
+            escrever("ArqResSv1.Txt", contadores);
         } else if (caso == "gravacao") {
             // A file late in the list cannot be written in the data folder.
             QVERIFY(QDir().mkdir(NomeTemporario("ArqResSv9.Txt")));
         }
         janelas().criar();
         dialogos.mensagens.clear();
+        if (perguntou) dialogos.respostas << (caso != "nao");
         QMap<QString, QByteArray> antes;
         for (const QString& n : Listados()) antes[n] = pasta.ler(n);
         const QStringList entradas = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -266,13 +413,16 @@ private slots:
             j.BRecuperar->click();
             QCOMPARE(j.LAviso->text(), QString());
         });
-        QCOMPARE(dialogos.mensagens.size(), 1);
-        QVERIFY2(dialogos.mensagens[0].startsWith(inicio), qPrintable(dialogos.mensagens[0]));
-        for (const QString& trecho : nomes)
+        QCOMPARE(dialogos.perguntas.size(), perguntou ? 1 : 0);
+        QCOMPARE(dialogos.mensagens.size(), inicio.isEmpty() ? 0 : 1);
+        if (!inicio.isEmpty())
+            QVERIFY2(dialogos.mensagens[0].startsWith(inicio), qPrintable(dialogos.mensagens[0]));
+        for (const QString& trecho : trechos)
             QVERIFY2(dialogos.mensagens[0].contains(trecho), qPrintable(dialogos.mensagens[0]));
         QVERIFY(!dialogos.encerrado);
         for (const QString& n : Listados()) QCOMPARE(pasta.ler(n), antes[n]);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entradas);
+        if (caso == "gravacao") QDir().rmdir(NomeTemporario("ArqResSv9.Txt"));
     }
 
     void escManualEFundo() {

@@ -205,10 +205,9 @@ private slots:
 
     void servicosLinhaDeInteiro() {
         PastaDeDados pasta;
-        // Record 1: an empty Turnos line takes its number from the next line, so every later
-        // field moves one line down. Record 2: blanks before a number and text after it.
-        pasta.escrever("Servicos.Txt", ArquivoDeLinhas({"1", "PORTARIA", "", "2", "3", "3", "3",
-                                                        "3", "0", "12 x 36", "PServ2"}) +
+        // Blanks before a number and text after it.
+        pasta.escrever("Servicos.Txt", ArquivoDeLinhas({"1", "PORTARIA", "2", "3", "3", "3", "3",
+                                                        "0", "12 x 36", "PServ2"}) +
                                            ArquivoDeLinhas({"2", "RONDA", "  3 turnos", "3", "\t3",
                                                             "3 x", "3", "0", "8 x 24", "PServ6"}));
         LerServicos();
@@ -445,6 +444,32 @@ private slots:
                                  << Acao(LerArqDescricao)
                                  << "Não foi possível ler o arquivo ArqDescricao.Txt, linha 4: "
                                     "'quatro' is not a valid integer value";
+        // A line of megabytes is quoted up to 80 characters.
+        QTest::newRow("linha enorme")
+            << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", QByteArray(10'000'000, 'X')})
+            << Acao(LerServicos)
+            << "Não foi possível ler o arquivo Servicos.Txt, linha 3: '" + QString(80, u'X') +
+                   "…' is not a valid integer value";
+        // Lines out of place: read on, every later field would be misread and written so.
+        const QString vazia = QStringLiteral("a linha está vazia, e nela deve haver um número");
+        QTest::newRow("número vazio em Servicos.Txt")
+            << "Servicos.Txt" << ArquivoDeLinhas({"1", "PORTARIA", "", "2", "3"})
+            << Acao(LerServicos)
+            << "Não foi possível ler o arquivo Servicos.Txt, linha 3: " + vazia;
+        QTest::newRow("número só de brancos em Pessoal.Txt")
+            << "Pessoal.Txt" << ArquivoDeLinhas({"101", "ANA", "1", "  ", "5"}) << Acao(LerPessoal)
+            << "Não foi possível ler o arquivo Pessoal.Txt, linha 4: " + vazia;
+        const QString cr = QStringLiteral("a linha tem um CR sem LF (uma quebra de linha pela "
+                                          "metade); corrija essa linha");
+        QTest::newRow("CR sem LF num nome")
+            << "Pessoal.Txt" << ArquivoDeLinhas({"101", "ANA\rPAULA", "1", "0", "0", ""})
+            << Acao(LerPessoal) << "Não foi possível ler o arquivo Pessoal.Txt, linha 2: " + cr;
+        QTest::newRow("CR sem LF na primeira linha de ArqQuantPes.Txt")
+            << "ArqQuantPes.Txt" << ArquivoDeLinhas({"2\r3", "4"}) << Acao(LerArqQuantPes)
+            << "Não foi possível ler o arquivo ArqQuantPes.Txt, linha 1: " + cr;
+        QTest::newRow("CR no fim do arquivo")
+            << "ArqResSv2.Txt" << QByteArray("0\r\n101\r") << Acao([] { LerArqResSv(2); })
+            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 2: " + cr;
     }
     void numeroInvalido() {
         QFETCH(QString, nome);

@@ -84,9 +84,12 @@ private slots:
             << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 5: 'abc' is not a valid "
                "integer value"
             << "'abc' is not a valid integer value";
-        QTest::newRow("linha de arquivo: inteiro depois de linhas vazias")
+        QTest::newRow("linha de arquivo: inteiro depois de brancos")
             << Acao([] {
-                   LeitorLinhas leitor = LeitorLinhas::deBytes("\r\n\r\n 7x 1\r\n", "Servicos.Txt");
+                   LeitorLinhas leitor =
+                       LeitorLinhas::deBytes("1\r\nA\r\n 7x 1\r\n", "Servicos.Txt");
+                   leitor.linha();
+                   leitor.linha();
                    leitor.inteiro();
                })
             << "Não foi possível ler o arquivo Servicos.Txt, linha 3: '7x' is not a valid "

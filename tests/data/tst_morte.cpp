@@ -1,80 +1,182 @@
-// Kills while saving: a child process includes and excludes a member of a shift service in a
-// loop (the counters file and the register saved together, as the personnel window does) and
-// is killed (SIGKILL) at random moments. After each kill, the next start-up's recovery leaves
-// the two files agreeing (every member of the service has his counters record and no record
-// is without its member) and no temporary file of the program in the folder.
+// Kills while saving: a child process repeats one operation of the program that writes several
+// files, in a loop, and is killed (SIGKILL) at random moments. After each kill, what the next
+// start-up does (the journal finished, a backup folder put right) leaves the data set agreeing
+// with itself (every member of a shift service has his counters record and no record is
+// without its member; every sequence row names a member of its service) and no temporary file
+// of the program in the folder. The operations:
+//   inclusao       a member included into a shift service and excluded, with his counters;
+//   sequenciada    a member included into a sequenced service with his row, and excluded;
+//   transferencia  a member transferred between two shift services, to and fro;
+//   backup         the data changed (an inclusion or an exclusion), then backed up: the
+//                  backup in place is always whole, one backup and never a mix of two;
+//   recuperacao    two backups restored in turn: the data folder is always the one or the
+//                  other, byte for byte.
 //
-// ./test.sh makes a few dozen kills; for a long run:
+// ./test.sh makes a few dozen kills of each; for a long run:
 //     VELMORA_MORTES=1000 ./build/tests/tst_morte
 
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
+#include "data/CopiaDeSeguranca.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
+#include "data/StringGrid.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
+#include "rules/Transferencia.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QThread>
 #include <QtTest>
 #include <cstdio>
 
 namespace {
 
-const QString kServico = QStringLiteral("1");
+// On the personnel fixture: 1, 3 and 4 are shift services, 2 is sequenced.
+constexpr int kTurno = 1;
+constexpr int kOutroTurno = 3;
+constexpr int kSequenciado = 2;
 
-// One inclusion, then one exclusion, of member `numero` in service 1, each landing whole.
-void Ciclo(int numero) {
-    LerPessoal();
-    LerArqResSv(1);
-    ResSvParaGrade(SGResSv());
+int VagaNoCadastro() {
     int livre = 1;
     while (livre <= MaxPes && VetPes[livre].Numero != QLatin1String("0")) ++livre;
-    {
-        GravacaoConjunta gravacao;
-        VetPes[livre].Numero = QString::number(numero);
-        VetPes[livre].Nome = QStringLiteral("Integrante %1").arg(numero);
-        VetPes[livre].Servico = kServico;
-        IncluirResSv(numero);
-        GravarArqResSv(1);
-        GravarPessoal();
-        gravacao.concluir();
-    }
-    LerPessoal();
-    LerArqResSv(1);
-    {
-        GravacaoConjunta gravacao;
-        ExcluirResSv(numero);
-        VetPes[livre] = TipoPes{};
-        VetPes[livre].Numero = QStringLiteral("0");
-        GravarArqResSv(1);
-        GravarPessoal();
-        gravacao.concluir();
-    }
+    return livre;
 }
 
-int Filho() {
+void Excluir(int servico, int numero) {
+    LerPessoal();
+    GravacaoConjunta gravacao;
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero == QString::number(numero)) {
+            RetirarDoServico(servico, VetPes[i].Numero);
+            VetPes[i] = TipoPes{};
+            VetPes[i].Numero = QStringLiteral("0");
+        }
+    GravarPessoal();
+    gravacao.concluir();
+}
+
+// A member included into a shift service with his counters record, as the personnel window
+// does it, and excluded again.
+void Inclusao(int numero) {
+    LerPessoal();
+    LerArqResSv(kTurno);
+    ResSvParaGrade(SGResSv());
+    {
+        GravacaoConjunta gravacao;
+        TipoPes& pes = VetPes[VagaNoCadastro()];
+        pes.Numero = QString::number(numero);
+        pes.Nome = QStringLiteral("Integrante %1").arg(numero);
+        pes.Servico = QString::number(kTurno);
+        IncluirResSv(numero);
+        GravarArqResSv(kTurno);
+        GravarPessoal();
+        gravacao.concluir();
+    }
+    Excluir(kTurno, numero);
+}
+
+// A member included into a sequenced service with his row of the sequence, in one grouped
+// save as the position window makes it, and excluded again.
+void InclusaoSequenciada(int numero) {
+    LerPessoal();
+    LerArqResSeq(kSequenciado);
+    {
+        GravacaoConjunta gravacao;
+        TipoPes& pes = VetPes[VagaNoCadastro()];
+        pes.Numero = QString::number(numero);
+        pes.Nome = QStringLiteral("Integrante %1").arg(numero);
+        pes.Servico = QString::number(kSequenciado);
+        GravarPessoal();
+        int linha = 1;
+        while (linha < MaxResSeq && !VetResSeq[linha][0].isEmpty()) ++linha;
+        VetResSeq[linha] = VetResSeq[0];
+        VetResSeq[linha][0] = QString::number(numero);
+        GravarArqResSeq(kSequenciado);
+        gravacao.concluir();
+    }
+    Excluir(kSequenciado, numero);
+}
+
+// The first member of service `de` moves to service `para` with no leave period.
+void Transferencia(int de, int para) {
+    LerPessoal();
+    int i = 1;
+    while (i <= MaxPes && VetPes[i].Servico != QString::number(de)) ++i;
+    if (i > MaxPes) return;
+    TornarServicoAtual(para);
+    ResSvParaGrade(SGResSv());
+    StringGrid afastamentos(QStringLiteral("SGAfast"), 1, 1);
+    ConfigurarGradeAfast(afastamentos);
+    MontaGradeAfastVazia(afastamentos);
+    TransferirIntegrante(i, para, afastamentos);
+}
+
+QString g_unidadeA, g_unidadeB; // the drives of the backups, for backup and recuperacao
+
+int Filho(const QString& operacao) {
+    LerServicos();
     std::puts("pronto");
     std::fflush(stdout);
-    for (int k = 0;; ++k) Ciclo(900000 + k % 1000);
+    for (int k = 0;; ++k) {
+        const int numero = 900000 + k % 1000;
+        if (operacao == u"inclusao") {
+            Inclusao(numero);
+        } else if (operacao == u"sequenciada") {
+            InclusaoSequenciada(numero);
+        } else if (operacao == u"transferencia") {
+            Transferencia(kTurno, kOutroTurno);
+            Transferencia(kOutroTurno, kTurno);
+        } else if (operacao == u"backup") {
+            Inclusao(numero); // the data changes between two backups
+            SalvarDados(g_unidadeA);
+        } else if (operacao == u"recuperacao") {
+            RecuperarDados(LerCopia(k % 2 ? g_unidadeA : g_unidadeB));
+        }
+    }
 }
 
-// The members of service 1 in the register and the numbers of its counters file agree.
-QString Discordancia() {
-    LerPessoal();
-    LerArqResSv(1);
-    QSet<QString> pessoal, contadores;
-    for (int i = 1; i <= MaxPes; ++i) {
-        if (VetPes[i].Numero != QLatin1String("0") && VetPes[i].Servico == kServico)
-            pessoal.insert(VetPes[i].Numero);
-        if (VetResSv[i].Numero != 0) contadores.insert(QString::number(VetResSv[i].Numero));
+QMap<QString, QByteArray> ArquivosDe(const QString& pasta) {
+    QMap<QString, QByteArray> arquivos;
+    for (const QString& nome : ArquivosDeDados()) {
+        QFile arquivo(QDir(pasta).filePath(nome));
+        if (arquivo.open(QIODevice::ReadOnly)) arquivos[nome] = arquivo.readAll();
     }
-    if (pessoal == contadores) return QString();
-    return QStringLiteral("só no cadastro: %1; só nos contadores: %2")
-        .arg(QStringList((pessoal - contadores).values()).join(u' '),
-             QStringList((contadores - pessoal).values()).join(u' '));
+    return arquivos;
+}
+
+// What is wrong with the data folder after a kill and the next start-up.
+QStringList Problemas(const PastaDeDados& pasta, const QString& operacao,
+                      const QList<QMap<QString, QByteArray>>& copias) {
+    ConcluirGravacaoPendente();
+    QStringList problemas = ProblemasDoConjunto(ArquivosDe(pasta.caminho()));
+    if (!QDir(pasta.caminho()).entryList({"*.gravando", ArqDiario}, QDir::Files).isEmpty())
+        problemas << QStringLiteral("arquivos temporários na pasta de dados");
+    if (operacao == u"backup") {
+        ArrumarPastaDeBackup(g_unidadeA);
+        const QString backup = PastaDeBackup(g_unidadeA);
+        const QMap<QString, QByteArray> copia = ArquivosDe(backup);
+        if (copia.keys() != ArquivosDe(pasta.caminho()).keys())
+            problemas << QStringLiteral("backup incompleto: %1 em vez de %2")
+                             .arg(copia.keys().join(u' '),
+                                  ArquivosDe(pasta.caminho()).keys().join(u' '));
+        for (const QString& p : ProblemasDoConjunto(copia)) problemas << "backup: " + p;
+        if (!QDir(backup).entryList({"*.gravando"}, QDir::Files).isEmpty())
+            problemas << QStringLiteral("arquivos temporários no backup");
+    }
+    if (operacao == u"recuperacao") {
+        const QMap<QString, QByteArray> dados = ArquivosDe(pasta.caminho());
+        if (!copias.contains(dados))
+            problemas << QStringLiteral("a pasta de dados não é nenhuma das duas cópias");
+        // The data kept before each restore: not this test's subject.
+        for (const QString& guardados :
+             QDir(pasta.caminho()).entryList({"Antes da recuperação*"}, QDir::Dirs))
+            QDir(pasta.caminho(guardados)).removeRecursively();
+    }
+    return problemas;
 }
 
 } // namespace
@@ -82,42 +184,77 @@ QString Discordancia() {
 class TstMorte : public QObject {
     Q_OBJECT
 private slots:
+    void mortesDuranteAGravacao_data() {
+        QTest::addColumn<QString>("operacao");
+        for (const char* operacao :
+             {"inclusao", "sequenciada", "transferencia", "backup", "recuperacao"})
+            QTest::newRow(operacao) << QString::fromLatin1(operacao);
+    }
     void mortesDuranteAGravacao() {
+        QFETCH(QString, operacao);
         PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
-        QCOMPARE(Discordancia(), QString());
+        LerServicos();
+        QTemporaryDir a, b;
+        g_unidadeA = a.path();
+        g_unidadeB = b.path();
+        QList<QMap<QString, QByteArray>> copias;
+        if (operacao == u"recuperacao" || operacao == u"backup") {
+            SalvarDados(a.path());
+            copias << ArquivosDe(pasta.caminho());
+            Inclusao(800000); // the second backup: one member more, and his counters
+            LerPessoal();
+            LerArqResSv(kTurno);
+            ResSvParaGrade(SGResSv());
+            {
+                GravacaoConjunta gravacao;
+                TipoPes& pes = VetPes[VagaNoCadastro()];
+                pes = TipoPes{QStringLiteral("800001"),
+                              QStringLiteral("Da cópia B"),
+                              QString::number(kTurno),
+                              {}};
+                IncluirResSv(800001);
+                GravarArqResSv(kTurno);
+                GravarPessoal();
+                gravacao.concluir();
+            }
+            SalvarDados(b.path());
+            copias << ArquivosDe(pasta.caminho());
+            QVERIFY(copias[0] != copias[1]);
+        }
+        QCOMPARE(ProblemasDoConjunto(ArquivosDe(pasta.caminho())), QStringList());
         const int mortes = qEnvironmentVariableIsSet("VELMORA_MORTES")
                                ? qEnvironmentVariableIntValue("VELMORA_MORTES")
-                               : 30;
+                               : 20;
         QRandomGenerator acaso(20261215);
-        int discordantes = 0, temporarios = 0;
+        int comProblemas = 0;
         for (int i = 0; i < mortes; ++i) {
             QProcess filho;
             filho.setWorkingDirectory(pasta.caminho());
-            filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho")});
+            filho.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--filho"), operacao, a.path(), b.path()});
             QVERIFY(filho.waitForReadyRead(10000));
-            QThread::usleep(acaso.bounded(1, 40000));
+            QThread::usleep(acaso.bounded(1, 60000));
             filho.kill();
             QVERIFY(filho.waitForFinished(10000));
-            ConcluirGravacaoPendente(); // the next start-up
-            const QStringList sobras =
-                QDir(pasta.caminho()).entryList({"*.gravando", ArqDiario}, QDir::Files);
-            if (!sobras.isEmpty()) ++temporarios;
-            const QString d = Discordancia();
-            if (!d.isEmpty()) {
-                ++discordantes;
-                qWarning().noquote() << "morte" << i + 1 << d;
+            const QStringList problemas = Problemas(pasta, operacao, copias);
+            if (!problemas.isEmpty()) {
+                ++comProblemas;
+                qWarning().noquote() << "morte" << i + 1 << problemas.join(QStringLiteral("; "));
             }
         }
-        qInfo().noquote() << mortes << "mortes," << discordantes << "com arquivos discordantes,"
-                          << temporarios << "com arquivos temporários";
-        QCOMPARE(discordantes, 0);
-        QCOMPARE(temporarios, 0);
+        qInfo().noquote() << operacao << ":" << mortes << "mortes," << comProblemas
+                          << "com arquivos discordantes, temporários ou cópias misturadas";
+        QCOMPARE(comProblemas, 0);
     }
 };
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--filho") == 0) return Filho();
+    if (argc > 4 && qstrcmp(argv[1], "--filho") == 0) {
+        g_unidadeA = QString::fromLocal8Bit(argv[3]);
+        g_unidadeB = QString::fromLocal8Bit(argv[4]);
+        return Filho(QString::fromLatin1(argv[2]));
+    }
     TstMorte teste;
     return QTest::qExec(&teste, argc, argv);
 }

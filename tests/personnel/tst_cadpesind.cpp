@@ -185,7 +185,7 @@ private slots:
     }
 
     // A sequenced service, "Sem serviço" and no service at all make no counters record and
-    // no sequence row; the new record reaches Pessoal.Txt when the window closes.
+    // no sequence row; the new record is written at once, as every inclusion is.
     void inclusaoSemContadores_data() {
         QTest::addColumn<int>("servico");
         QTest::addColumn<QByteArray>("gravado");
@@ -205,7 +205,9 @@ private slots:
             f.BIncluir->click();
             QCOMPARE(VetPes[9].Numero, QStringLiteral("204"));
             QCOMPARE(VetPes[9].Servico, QString::fromLatin1(gravado));
-            QCOMPARE(pasta.ler("Pessoal.Txt"), antes["Pessoal.Txt"]);
+            QCOMPARE(
+                pasta.ler("Pessoal.Txt"),
+                ComRegistro(antes["Pessoal.Txt"], 9, Registro("204", "Joana Freitas", gravado)));
         });
         QCOMPARE(dialogos.mensagens, QStringList{kSucesso});
         for (const QString& n : ArquivosDosServicos()) QCOMPARE(pasta.ler(n), antes[n]);
@@ -703,10 +705,11 @@ private slots:
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "205", "Sara Vieira", 1);
             f.BIncluir->click();
-            QVERIFY(!pasta.ler("Pessoal.Txt").contains("Sara Vieira"));
+            QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira\r\n2\r\n"));
+            VetPes[9].Nome = QStringLiteral("Sara Vieira Lima"); // changed since, in memory
             f.Button1->click();
         });
-        QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira\r\n2\r\n"));
+        QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira Lima\r\n2\r\n"));
         for (bool flag :
              {ModoInclusao, ModoExclusao, ModoAlteracao, InclusaoGravada, AlteracaoGravada,
               ModoTransferencia, GravadoNoNovoServ, NovoServEscolhido})

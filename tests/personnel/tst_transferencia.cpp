@@ -148,6 +148,25 @@ private slots:
         QVERIFY(!QFile::exists(pasta.caminho("ArqResSv11.Txt")));
     }
 
+    // Away today by his old periods only, and transferred into his own service without them:
+    // the minima of his new record count him as present, his own counts among them.
+    void paraOProprioServicoSemOsPeriodos() {
+        auto& [pasta, dialogos] = ambiente();
+        const int turnos = TurnosServAtual;
+        TurnosServAtual = 2;
+        Registro("101").Afast[4] = {DeDoDia(QDate(2026, 12, 5)), AteDoDia(QDate(2026, 12, 20)),
+                                    QStringLiteral("FÉRIAS")};
+        TurnosServAtual = turnos;
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "101");
+            f.CBNovoServico->escolher(0);
+            f.BIncluiEmSv->click(); // the period is not carried
+        });
+        QCOMPARE(Registro("101").Afast[4].De, 0);
+        QCOMPARE(Contadores(pasta.ler("ArqResSv1.Txt"), 1),
+                 (QList<int>{101, 0, 0, 0, 7, 3, 3, 0, 0, 0, 0}));
+    }
+
     // A period of both turns of a two-turn service moved into "Terceiro" of a three-turn
     // service: stored in Afast[3], encoded with three turns a day. What is not moved is gone.
     void periodoMovidoParaOTerceiroTurno() {

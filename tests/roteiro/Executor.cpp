@@ -207,6 +207,15 @@ void Executor::prepararPasta() {
     imprimir(QStringLiteral("pasta de dados: %1 (no lugar)").arg(QDir::currentPath()));
 }
 
+// The drives of a script are folders of its temporary data folder, there as a plugged stick is.
+void Executor::CriarUnidades() {
+    if (!m_pastaTemporaria) return;
+    const QStringList unidades =
+        qEnvironmentVariable("VELMORA_UNIDADES").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& unidade : unidades)
+        if (QDir::isRelativePath(unidade)) QDir().mkpath(unidade);
+}
+
 int Executor::executar() {
     m_dialogos = std::make_unique<DialogosRoteiro>(*this);
     m_pastaImpressao = std::make_unique<QTemporaryDir>(
@@ -220,6 +229,7 @@ int Executor::executar() {
     // A handler that never returns is reported by the watch, long after the line's limit.
     Vigia::Iniciar(int(qMax<qint64>(30, 10 * limiteMs / 1000)));
     prepararPasta();
+    CriarUnidades();
     if (usuario) {
         for (const QString& erro : ArquivosQueNaoCarregam()) m_desacordosIniciais << erro;
         m_desacordosIniciais += Desacordos();
@@ -557,6 +567,7 @@ void Executor::executarLinha(const Linha& l) {
         else
             qputenv(a[0].toLocal8Bit().constData(),
                     a.mid(1).join(QDir::listSeparator()).toLocal8Bit());
+        if (a[0] == QLatin1String("VELMORA_UNIDADES")) CriarUnidades();
     } else if (c == QLatin1String("iniciar")) {
         iniciar();
     } else if (c == QLatin1String("aba")) {
@@ -567,6 +578,8 @@ void Executor::executarLinha(const Linha& l) {
         escolher(resolver(a[0]), a[1] == QLatin1String("?") ? -1 : inteiro(1));
     } else if (c == QLatin1String("texto")) {
         texto(resolver(a[0]), a[1]);
+    } else if (c == QLatin1String("colar")) {
+        colar(resolver(a[0]), a[1]);
     } else if (c == QLatin1String("clicar")) {
         clicar(resolver(a[0]));
     } else if (c == QLatin1String("celula")) {
@@ -732,6 +745,25 @@ void Executor::texto(const Alvo& alvo, const QString& texto) {
     }
 }
 
+// A paste puts the whole text in at once, over what the field holds: the field's validator
+// takes it or refuses it whole.
+void Executor::colar(const Alvo& alvo, const QString& texto) {
+    auto* campo = qobject_cast<QLineEdit*>(alvo.widget);
+    if (!campo) falhar({QStringLiteral("%1 não é um campo de texto").arg(alvo.nome)});
+    conferirAlcance(alvo);
+    if (campo->isReadOnly() && !m_linhas[m_atual].forcar)
+        falhar({QStringLiteral("%1 é só de leitura").arg(alvo.nome)});
+    auto* ct = qobject_cast<CampoTexto*>(campo);
+    if (ct) ct->clicar();
+    campo->selectAll();
+    campo->insert(texto);
+    QCoreApplication::processEvents(); // what the field says of a refused paste
+    if (ct)
+        ct->sair();
+    else
+        emit campo->editingFinished();
+}
+
 void Executor::clicar(const Alvo& alvo) {
     QWidget* w = alvo.widget;
     if (!w || w == alvo.janela || qobject_cast<QAbstractItemView*>(w))
@@ -892,6 +924,11 @@ void Executor::sair() {
     principal.janela->Fechar();
 }
 
+// A text expected exactly, or, ending in "*", only its beginning (a message naming a time).
+static bool Confere(const QString& vista, const QString& esperada) {
+    return esperada.endsWith(u'*') ? vista.startsWith(esperada.chopped(1)) : vista == esperada;
+}
+
 void Executor::conferirMensagem(const QString& esperada) {
     const QStringList& vistas = m_dialogos->mensagens;
     if (m_mensagensConferidas >= vistas.size())
@@ -900,7 +937,7 @@ void Executor::conferirMensagem(const QString& esperada) {
                                  : QStringLiteral("nenhuma mensagem nova (a última conferida: %1)")
                                        .arg(Citar(vistas.last()))});
     const QString vista = vistas[m_mensagensConferidas];
-    if (vista != esperada) {
+    if (!Confere(vista, esperada)) {
         QStringList detalhes{
             QStringLiteral("esperada: %1").arg(Citar(esperada)),
             QStringLiteral("vista:    %1 (mostrada em %2)")
@@ -918,7 +955,7 @@ void Executor::conferirPergunta(const QString& esperada) {
         falhar({QStringLiteral("esperada: %1").arg(Citar(esperada)),
                 QStringLiteral("nenhuma pergunta nova foi feita")});
     const QString feita = feitas[m_perguntasConferidas];
-    if (feita != esperada)
+    if (!Confere(feita, esperada))
         falhar({QStringLiteral("esperada: %1").arg(Citar(esperada)),
                 QStringLiteral("feita:    %1 (em %2)")
                     .arg(Citar(feita), descreverLinha(m_origemPerguntas[m_perguntasConferidas]))});

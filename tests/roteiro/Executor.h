@@ -103,6 +103,8 @@ private:
     void opcao(const Alvo& alvo, int indice);
     void escolher(const Alvo& alvo, int indice);
     void texto(const Alvo& alvo, const QString& texto);
+    void colar(const Alvo& alvo, const QString& texto);
+    void CriarUnidades();
     void clicar(const Alvo& alvo);
     void digitarCelula(const Alvo& alvo, int col, int lin, const QString& texto);
     void tornarAtual(const Alvo& alvo, int col, int lin);

@@ -26,6 +26,7 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("opcao"), {{2}, true}},
         {QStringLiteral("escolher"), {{2}, true}},
         {QStringLiteral("texto"), {{2}, true}},
+        {QStringLiteral("colar"), {{2}, true}},
         {QStringLiteral("clicar"), {{1}, true}},
         {QStringLiteral("celula"), {{4}, true}},
         {QStringLiteral("atual"), {{3}, true}},
@@ -150,8 +151,8 @@ bool SepararPalavras(const QString& linha, QStringList& palavras, QString& erro)
                     ++i;
                     continue;
                 }
-                if (d == u'n') {
-                    palavra += u'\n';
+                if (d == u'n' || d == u'r' || d == u't') {
+                    palavra += d == u'n' ? u'\n' : d == u'r' ? u'\r' : u'\t';
                     ++i;
                     continue;
                 }
@@ -231,6 +232,8 @@ QString Citar(const QString& texto) {
     citado.replace(u'\\', QStringLiteral("\\\\"));
     citado.replace(u'"', QStringLiteral("\\\""));
     citado.replace(u'\n', QStringLiteral("\\n"));
+    citado.replace(u'\r', QStringLiteral("\\r"));
+    citado.replace(u'\t', QStringLiteral("\\t"));
     return u'"' + citado + u'"';
 }
 

@@ -185,6 +185,18 @@ QString UsuarioAleatorio::textoDigitado() {
     return texto;
 }
 
+QString UsuarioAleatorio::textoColado() {
+    // Text copied from elsewhere: often more than one line, with tabs from a spreadsheet or
+    // a control character from a terminal.
+    static const QStringList quebras{QStringLiteral("\n"), QStringLiteral("\r\n"),
+                                     QStringLiteral("\r"), QStringLiteral("\t"),
+                                     QString(QChar(0x1b)), QString(QChar(0x7f))};
+    QString texto = textoDigitado();
+    if (chance(80))
+        texto.insert(sorteio(int(texto.size()) + 1), quebras[sorteio(int(quebras.size()))]);
+    return texto;
+}
+
 void UsuarioAleatorio::acoesDeGrade(const QString& nome, QWidget* w, QList<Opcao>& opcoes) {
     const StringGrid* g = static_cast<Grade*>(w)->grade();
     if (g->colCount() <= 0 || g->rowCount() <= 0) return;
@@ -197,10 +209,10 @@ void UsuarioAleatorio::acoesDeGrade(const QString& nome, QWidget* w, QList<Opcao
     for (int tentativa = 0; tentativa < 8; ++tentativa) {
         celula(col, lin);
         if (g->flags(g->index(lin, col)) & Qt::ItemIsEditable) {
-            opcoes.append(
-                {6, LinhaDeRoteiro(
-                        QStringLiteral("celula"),
-                        {nome, QString::number(col), QString::number(lin), textoDigitado()}, {3})});
+            opcoes.append({6, LinhaDeRoteiro(QStringLiteral("celula"),
+                                             {nome, QString::number(col), QString::number(lin),
+                                              chance(10) ? textoColado() : textoDigitado()},
+                                             {3})});
             break;
         }
     }
@@ -257,6 +269,7 @@ void UsuarioAleatorio::acoesDe(Janela& janela, QWidget* w, const QString& nome,
     if (auto* campo = qobject_cast<QLineEdit*>(w)) {
         if (campo->isReadOnly()) return;
         opcoes.append({4, LinhaDeRoteiro(QStringLiteral("texto"), {nome, textoDigitado()}, {1})});
+        opcoes.append({1, LinhaDeRoteiro(QStringLiteral("colar"), {nome, textoColado()}, {1})});
         if (qobject_cast<CampoTexto*>(w))
             opcoes.append({1, LinhaDeRoteiro(QStringLiteral("clicar"), {nome})});
         static const QStringList teclas{QStringLiteral("Enter"), QStringLiteral("F1"),

@@ -48,6 +48,7 @@ private:
     void acoesDe(Janela& janela, QWidget* w, const QString& nome, QList<Opcao>& opcoes);
     void acoesDeGrade(const QString& nome, QWidget* w, QList<Opcao>& opcoes);
     QString textoDigitado();
+    QString textoColado();
     int sorteio(int n); // 0..n-1
     bool chance(int porCento);
 

@@ -1,7 +1,9 @@
 // The roster as CSV: a shift roster and a sequenced one, written by hand here, compared byte
 // for byte with the files a spreadsheet gets (byte-order mark, ";", CR LF, accents, quoting).
 
+#include "apoio/PastaDeDados.h"
 #include "data/ArquivoTexto.h"
+#include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -73,7 +75,7 @@ private slots:
 
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath("escala.csv");
-        QVERIFY(GravarArquivoExportado(arquivo, csv));
+        QCOMPARE(GravarArquivoExportado(arquivo, csv), QString());
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
         QCOMPARE(lido.readAll(), csv);
@@ -88,7 +90,54 @@ private slots:
 
     void gravarOndeNaoSePode() {
         QTemporaryDir pasta;
-        QVERIFY(!GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x"));
+        QVERIFY(!GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x").isEmpty());
+    }
+
+    // A failure (here the file beside it cannot be made; on a full disk its write fails) says
+    // why and leaves the earlier export whole.
+    void falhaDeixaAExportacaoAnterior() {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("escala.csv");
+        QCOMPARE(GravarArquivoExportado(arquivo, "anterior"), QString());
+        QVERIFY(QDir().mkdir(TemporarioDeExportacao(arquivo)));
+        QVERIFY(!GravarArquivoExportado(arquivo, "nova").isEmpty());
+        QFile lido(arquivo);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(lido.readAll(), QByteArray("anterior"));
+        // A PDF cut short is not put in place either.
+        QFile pdf(pasta.filePath("escala.pdf.gravando"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 cortado");
+        pdf.close();
+        QVERIFY(!ConcluirExportacao(pasta.filePath("escala.pdf"), false).isEmpty());
+        QVERIFY(!QFile::exists(pasta.filePath("escala.pdf")));
+        QVERIFY(!QFile::exists(pdf.fileName()));
+    }
+
+    // The program's own files in the data folder (the working folder), whatever the case of
+    // their names; the same names elsewhere are the user's.
+    void arquivosDoPrograma_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("naPasta");
+        QTest::addColumn<bool>("doPrograma");
+        for (const char* nome :
+             {"ArqResSv1.Txt", "arqressv1.txt", "Pessoal.Txt", "Manual.Txt", "Velmora.Trava",
+              "Velmora.Diario", "Servicos.Txt.gravando", "ArqResSeq11.Txt"}) {
+            QTest::addRow("%s na pasta de dados", nome) << nome << true << true;
+            QTest::addRow("%s noutra pasta", nome) << nome << false << false;
+        }
+        QTest::newRow("Escala.csv") << "Escala.csv" << true << false;
+        QTest::newRow("ArqResSv12.Txt") << "ArqResSv12.Txt" << true << false;
+    }
+    void arquivosDoPrograma() {
+        QFETCH(QString, nome);
+        QFETCH(bool, naPasta);
+        QFETCH(bool, doPrograma);
+        PastaDeDados dados;
+        QTemporaryDir outra;
+        QCOMPARE(EhArquivoDoPrograma(naPasta ? dados.caminho(nome) : outra.filePath(nome)),
+                 doPrograma);
+        if (naPasta) QCOMPARE(EhArquivoDoPrograma(nome), doPrograma); // relative: the same
     }
 };
 

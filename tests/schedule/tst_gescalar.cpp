@@ -111,6 +111,12 @@ private slots:
                                  << "31/12/2026" << QString();
         QTest::newRow("2 dias") << "01/12/2026"
                                 << "02/12/2026" << QString();
+        // The next start, the day after, must be a date the files hold.
+        const QString ultima = "A escala deve terminar até 30/12/9999: a escala seguinte "
+                               "começaria depois de 31/12/9999, a última data que os arquivos "
+                               "guardam";
+        QTest::newRow("até o último dia dos arquivos") << "20/12/9999"
+                                                       << "31/12/9999" << ultima;
         QTest::newRow("De sem data") << "xx"
                                      << "31/12/2026"
                                      << "Data inválida no campo De: 'xx' is not a valid date";

@@ -267,6 +267,40 @@ private slots:
         QVERIFY(dialogos.mensagens.isEmpty());
     }
 
+    // A name that is one of the program's files in the data folder is refused before the
+    // question about replacing it; a PDF that cannot be written leaves the earlier one whole.
+    void exportarSobreArquivoDoProgramaOuSemLugar() {
+        auto& [pasta, dialogos] = ambiente();
+        const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
+        pasta.escrever("escala.pdf", "anterior");
+        QVERIFY(QDir().mkdir(pasta.caminho("escala.pdf.gravando")));
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            dialogos.nomesParaSalvar << pasta.caminho("arqressv1.txt")
+                                     << pasta.caminho("escala.pdf");
+            dialogos.respostas << true;
+            rel.BExportarCsv->click();
+            rel.BSalvarPdf->click();
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            RosterAMao(j);
+            j.BRelatorioServ->click();
+        });
+        QCOMPARE(dialogos.perguntas, QStringList{PerguntaSubstituir.arg("escala.pdf")});
+        QCOMPARE(dialogos.mensagens.size(), 2);
+        QCOMPARE(dialogos.mensagens[0],
+                 QStringLiteral("O arquivo arqressv1.txt é um dos arquivos de dados do programa e "
+                                "não pode ser substituído: escolha outro nome"));
+        QVERIFY2(dialogos.mensagens[1].startsWith(
+                     "Não foi possível gravar o arquivo " +
+                     QDir::toNativeSeparators(pasta.caminho("escala.pdf")) + ": "),
+                 qPrintable(dialogos.mensagens[1]));
+        QCOMPARE(pasta.ler("ArqResSv1.Txt"), contadores);
+        QCOMPARE(pasta.ler("escala.pdf"), QByteArray("anterior"));
+    }
+
     // Before any roster there is nothing to export; a cancelled dialog writes nothing.
     void exportarSemEscala() {
         auto& [pasta, dialogos] = ambiente();

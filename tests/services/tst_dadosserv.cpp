@@ -9,6 +9,7 @@
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
 #include "widgets/Controles.h"
+#include "widgets/Texto1252Validador.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -257,7 +258,8 @@ private slots:
             QCOMPARE(j.Guia->cell(2, 0), QStringLiteral("S2"));
             j.BGravar->click();
         });
-        QCOMPARE(dialogos.mensagens, QStringList());
+        // The line break is refused aloud, naming the column; "Ω" cannot even be typed.
+        QCOMPARE(dialogos.mensagens, QStringList{MensagemUmaLinha("Nome Serv")});
         QCOMPARE(LinhasDoArquivo(pasta.ler("Servicos.Txt")).size(), 110);
         QCOMPARE(LinhasDoArquivo(pasta.ler("ArqResSeq4.Txt"))[2], QByteArray("S2"));
     }

@@ -55,8 +55,9 @@ class TstPosNaSeqInd : public SuiteNoPessoal {
     Q_OBJECT
 private slots:
     // A new member is offered the standard pattern; a double click on S3 makes it his code
-    // of today; "Gravar Quadro" records the inclusion, then his row, with the table re-dated
-    // today and the other rows turned to today.
+    // of today; "Gravar Quadro" records the inclusion and his row in one save (the register
+    // written at once, with the personnel window still open), the table re-dated today and
+    // the other rows turned to today.
     void novoIntegranteColocadoNoCiclo() {
         auto& [pasta, dialogos] = ambiente();
         Posicionar(
@@ -78,6 +79,8 @@ private slots:
                 QCOMPARE(CodigosDaLinha(*f.Individual, 0, 6), Codigos("S3 S4 F1 F2 S1 S2"));
                 f.BGravar->click();
                 QVERIFY(!f.aberta());
+                QVERIFY(pasta.ler("Pessoal.Txt").contains("204\r\nGabriel Costa\r\n2\r\n"));
+                QVERIFY(pasta.ler("ArqResSeq2.Txt").contains("204\r\nS3\r\n"));
             });
         QCOMPARE(dialogos.mensagens, QStringList{"Inclusão efetuada com sucesso"});
         QCOMPARE(pasta.ler("ArqResSeq2.Txt"), ArquivoSeq("10/12/2026", kPadrao,

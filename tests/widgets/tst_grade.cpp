@@ -1,13 +1,17 @@
-// The grid view: what a person types into a cell must be text the data files can hold, and
-// the grid lines it draws are those of a plain table view.
+// The grid view and the edit field: what a person types or pastes into a cell or a field must
+// be text the data files can hold, on one line; and the grid lines a grid draws are those of a
+// plain table view.
 
+#include "apoio/DialogosTeste.h"
 #include "data/StringGrid.h"
 #include "widgets/Controles.h"
+#include "widgets/Texto1252Validador.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -66,19 +70,66 @@ private slots:
         QTest::newRow("vazio") << QString() << true;
         QTest::newRow("fora do arquivo") << QStringLiteral("Ωmega") << false;
         QTest::newRow("quebra de linha") << QStringLiteral("a\nb") << false;
+        QTest::newRow("CR") << QStringLiteral("a\rb") << false;
+        QTest::newRow("tabulação") << QStringLiteral("a\tb") << false;
+        QTest::newRow("DEL") << QStringLiteral("a\x7f") << false;
     }
     void digitacao() {
         QFETCH(QString, texto);
         QFETCH(bool, aceito);
+        DialogosTeste dialogos;
         QWidget janela;
         StringGrid grade(QStringLiteral("SGTeste"), 3, 3, &janela);
         grade.setEditavel(true);
+        grade.setFixedRows(1);
+        grade.setCell(1, 0, QStringLiteral("Motivo"));
         grade.setCell(1, 1, QStringLiteral("antes"));
         Grade visao(&grade, &janela);
         QSignalSpy editadas(&visao, &Grade::editada);
         visao.digitar(1, 1, texto);
         QCOMPARE(grade.cell(1, 1), aceito ? texto : QStringLiteral("antes"));
         QCOMPARE(editadas.size(), aceito ? 1 : 0);
+        // A line break is refused aloud, naming the column; a character the files cannot hold
+        // never reaches the cell (the editor refuses it as it is typed).
+        const bool linhas = texto.contains(QRegularExpression("[\\x00-\\x1f\\x7f]"));
+        QCOMPARE(dialogos.mensagens,
+                 linhas ? QStringList{MensagemUmaLinha("Motivo")} : QStringList());
+    }
+
+    // A field that is stored holds one line: a line break, a tab or another control character,
+    // typed, pasted or set whole, is refused with a message naming the field, which keeps its
+    // text.
+    void campoDeUmaLinha_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("colado");
+        for (const bool colado : {false, true}) {
+            const char* modo = colado ? "colado" : "digitado";
+            QTest::addRow("quebra de linha %s", modo)
+                << QStringLiteral("Ana Paula\nSouza") << colado;
+            QTest::addRow("CR LF %s", modo) << QStringLiteral("Ana\r\n") << colado;
+            QTest::addRow("tabulação %s", modo) << QStringLiteral("\tAna") << colado;
+            QTest::addRow("ESC %s", modo) << QStringLiteral("A\x1b") << colado;
+            QTest::addRow("controle C1 %s", modo) << QStringLiteral("A\u0085") << colado;
+        }
+    }
+    void campoDeUmaLinha() {
+        QFETCH(QString, texto);
+        QFETCH(bool, colado);
+        DialogosTeste dialogos;
+        QWidget janela;
+        CampoTexto campo(QStringLiteral("ENome"), &janela, QStringLiteral("Nome"));
+        campo.digitarTexto(QStringLiteral("Ana"));
+        if (colado) {
+            campo.end(false);
+            campo.insert(texto); // what a paste does
+            QCoreApplication::processEvents();
+        } else {
+            campo.digitarTexto(texto);
+        }
+        QCOMPARE(campo.text(), QStringLiteral("Ana"));
+        QCOMPARE(dialogos.mensagens, QStringList{MensagemUmaLinha("Nome")});
+        campo.insert(QStringLiteral(" Paula"));
+        QCOMPARE(campo.text(), QStringLiteral("Ana Paula"));
     }
 
     // What a cell was sized for shows whole at the grids' face: the text and the two pixels

@@ -1,0 +1,58 @@
+#pragma once
+// Backup and restore of the data set: every data file copied into <drive>/Velmora/Backup and
+// brought back from there.
+//
+// A backup lands whole. It is written into Backup.nova beside the old backup, every file
+// synced, and takes the old one's place only when complete: Backup becomes Backup.antiga,
+// Backup.nova becomes Backup, Backup.antiga is removed. A kill between the two renames leaves
+// no Backup: the next backup or restore puts Backup.antiga back first. Backup.nova is never
+// read as a backup, and the next backup removes it.
+//
+// A restore never makes things worse. Before anything changes, every file of the backup must
+// be a regular file that the program's own loaders read, and the set must agree with itself
+// (ProblemasDoConjunto). Then the current data files are kept in a new folder of the data
+// folder, named with the date and time, and the backup's files land together or not at all.
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The backup folder on the volume or folder with root raiz.
+QString PastaDeBackup(const QString& raiz);
+// The files a backup holds, in the order they are copied.
+QStringList ArquivosDaCopia();
+
+// Writes a new backup of the data folder (the working folder) on raiz, which must be an
+// existing folder ("A unidade X não está disponível"): only Velmora/Backup is created in it.
+// Returns the data files missing in the data folder, which the backup lacks too. A file that
+// cannot be read or written stops it with a message naming it; the earlier backup stays.
+QStringList SalvarDados(const QString& raiz);
+
+// A backup found on a drive, read whole and checked.
+struct CopiaEncontrada {
+    QString pasta;                      // where it is
+    QDateTime data;                     // the newest of its files
+    QMap<QString, QByteArray> arquivos; // the data files it holds, by name
+    QStringList ausentes;               // listed files it lacks that the data folder lacks too
+};
+// Reads the backup on raiz and checks it: it holds every data file the data folder has, each
+// a regular file, and the set loads and agrees with itself. Throws the message that names what
+// is wrong; nothing is changed.
+CopiaEncontrada LerCopia(const QString& raiz);
+
+// Keeps the current data files in a new folder of the data folder, then puts every file of the
+// backup in place, all or none. Returns the folder where the data of before was kept. A failure
+// throws a message saying the data was not changed.
+QString RecuperarDados(const CopiaEncontrada& copia);
+
+// What is wrong with a data set given as the bytes of its files (missing files are not looked
+// at): each file must load with the program's own loader, and the files must agree: every
+// member of a shift service has a record in its counters file and every record there is a
+// member of the service; every row of a sequence names a member of the service. Empty when
+// the set is sound. The tables and the guard are as before the call.
+QStringList ProblemasDoConjunto(const QMap<QString, QByteArray>& arquivos);
+
+// For the kill test: the backup folder after a kill is put right as the next backup or restore
+// does it.
+void ArrumarPastaDeBackup(const QString& raiz);
