@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -383,9 +385,13 @@ private slots:
             QFile::remove(backup.filePath("ArqResSv5.Txt"));
             QVERIFY(backup.mkdir("ArqResSv5.Txt"));
         } else if (caso == "pipe") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipes in a folder of files");
+#else
             QFile::remove(backup.filePath("ArqResSv3.Txt"));
             QCOMPARE(mkfifo(QFile::encodeName(backup.filePath("ArqResSv3.Txt")).constData(), 0600),
                      0);
+#endif
         } else if (caso == "pessoal vazio") {
             escrever("Pessoal.Txt", QByteArray());
         } else if (caso == "lixo") {
