@@ -2,7 +2,7 @@
 # Makes the Windows packages of a Windows build:
 #   tools/windows/empacotar.sh BUILD DESTINO
 # gives DESTINO/velmora-<versão>-windows-x64.zip and DESTINO/velmora-<versão>-instalador.exe.
-# The folder they hold (BUILD/pacote/velmora) runs on a Windows machine without Qt: velmora.exe,
+# The folder they hold (BUILD/pacote-windows/velmora) runs on a Windows machine without Qt: velmora.exe,
 # the Qt and MinGW DLLs, the window-system and style plugins, Qt's Portuguese texts, the
 # manual and the demo data.
 set -euo pipefail
@@ -13,7 +13,7 @@ DESTINO=$(cd "$2" && pwd)
 VERSAO=$(versao)
 STRIP=x86_64-w64-mingw32-strip
 
-montagem=$BUILD/pacote
+montagem=$BUILD/pacote-windows
 pasta=$montagem/velmora
 rm -rf "$montagem"
 mkdir -p "$pasta/platforms" "$pasta/styles" "$pasta/translations" "$pasta/dados-exemplo"
