@@ -4,10 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # poppler-utils: the tests read the text of the PDFs the report writes (pdftotext); lintian,
 # appstream, desktop-file-utils and devscripts (hardening-check) check the Debian package.
+# clang-format checks the layout of the sources.
 ./tools/instalar-dependencias.sh libbenchmark-dev poppler-utils lintian appstream desktop-file-utils \
-    devscripts
-# No source includes from a layer above its own (core < widgets < windows < app).
+    devscripts clang-format
+# No source includes from a layer above its own (core < widgets < windows < app); every source
+# and acceptance script is in a CMake list; every source is laid out as .clang-format says.
 ./tools/conferir-camadas.sh
+./tools/conferir-listas.sh
+./tools/conferir-formato.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

@@ -3,7 +3,7 @@
 # of the program without its folder. The layers, lowest first:
 #   0 core      data/ rules/
 #   1 widgets   widgets/
-#   2 windows   schedule/ services/ personnel/
+#   2 windows   schedule/ services/ personnel/ backup/
 #   3 app       app/
 # A folder not in this table is an error too: a new folder takes its place here first.
 set -euo pipefail
@@ -13,7 +13,7 @@ camada() {
     case "$1" in
     data | rules) echo 0 ;;
     widgets) echo 1 ;;
-    schedule | services | personnel) echo 2 ;;
+    schedule | services | personnel | backup) echo 2 ;;
     app) echo 3 ;;
     *) echo -1 ;;
     esac

@@ -3,7 +3,7 @@
 #include "app/AberturaDaPasta.h"
 #include "app/UManual.h"
 #include "app/UPrincipal.h"
-#include "app/UTransDados.h"
+#include "backup/UTransDados.h"
 #include "data/Arquivos.h"
 #include "personnel/UCadPesCol.h"
 #include "personnel/UCadPesInd.h"

@@ -8,7 +8,7 @@
 #include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
-#include "app/UTransDados.h"
+#include "backup/UTransDados.h"
 #include "data/Arquivos.h"
 #include "data/CopiaDeSeguranca.h"
 #include "data/GravacaoConjunta.h"

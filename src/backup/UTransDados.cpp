@@ -1,4 +1,4 @@
-#include "app/UTransDados.h"
+#include "backup/UTransDados.h"
 
 #include "data/Arquivos.h"
 #include "data/CopiaDeSeguranca.h"
