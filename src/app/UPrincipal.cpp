@@ -267,16 +267,13 @@ void TFPrincipal::RGOpcoesExit() {
 }
 
 void TFPrincipal::Button1Click() {
-    CodManual = QStringLiteral("014");
-    AbrirManual();
+    AbrirManual(QStringLiteral("014"));
 }
 
 void TFPrincipal::Button2Click() {
-    CodManual = QStringLiteral("001");
-    AbrirManual();
+    AbrirManual(QStringLiteral("001"));
 }
 
 void TFPrincipal::Button3Click() {
-    CodManual = QStringLiteral("015");
-    AbrirManual();
+    AbrirManual(QStringLiteral("015"));
 }

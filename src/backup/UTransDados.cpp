@@ -233,6 +233,5 @@ void TFTransDados::FormMouseDown() {
 }
 
 void TFTransDados::Button1Click() {
-    CodManual = QStringLiteral("018");
-    AbrirManual();
+    AbrirManual(QStringLiteral("018"));
 }

@@ -1,13 +1,11 @@
 #include "personnel/UCadPesCol.h"
 
 #include "data/Conversao.h"
-#include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "widgets/Controles.h"
-#include "widgets/Dialogos.h"
 #include "widgets/Navegacao.h"
 
 #include <QBoxLayout>
@@ -177,8 +175,7 @@ void TFCadPesCol::Button2Click() {
 }
 
 void TFCadPesCol::Button3Click() {
-    CodManual = QStringLiteral("009");
-    AbrirManual();
+    AbrirManual(QStringLiteral("009"));
 }
 
 void TFCadPesCol::ENumeroChange() {
@@ -206,13 +203,10 @@ void TFCadPesCol::CBServicosDropDown() {
 }
 
 void TFCadPesCol::CBServicosSelect() {
-    const int i = CBServicos->currentIndex();
-    if (i < 0 || CBServicos->itemText(i).isEmpty()) {
-        Dialogos::atual().mensagem(TextoEscolhaServico);
-        return;
-    }
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0) return;
     // A service that cannot be used is not chosen: the search stays as it was.
-    if (!TornarServicoAtual(i + 1)) {
+    if (!TornarServicoAtual(n)) {
         CBServicos->setCurrentIndex(PesqServico ? ServAtual - 1 : -1);
         return;
     }

@@ -365,25 +365,18 @@ void TFCadPesInd::Button3Click() {
 }
 
 void TFCadPesInd::Button4Click() {
-    CodManual = QStringLiteral("012");
     Label1->hide();
     Label2->hide();
     Label3->hide();
-    VoltaDoManual = true;
-    AbrirManual();
-    VoltaDoManual = false; // already used when this window became active again
+    AbrirManualVoltando(QStringLiteral("012"));
 }
 
 void TFCadPesInd::Button5Click() {
-    CodManual = QStringLiteral("011");
-    AbrirManual();
+    AbrirManual(QStringLiteral("011"));
 }
 
 void TFCadPesInd::Button6Click() {
-    CodManual = QStringLiteral("013");
-    VoltaDoManual = true;
-    AbrirManual();
-    VoltaDoManual = false;
+    AbrirManualVoltando(QStringLiteral("013"));
 }
 
 // --- Operation, fields and search -----------------------------------------------------------
@@ -514,20 +507,14 @@ void TFCadPesInd::CBServicosDropDown() {
 }
 
 void TFCadPesInd::CBServicosSelect() {
-    const int i = CBServicos->currentIndex();
-    if (i < 0 || i >= SemServico || CBServicos->itemText(i).isEmpty()) {
-        Avisar(TextoEscolhaServico);
-        // An empty entry is no service: the choice made before stays.
+    // An entry that is no service, or a service that cannot be used, is not chosen: the choice
+    // made before stays.
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0 || !TornarServicoAtual(n)) {
         CBServicos->setCurrentIndex(m_servicoEscolhido);
         return;
     }
-    const int n = i + 1;
-    // A service that cannot be used is not chosen: the choice made before stays.
-    if (!TornarServicoAtual(n)) {
-        CBServicos->setCurrentIndex(m_servicoEscolhido);
-        return;
-    }
-    m_servicoEscolhido = i;
+    m_servicoEscolhido = n - 1;
     MontaGradeAfast(*SGForaEscala, IndPes);
     if (ModoInclusao && ServicoDeTurno(n)) {
         // The starting counters of the new member are the minima of this grid, loaded by the

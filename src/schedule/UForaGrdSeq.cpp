@@ -109,6 +109,5 @@ void TFForaGrdSeq::Button1Click() {
 }
 
 void TFForaGrdSeq::Button2Click() {
-    CodManual = QStringLiteral("016");
-    AbrirManual();
+    AbrirManual(QStringLiteral("016"));
 }

@@ -316,13 +316,10 @@ void TFGEscalar::CBServicosDropDown() {
 }
 
 void TFGEscalar::CBServicosSelect() {
-    const int indice = CBServicos->currentIndex();
-    if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(TextoEscolhaServico);
-        return;
-    }
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0) return;
     // A service that cannot be used leaves the window as it was, the run in hand included.
-    if (!TornarServicoAtual(indice + 1)) {
+    if (!TornarServicoAtual(n)) {
         CBServicos->setCurrentIndex(m_servico - 1);
         return;
     }
@@ -540,8 +537,7 @@ void TFGEscalar::SGEscalarAuxExit() {
 }
 
 void TFGEscalar::Button2Click() {
-    CodManual = QStringLiteral("005");
-    AbrirManual();
+    AbrirManual(QStringLiteral("005"));
 }
 
 void TFGEscalar::Button11Click() {

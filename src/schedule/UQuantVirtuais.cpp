@@ -150,12 +150,8 @@ void TFQuantVirtuais::CBServicosDropDown() {
 
 void TFQuantVirtuais::CBServicosSelect() {
     Esvaziar();
-    const int indice = CBServicos->currentIndex();
-    if (indice < 0 || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(TextoEscolhaServico);
-        return;
-    }
-    const int n = indice + 1;
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0) return;
     if (VetServ[n].Seq != QLatin1String("0")) {
         Dialogos::atual().mensagem(
             QStringLiteral("O serviço selecionado não pode ser do tipo sequenciado"));
@@ -188,6 +184,5 @@ void TFQuantVirtuais::Button2Click() {
 }
 
 void TFQuantVirtuais::Button3Click() {
-    CodManual = QStringLiteral("017");
-    AbrirManual();
+    AbrirManual(QStringLiteral("017"));
 }

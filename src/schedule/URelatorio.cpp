@@ -201,8 +201,7 @@ QStringList TFRelatorio::linhas() const {
 }
 
 void TFRelatorio::Button1Click() {
-    CodManual = QStringLiteral("002");
-    AbrirManual();
+    AbrirManual(QStringLiteral("002"));
 }
 
 void TFRelatorio::BSairClick() {

@@ -3,7 +3,6 @@
 #include "data/Conversao.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
-#include "widgets/Navegacao.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -80,14 +79,6 @@ void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& camp
         campos[1]->setVisible(desenho.camposVisiveis >= 2);
         campos[2]->setVisible(desenho.camposVisiveis >= 3);
     }
-}
-
-void AbrirManualVoltando(const QString& codigo) {
-    CodManual = codigo;
-    VoltaDoManual = true;
-    AbrirManual();
-    // Cleared also when the manual could not be shown and nothing activated the window.
-    VoltaDoManual = false;
 }
 
 QuadroFolgas CriarQuadroFolgas(QObject* dono, QWidget* painel, int larguraRotulos) {

@@ -64,8 +64,3 @@ QString NomeDoCampoFolga(int turno);
 // The rests typed in the three fields, after turns 1 to 3; a text that is no number stops with
 // the field's name ("Número inválido no campo Folga após o turno 2: ...").
 std::array<int, 3> FolgasDosCampos(const std::array<CampoTexto*, 3>& campos);
-
-// Opens the manual at a section. The window that opens it is activated again when the
-// manual closes, before this returns; VoltaDoManual tells that activation to keep the window
-// as it was.
-void AbrirManualVoltando(const QString& codigo);

@@ -4,6 +4,7 @@
 #include "data/StringGrid.h"
 #include "rules/TiposServico.h"
 #include "widgets/Controles.h"
+#include "widgets/Navegacao.h"
 
 #include <QFrame>
 #include <QLabel>

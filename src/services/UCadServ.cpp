@@ -10,6 +10,7 @@
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -13,6 +13,7 @@
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/Navegacao.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -178,12 +179,8 @@ void TFDadosServ::BLimparGrdClick() {
 }
 
 void TFDadosServ::CBServicosSelect() {
-    const int indice = CBServicos->currentIndex();
-    if (indice < 0 || indice >= SemServico || CBServicos->itemText(indice).isEmpty()) {
-        Dialogos::atual().mensagem(TextoEscolhaServico);
-        return;
-    }
-    const int n = indice + 1;
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0) return;
     // A service that cannot be used is not chosen: the window stays as it was.
     if (!TornarServicoAtual(n)) {
         QSignalBlocker bloqueio(CBServicos);

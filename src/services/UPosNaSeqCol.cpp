@@ -91,12 +91,11 @@ void TFPosNaSeqCol::CBServicosDropDown() {
 }
 
 void TFPosNaSeqCol::CBServicosSelect() {
-    const int i = CBServicos->currentIndex();
-    if (i < 0 || i >= SemServico || CBServicos->itemText(i).isEmpty()) {
-        Recusar(TextoEscolhaServico);
+    const int n = ServicoDaLista(*CBServicos);
+    if (n == 0) {
+        CBServicos->setCurrentIndex(ServQuadroCol - 1);
         return;
     }
-    const int n = i + 1;
     if (VetServ[n].Seq == QLatin1String("0")) {
         Recusar(QStringLiteral("Serviço não é do tipo sequenciado."));
         return;
@@ -134,6 +133,5 @@ void TFPosNaSeqCol::BGravarClick() {
 }
 
 void TFPosNaSeqCol::Button2Click() {
-    CodManual = QStringLiteral("004");
-    AbrirManual();
+    AbrirManual(QStringLiteral("004"));
 }

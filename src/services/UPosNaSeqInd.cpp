@@ -155,6 +155,5 @@ void TFPosNaSeqInd::BGravarClick() {
 // The manual does not keep this window as it was: when it closes, the board is prepared
 // again and the double clicks made are lost.
 void TFPosNaSeqInd::Button3Click() {
-    CodManual = QStringLiteral("003");
-    AbrirManual();
+    AbrirManual(QStringLiteral("003"));
 }

@@ -1,6 +1,7 @@
 #include "widgets/Controles.h"
 
 #include "data/ArquivoTexto.h"
+#include "data/Mensagens.h"
 #include "data/UGlobal.h"
 #include "widgets/Dialogos.h"
 #include "widgets/Texto1252Validador.h"
@@ -836,4 +837,13 @@ void AtualizarListaServicos(QComboBox& lista) {
     PreencherListaServicos(lista);
     QSignalBlocker bloqueio(&lista);
     lista.setCurrentIndex(indice);
+}
+
+int ServicoDaLista(const QComboBox& lista) {
+    const int indice = lista.currentIndex();
+    if (indice < 0 || indice >= SemServico || lista.itemText(indice).isEmpty()) {
+        Dialogos::atual().mensagem(TextoEscolhaServico);
+        return 0;
+    }
+    return indice + 1;
 }

@@ -217,3 +217,7 @@ QString DicaDoEnter(const QString& nomeDoCampo);
 void PreencherListaServicos(QComboBox& lista);
 // The same, read anew when the list is opened: the entry shown stays shown.
 void AtualizarListaServicos(QComboBox& lista);
+// Where choosing a service in such a list starts: the service of the entry chosen (1 to 11,
+// "Sem serviço" included), or 0 when the entry is no service (nothing chosen, a free slot
+// without a name), after telling the user TextoEscolhaServico.
+int ServicoDaLista(const QComboBox& lista);

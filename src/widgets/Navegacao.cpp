@@ -1,5 +1,6 @@
 #include "widgets/Navegacao.h"
 
+#include "data/UGlobal.h"
 #include "widgets/Janela.h"
 
 namespace {
@@ -17,8 +18,16 @@ void MostrarSeExistir(Janela* janela) {
     if (janela) janela->MostrarModal();
 }
 
-void AbrirManual() {
+void AbrirManual(const QString& codigo) {
+    CodManual = codigo;
     MostrarSeExistir(JanelaDoPrograma(QStringLiteral("FManual")));
+}
+
+void AbrirManualVoltando(const QString& codigo) {
+    VoltaDoManual = true;
+    AbrirManual(codigo);
+    // Cleared also when the manual could not be shown and nothing activated the window.
+    VoltaDoManual = false;
 }
 
 void DefinirLocalizadorDeJanelas(std::function<Janela*(const QString&)> localizador) {

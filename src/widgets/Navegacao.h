@@ -18,8 +18,12 @@ template <class T> T* JanelaDoPrograma(const QString& nome) {
 
 // Shows a window modally when it is part of the program; does nothing otherwise.
 void MostrarSeExistir(Janela* janela);
-// Opens the manual at the section in CodManual (the window "FManual").
-void AbrirManual();
+// Opens the manual (the window "FManual") at a section, "007": the code is left in CodManual,
+// where the manual window looks for it.
+void AbrirManual(const QString& codigo);
+// The same from a window that must stay as the user left it: it is activated again when the
+// manual closes, before this returns, and VoltaDoManual tells that activation to keep it.
+void AbrirManualVoltando(const QString& codigo);
 
 // Installed by the registry; nullptr when the windows are destroyed.
 void DefinirLocalizadorDeJanelas(std::function<Janela*(const QString& nome)> localizador);

@@ -201,7 +201,6 @@ private slots:
         QFile::remove("Manual.Txt");
         DialogosTeste dialogos;
         janelas().criar();
-        CodManual = "005";
         bool visivel = true;
         int itens = -1;
         dialogos.aoAbrir("FManual", [&](Janela& j) {
@@ -210,7 +209,7 @@ private slots:
             itens = lista->count();
             j.Fechar();
         });
-        AbrirManual();
+        AbrirManual(QStringLiteral("005"));
         QCOMPARE(dialogos.mensagens,
                  QStringList{"Não foi possível ler o arquivo Manual.Txt: o arquivo não existe"});
         QVERIFY(!visivel);
