@@ -12,6 +12,8 @@ cd "$(dirname "$0")"
 ./tools/conferir-camadas.sh
 ./tools/conferir-listas.sh
 ./tools/conferir-formato.sh
+# No two units of the core (src/data, src/rules) include each other in a loop.
+./tools/conferir-ciclos.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

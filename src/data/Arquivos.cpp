@@ -1,10 +1,10 @@
 #include "data/Arquivos.h"
 
 #include "data/ArquivoTexto.h"
+#include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
-#include "data/Rotinas.h"
 #include "data/UGlobal.h"
 
 #include "data/TravaDaPasta.h"
@@ -12,12 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
-const QString ArqServicos = QStringLiteral("Servicos.Txt");
-const QString ArqPessoal = QStringLiteral("Pessoal.Txt");
-const QString ArqQuantPes = QStringLiteral("ArqQuantPes.Txt");
-const QString ArqDescricao = QStringLiteral("ArqDescricao.Txt");
-const QString ArqDiversos = QStringLiteral("ArqDiversos.Txt");
 
 namespace {
 
@@ -40,13 +34,8 @@ template <class Leitura> void Carregar(const QString& arquivo, Leitura ler) {
     NaoLidos().remove(arquivo);
 }
 
-QString& Consulta() {
-    static QString motivo;
-    return motivo;
-}
-
 void ExigirGravavel(const QString& arquivo) {
-    if (SomenteConsulta()) throw ErroVelmora(Consulta());
+    if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
     if (NaoLidos().contains(arquivo))
         throw ErroVelmora(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
 }
@@ -58,13 +47,6 @@ int NumeroDeLinha(LeitorLinhas& leitor) {
 }
 
 } // namespace
-
-QString NomeArqResSv(int n) {
-    return QStringLiteral("ArqResSv%1.Txt").arg(n);
-}
-QString NomeArqResSeq(int n) {
-    return QStringLiteral("ArqResSeq%1.Txt").arg(n);
-}
 
 void LerServicos() {
     Carregar(kServicos, [] {
@@ -166,8 +148,8 @@ void LerArqDescricao() {
             if (primeira.isEmpty()) break; // the end of the file; later entries keep their values
             TipoDescricao& d = VetDescricao[e];
             d.NumServ = leitor.numero(primeira);
-            d.Codigo = MaiusculasAZ(leitor.linha());
-            d.Descricao = MaiusculasAZ(leitor.linha());
+            d.Codigo = Conversao::MaiusculasAZ(leitor.linha());
+            d.Descricao = Conversao::MaiusculasAZ(leitor.linha());
         }
     });
 }
@@ -177,8 +159,8 @@ void GravarArqDescricao() {
     EscritorLinhas escritor;
     for (const TipoDescricao& d : VetDescricao) {
         escritor.inteiro(d.NumServ);
-        escritor.linha(MaiusculasAZ(d.Codigo));
-        escritor.linha(MaiusculasAZ(d.Descricao));
+        escritor.linha(Conversao::MaiusculasAZ(d.Codigo));
+        escritor.linha(Conversao::MaiusculasAZ(d.Descricao));
     }
     escritor.gravar(kDescricao);
 }
@@ -238,7 +220,7 @@ void GravarArqResSeq(int n) {
     EscritorLinhas escritor;
     for (const TipoResSeq& linha : VetResSeq) {
         if (linha[0].isEmpty()) continue;
-        for (const QString& celula : linha) escritor.linha(MaiusculasAZ(celula));
+        for (const QString& celula : linha) escritor.linha(Conversao::MaiusculasAZ(celula));
     }
     escritor.gravar(NomeArqResSeq(n));
 }
@@ -249,7 +231,7 @@ void CriarArqVazio(const QString& nome) {
 }
 
 void LimparTodosArquivos() {
-    if (SomenteConsulta()) throw ErroVelmora(Consulta()); // before any table is reset
+    if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta()); // before any table is reset
     // Every table is reset before it is written, so nothing read in part can spread.
     NaoLidos().clear();
     GravacaoConjunta gravacao;
@@ -270,14 +252,6 @@ void LimparTodosArquivos() {
     gravacao.concluir();
 }
 
-QStringList ArquivosDeDados() {
-    QStringList nomes{kDescricao, kDiversos, kQuantPes};
-    for (int n = 1; n <= MaxServ; ++n) nomes << NomeArqResSeq(n);
-    for (int n = 1; n <= SemServico; ++n) nomes << NomeArqResSv(n);
-    nomes << kPessoal << kServicos;
-    return nomes;
-}
-
 bool EhArquivoDoPrograma(const QString& caminho) {
     const QFileInfo arquivo(caminho);
     if (QFileInfo(arquivo.absolutePath()).canonicalFilePath() != QDir::current().canonicalPath())
@@ -295,18 +269,6 @@ QString MensagemArquivoNaoLido(const QString& arquivo) {
         .arg(arquivo);
 }
 
-void DefinirSomenteConsulta(const QString& motivo) {
-    Consulta() = motivo;
-}
-
-bool SomenteConsulta() {
-    return !Consulta().isEmpty();
-}
-
-const QString& MotivoSomenteConsulta() {
-    return Consulta();
-}
-
 bool Gravavel(const QString& arquivo) {
     return !SomenteConsulta() && !NaoLidos().contains(arquivo);
 }
@@ -321,7 +283,7 @@ void MarcarNaoLido(const QString& arquivo) {
 
 bool PodeGravar(const QStringList& arquivos) {
     if (SomenteConsulta()) {
-        Mensagem(Consulta());
+        Mensagem(MotivoSomenteConsulta());
         return false;
     }
     for (const QString& arquivo : arquivos)

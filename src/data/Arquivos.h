@@ -5,18 +5,13 @@
 // the conversion's text after the file's name and line; what they filled before stays filled.
 // Savers write the whole table over the file atomically.
 
+#include "data/GravacaoConjunta.h"
+#include "data/NomesDosArquivos.h"
 #include "data/UGlobal.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-// Names of the data files that hold one table for every service.
-extern const QString ArqServicos;
-extern const QString ArqPessoal;
-extern const QString ArqQuantPes;
-extern const QString ArqDescricao;
-extern const QString ArqDiversos;
 
 void LerServicos();
 void GravarServicos();
@@ -32,9 +27,6 @@ void LerArqResSv(int n);
 void GravarArqResSv(int n);
 void LerArqResSeq(int n);
 void GravarArqResSeq(int n);
-
-QString NomeArqResSv(int n);
-QString NomeArqResSeq(int n);
 
 // --- The guard of the tables that did not load ---------------------------------------------
 // A table whose load failed holds only part of its file (or reset content), so writing it
@@ -55,14 +47,8 @@ void MarcarNaoLido(const QString& arquivo);
 // The same as a check of a window: shows the message and gives false instead of throwing.
 bool PodeGravar(const QStringList& arquivos);
 
-// --- Consultation only ------------------------------------------------------------------
-// A copy that is not the folder's writer (another copy holds the folder's lock, or the folder
-// cannot be written to) reads everything and writes nothing: every file is then unwritable,
-// and the guard refuses with the one sentence given here, whoever saves.
-void DefinirSomenteConsulta(const QString& motivo);
-bool SomenteConsulta();
-// The sentence of the refusal; empty when this copy writes.
-const QString& MotivoSomenteConsulta();
+// A copy that only consults (DefinirSomenteConsulta, data/GravacaoConjunta.h) finds every file
+// unwritable: the guard refuses with the sentence given there.
 
 // The start-up load: ArqDiversos.Txt, then the register, the services and the posts. A failure
 // stops the sequence (its error is thrown); the tables not reached stay reset and are marked
@@ -105,9 +91,6 @@ void CriarArqVazio(const QString& nome);
 // Being a deliberate reset of everything, it also clears the marks of the guard: every table
 // then matches its file.
 void LimparTodosArquivos();
-
-// Names of every file LimparTodosArquivos writes, in the order it writes them.
-QStringList ArquivosDeDados();
 
 // True when the path names one of the program's own files in the data folder (a data file, the
 // manual, the journal, the lock, a temporary file of a save): nothing but the program writes it,

@@ -127,6 +127,12 @@ QDate DataDoCampo(const QString& texto, const QString& campo) {
     return StrToDate(texto);
 }
 
+QString MaiusculasAZ(QString texto) {
+    for (QChar& c : texto)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+    return texto;
+}
+
 int Div(int a, int b) {
     if (b == 0) DivisaoPorZero(QStringLiteral("a divisão"));
     if (b == -1) return int(-qint64(a)); // avoids the INT_MIN / -1 trap

@@ -39,6 +39,10 @@ QString DateToStr(const QDate& data);
 int NumeroDoCampo(const QString& texto, const QString& campo);
 QDate DataDoCampo(const QString& texto, const QString& campo);
 
+// The letters a to z in upper case; every other character, accented letters included, as it is
+// (codes, descriptions and sequence cells are kept so in their files).
+QString MaiusculasAZ(QString texto);
+
 // Whole-number division and remainder that report a zero divisor as the program's error
 // ("Não foi possível calcular a divisão: Division by zero") instead of crashing. The remainder
 // takes the sign of the dividend.

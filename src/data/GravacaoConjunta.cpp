@@ -1,7 +1,7 @@
 #include "data/GravacaoConjunta.h"
 
-#include "data/Arquivos.h"
 #include "data/Erros.h"
+#include "data/NomesDosArquivos.h"
 #include "data/SistemaDeArquivos.h"
 
 #include <QFile>
@@ -24,7 +24,25 @@ Retidos* g_retidos = nullptr;
 
 bool g_sincronizar = true;
 
+// Why this copy only consults; empty when it writes.
+QString& Consulta() {
+    static QString motivo;
+    return motivo;
+}
+
 } // namespace
+
+void DefinirSomenteConsulta(const QString& motivo) {
+    Consulta() = motivo;
+}
+
+bool SomenteConsulta() {
+    return !Consulta().isEmpty();
+}
+
+const QString& MotivoSomenteConsulta() {
+    return Consulta();
+}
 
 bool SincronizarArquivo(QFile& arquivo) {
     if (!arquivo.flush()) return false;

@@ -50,6 +50,15 @@ private:
     bool m_externa = false; // the outermost one, which puts the files in place
 };
 
+// --- Consultation only ------------------------------------------------------------------
+// A copy that is not the folder's writer (another copy holds the folder's lock, or the folder
+// cannot be written to) reads everything and writes nothing: every save is refused with the one
+// sentence given here, whoever saves (the guard of Arquivos refuses first, with the same one).
+void DefinirSomenteConsulta(const QString& motivo);
+bool SomenteConsulta();
+// The sentence of the refusal; empty when this copy writes.
+const QString& MotivoSomenteConsulta();
+
 // At start-up, before any file is read: completes an operation a kill interrupted after its
 // journal was in place, and removes the program's temporary files left in the data folder.
 void ConcluirGravacaoPendente();

@@ -1,9 +1,9 @@
 #include "data/Rotinas.h"
 
-#include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
+#include "data/NomesDosArquivos.h"
 #include "data/Relogio.h"
 #include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
@@ -49,25 +49,6 @@ int UltimaLinhaResSeq(int n) {
 }
 
 } // namespace
-
-int IndiceDoIntegrante(const QString& numero) {
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetPes[i].Numero == numero) return i;
-    return 0;
-}
-
-// The same look-up for many numbers at once: the first record of each Numero.
-IndiceDeNumeros IndicePorNumero() {
-    IndiceDeNumeros indice;
-    for (int i = 1; i <= MaxPes; ++i) indice.inserirSeAusente(VetPes[i].Numero, i);
-    return indice;
-}
-
-QString MaiusculasAZ(QString texto) {
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-    return texto;
-}
 
 // --- Counters of a shift service -----------------------------------------------------------
 
@@ -221,7 +202,8 @@ void GirarGradeSeq(StringGrid& grade, const QDate& referencia, const QDate& nova
 void ResSeqParaGrade(StringGrid& grade, int n) {
     const int ultima = UltimaLinhaResSeq(n);
     for (int r = 0; r <= ultima; ++r)
-        for (int c = 0; c <= kMaxPadrao; ++c) grade.setCell(c, r, MaiusculasAZ(VetResSeq[r][c]));
+        for (int c = 0; c <= kMaxPadrao; ++c)
+            grade.setCell(c, r, Conversao::MaiusculasAZ(VetResSeq[r][c]));
     for (int r = 1; r <= ultima; ++r) {
         const QString numero = grade.cell(0, r);
         if (!numero.isEmpty())
@@ -354,11 +336,6 @@ QString PrimeiraPalavra(const QString& texto) {
 QString Direita(const QString& texto, int n) {
     if (n <= 0) return QString();
     return texto.size() <= n ? texto : texto.right(n);
-}
-
-QString NomeDoIntegrante(const QString& numero) {
-    const int i = IndiceDoIntegrante(numero);
-    return i == 0 ? QString() : VetPes[i].Nome;
 }
 
 void ValidarData(const QString& texto) {

@@ -3,7 +3,6 @@
 // order of the counters rows for a turn, the rotation of sequence rows to a date, the end of
 // leave periods, the starting counters of members who join, and small text and date helpers.
 
-#include "data/IndiceDeNumeros.h"
 #include "data/StringGrid.h"
 
 #include <QDate>
@@ -53,14 +52,7 @@ void GradeParaDescricao(StringGrid& grade, int n, bool nova);
 void LimparGrade(StringGrid& grade, int coluna, int linha);
 QString PrimeiraPalavra(const QString& texto);
 QString Direita(const QString& texto, int n);
-// The member with a number: the first record of the register whose Numero is the text, 0 when
-// there is none. The one look-up of a member by number (IndicePorNumero for many at once).
-int IndiceDoIntegrante(const QString& numero);
-IndiceDeNumeros IndicePorNumero();
-QString NomeDoIntegrante(const QString& numero);
 void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
 QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday
 int FolgaDoTipo(int indiceTipo);
-// The letters a to z in upper case; every other character, accented letters included, as it is.
-QString MaiusculasAZ(QString texto);
 QString PadraoDoTipo(int indiceTipo);

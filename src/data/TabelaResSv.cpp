@@ -4,7 +4,6 @@
 #include "data/Erros.h"
 #include "data/OrdemPorTrocas.h"
 #include "data/Relogio.h"
-#include "data/Rotinas.h"
 
 #include <algorithm>
 #include <bit>

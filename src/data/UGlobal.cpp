@@ -143,3 +143,20 @@ QString LugarNaGradeResSv(int coluna, const QString& numero) {
     return QStringLiteral("na coluna %1 do integrante %2")
         .arg(CabecalhosResSv().value(coluna), numero);
 }
+
+int IndiceDoIntegrante(const QString& numero) {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero == numero) return i;
+    return 0;
+}
+
+IndiceDeNumeros IndicePorNumero() {
+    IndiceDeNumeros indice;
+    for (int i = 1; i <= MaxPes; ++i) indice.inserirSeAusente(VetPes[i].Numero, i);
+    return indice;
+}
+
+QString NomeDoIntegrante(const QString& numero) {
+    const int i = IndiceDoIntegrante(numero);
+    return i == 0 ? QString() : VetPes[i].Nome;
+}

@@ -4,19 +4,14 @@
 // reads and writes them directly. Tables are indexed as the program counts them (members
 // 1..200, services 1..11, sequence rows 0..200); index 0 of the 1-based tables is unused.
 
+#include "data/IndiceDeNumeros.h"
+#include "data/Limites.h"
 #include "data/StringGrid.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
-
-constexpr int MaxPes = 200;       // members in the register
-constexpr int MaxServ = 10;       // services the user can create
-constexpr int SemServico = 11;    // slot of the fixed entry "Sem serviço"
-constexpr int MaxResSeq = 200;    // member rows of a sequence table
-constexpr int MaxDescricao = 200; // code descriptions (entries 0..200)
-constexpr int MaxMotivo = 15;     // characters kept of a leave reason
 
 struct TipoServ {
     QString Cod;
@@ -171,3 +166,12 @@ double DataDoTurno(int turno, double slot);
 QDate DataDoTurnoComoData(int turno, double slot);
 // NumTurno as stored in the files (converted to an integer).
 int NumTurnoInt(int turno, const QDate& data);
+
+// --- Members by number ------------------------------------------------------------------------
+// The member with a number: the first record of the register whose Numero is the text, 0 when
+// there is none. The one look-up of a member by number (IndicePorNumero for many at once).
+int IndiceDoIntegrante(const QString& numero);
+// The same look-up for many numbers at once: the first record of each Numero.
+IndiceDeNumeros IndicePorNumero();
+// The Nome of the member with the number; empty when there is none.
+QString NomeDoIntegrante(const QString& numero);

@@ -1,0 +1,25 @@
+#include "data/NomesDosArquivos.h"
+
+#include "data/Limites.h"
+
+const QString ArqServicos = QStringLiteral("Servicos.Txt");
+const QString ArqPessoal = QStringLiteral("Pessoal.Txt");
+const QString ArqQuantPes = QStringLiteral("ArqQuantPes.Txt");
+const QString ArqDescricao = QStringLiteral("ArqDescricao.Txt");
+const QString ArqDiversos = QStringLiteral("ArqDiversos.Txt");
+
+QString NomeArqResSv(int n) {
+    return QStringLiteral("ArqResSv%1.Txt").arg(n);
+}
+
+QString NomeArqResSeq(int n) {
+    return QStringLiteral("ArqResSeq%1.Txt").arg(n);
+}
+
+QStringList ArquivosDeDados() {
+    QStringList nomes{ArqDescricao, ArqDiversos, ArqQuantPes};
+    for (int n = 1; n <= MaxServ; ++n) nomes << NomeArqResSeq(n);
+    for (int n = 1; n <= SemServico; ++n) nomes << NomeArqResSv(n);
+    nomes << ArqPessoal << ArqServicos;
+    return nomes;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The names of the data files in the data folder. The loaders and savers (Arquivos), the joint
+// save (GravacaoConjunta), the backup and the messages that name a file all take them from here.
+
+#include <QString>
+#include <QStringList>
+
+// The data files that hold one table for every service.
+extern const QString ArqServicos;
+extern const QString ArqPessoal;
+extern const QString ArqQuantPes;
+extern const QString ArqDescricao;
+extern const QString ArqDiversos;
+
+// The counters file and the sequence table of service n.
+QString NomeArqResSv(int n);
+QString NomeArqResSeq(int n);
+
+// Names of every file LimparTodosArquivos writes, in the order it writes them.
+QStringList ArquivosDeDados();
