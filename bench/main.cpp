@@ -1,16 +1,61 @@
 // The benchmark program: Google Benchmark's own options, the windows offscreen, and
-//   velmora_bench --dados PASTA   writes the full data set of the start-up benchmark into PASTA
-// (for measuring the program's memory on it, see the README).
+//   velmora_bench --dados PASTA     writes the full data set of the start-up benchmark into PASTA
+//                                   (for measuring the program's memory on it, see the README);
+//   velmora_bench --programa PASTA  the program on PASTA, closed as soon as its main window is
+//                                   shown and drawn;
+//   velmora_bench --janela-nua      a bare Qt window with one table, shown, drawn and closed.
+// The last two are the processes the start-and-close benchmark (bench_inicio.cpp) measures.
 
 #include "Cenarios.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
+#include "app/UPrincipal.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+void Desenhar() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+int ProgramaInteiro(char* executavel, char* pasta) {
+    int argc = 2;
+    char* argv[] = {executavel, pasta, nullptr};
+    QApplication app(argc, argv);
+    return ExecutarPrograma(app, QString(), [] {
+        Desenhar();
+        janelas().FPrincipal->Fechar();
+    });
+}
+
+// The reference: what any Qt program with a window and a table costs to start and end.
+int JanelaNua(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* tabela = new QTableWidget(20, 8, &janela);
+    for (int r = 0; r < tabela->rowCount(); ++r)
+        for (int c = 0; c < tabela->columnCount(); ++c)
+            tabela->setItem(r, c, new QTableWidgetItem(QString::number(r * 8 + c)));
+    layout->addWidget(tabela);
+    janela.resize(774, 549);
+    janela.show();
+    Desenhar();
+    janela.close();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--dados") == 0) {
@@ -24,6 +69,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--programa") == 0)
+        return ProgramaInteiro(argv[0], argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--janela-nua") == 0) return JanelaNua(argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
