@@ -286,11 +286,6 @@ void TFGEscalar::AnunciarConfirmacao(const QString& de, const QString& ate) {
                               .arg(VetServ[ServAtual].NomeServ.trimmed(), de, ate));
 }
 
-void TFGEscalar::FormCreate() {
-    const QStringList& cabecalhos = CabecalhosResSv();
-    for (int c = 0; c < cabecalhos.size(); ++c) SGResSv().setCell(c, 0, cabecalhos[c]);
-}
-
 void TFGEscalar::FormShow() {
     // Opening the window (not the return from the report or the manual) starts afresh.
     EscalaPendente = false;

@@ -25,7 +25,6 @@ class TFGEscalar : public Janela {
 public:
     TFGEscalar();
 
-    void FormCreate() override;
     void FormShow() override;
     void FormClose() override;
 

@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class DialogosTeste : public Dialogos {
 public:
@@ -44,10 +45,13 @@ private:
     QMap<QString, QQueue<std::function<void(Janela&)>>> m_acoes;
 };
 
-// Shows a window modally and runs acao(window) in it; the window closes afterwards.
-template <class T, class Acao> void NaJanelaModal(DialogosTeste& dialogos, T* janela, Acao acao) {
-    dialogos.aoAbrir(janela->objectName(), [acao](Janela& j) { acao(static_cast<T&>(j)); });
-    janela->MostrarModal();
+// Shows a window modally and runs acao(window) in it; the window closes afterwards. The window
+// is a pointer or a member of the registry (`janelas().FRelatorio`), which builds it when asked.
+template <class J, class Acao> void NaJanelaModal(DialogosTeste& dialogos, J&& janela, Acao acao) {
+    using T = std::remove_reference_t<decltype(*janela)>;
+    T& alvo = *janela;
+    dialogos.aoAbrir(alvo.objectName(), [acao](Janela& j) { acao(static_cast<T&>(j)); });
+    alvo.MostrarModal();
 }
 
 // The line the manual window shows selected, read from its list LBManual; empty when none.

@@ -435,7 +435,7 @@ private slots:
             QVERIFY(j.EscalaPendente && j.PostosEditados);
             QVERIFY(!j.SGEscalar->cell(2, 0).isEmpty());
         });
-        auto* j = janelas().FGEscalar;
+        TFGEscalar* j = janelas().FGEscalar;
         QCOMPARE(j->SGEscalar->cell(0, 2), QString()); // closing empties the grids
         NaJanela(dialogos, [&](TFGEscalar& j) {
             QVERIFY(!j.EscalaPendente && !j.PostosEditados);
