@@ -70,6 +70,16 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
     PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
     layout->addWidget(PgCtrl);
 
+    CriarPaginaInicio();
+    CriarPaginaEscalar();
+    CriarPaginaConsultar();
+    CriarPaginaManutencao();
+    MontarPaginas();
+    LigarEventos();
+}
+
+// The first page: the version and the welcome notes, with the manual's button.
+void TFPrincipal::CriarPaginaInicio() {
     TSInicio = new QWidget;
     TSInicio->setObjectName(QStringLiteral("TSInicio"));
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), TSInicio);
@@ -90,7 +100,10 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
     Memo1->setStyleSheet(QStringLiteral("color: teal;"));
     Memo1->setPlainText(TextoMemoInicio().join(u'\n'));
     inicio->addWidget(Memo1);
+}
 
+// The page of the schedule window.
+void TFPrincipal::CriarPaginaEscalar() {
     TSEscalar = new QWidget;
     TSEscalar->setObjectName(QStringLiteral("TSEscalar"));
     // Once the schedule window has closed, the page says how to open it again, and does it.
@@ -105,7 +118,10 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
     escalar->addWidget(LEscalar, 0, Qt::AlignHCenter);
     escalar->addWidget(BAbrirEscala, 0, Qt::AlignHCenter);
     escalar->addStretch();
+}
 
+// The page of the consultations.
+void TFPrincipal::CriarPaginaConsultar() {
     TSConsultar = new QWidget;
     TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), TSConsultar);
@@ -117,7 +133,10 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
                         TSConsultar);
     consultar->addWidget(RGConsultar);
     consultar->addStretch();
+}
 
+// The page of the maintenance options.
+void TFPrincipal::CriarPaginaManutencao() {
     TSManutencao = new QWidget;
     TSManutencao->setObjectName(QStringLiteral("TSManutencao"));
     Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), TSManutencao);
@@ -136,12 +155,16 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
     RGOpcoes->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
     manutencao->addWidget(RGOpcoes);
     manutencao->addStretch();
+}
 
+void TFPrincipal::MontarPaginas() {
     PgCtrl->addTab(TSInicio, QStringLiteral("Início"));
     PgCtrl->addTab(TSEscalar, QStringLiteral("Escalar"));
     PgCtrl->addTab(TSConsultar, QStringLiteral("Consultar"));
     PgCtrl->addTab(TSManutencao, QStringLiteral("Manutenção"));
+}
 
+void TFPrincipal::LigarEventos() {
     connect(PgCtrl, &QTabWidget::currentChanged, this,
             [this](int i) { Despachar([&] { PaginaMudou(i); }); });
     Ligar(RGConsultar, &GrupoOpcoes::clicado, this, [this] { RGConsultarClick(); });

@@ -48,6 +48,13 @@ public:
     GrupoOpcoes* RGOpcoes;
 
 private:
+    // The building steps of the constructor, in order.
+    void CriarPaginaInicio();
+    void CriarPaginaEscalar();
+    void CriarPaginaConsultar();
+    void CriarPaginaManutencao();
+    void MontarPaginas();
+    void LigarEventos();
     void PaginaMudou(int indice);
     void CarregarDados();
     void AbrirTransferencia();

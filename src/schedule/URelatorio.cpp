@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -48,19 +47,31 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     // screen.
     resize(1240, 600);
 
+    CriarTituloELista();
+    CriarGradesDosContadores();
+    CriarBotoes();
+    MontarPaginaRelatorio();
+    MontarPaginaResumo();
+    MontarJanela();
+    LigarEventos();
+}
+
+// The title, the list of the report's lines and the captions of the counters.
+void TFRelatorio::CriarTituloELista() {
     Label1 = NovoRotulo(QStringLiteral("Label1"), TituloRelatorio, this);
     QFont titulo = Label1->font();
     titulo.setBold(true);
     titulo.setPointSize(titulo.pointSize() + 4);
     Label1->setFont(titulo);
-    LBRelatorio = new QListWidget(this);
-    LBRelatorio->setObjectName(QStringLiteral("LBRelatorio"));
-    LBRelatorio->setUniformItemSizes(true); // one line each; thousands of lines in a month
+    LBRelatorio = new ListaDeLinhas(QStringLiteral("LBRelatorio"), this);
     Label2 = NovoRotulo(QStringLiteral("Label2"),
                         QStringLiteral("Valores reais da escalação atual"), this);
     Label3 =
         NovoRotulo(QStringLiteral("Label3"), QStringLiteral("Valores VIRTUAIS acumulados"), this);
+}
 
+// This roster's duties per member and the accumulated counters.
+void TFRelatorio::CriarGradesDosContadores() {
     SGRelatorio = new StringGrid(QStringLiteral("SGRelatorio"), 11, LinhasDosContadores, this);
     SGRelatorio->setFixedCols(1);
     SGRelatorio->setFixedRows(1);
@@ -74,7 +85,10 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     SGResSv->setDefaultColWidth(44);
     SGResSv->setColWidth(0, 52);
     m_gradeResSv = new Grade(SGResSv, this);
+}
 
+// Print, leave, export, the manual, and the hidden print scale.
+void TFRelatorio::CriarBotoes() {
     Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Imprimir o Relatório"), this);
     BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair sem Imprimir"), this);
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
@@ -83,7 +97,10 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
+}
 
+// The first page: the lines beside the two counters grids.
+void TFRelatorio::MontarPaginaRelatorio() {
     auto* colunaContadores = new QVBoxLayout;
     colunaContadores->addWidget(Label2);
     colunaContadores->addWidget(m_gradeRelatorio, 1);
@@ -97,7 +114,10 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     meio->addWidget(LBRelatorio, 1);
     meio->addLayout(colunaContadores, 1);
     PCRelatorio->addTab(TSRelatorio, QStringLiteral("Relatório"));
+}
 
+// The second page: the fairness summary and its difference line.
+void TFRelatorio::MontarPaginaResumo() {
     TSResumo = new QWidget;
     TSResumo->setObjectName(QStringLiteral("TSResumo"));
     SGResumo = new StringGrid(QStringLiteral("SGResumo"), 8, 1, this);
@@ -111,6 +131,10 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     resumo->addWidget(m_gradeResumo, 1);
     resumo->addWidget(LDiferenca);
     PCRelatorio->addTab(TSResumo, QStringLiteral("Resumo"));
+}
+
+// The title over the pages, the buttons under them.
+void TFRelatorio::MontarJanela() {
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(Button2);
     botoes->addWidget(BSair);
@@ -123,7 +147,9 @@ TFRelatorio::TFRelatorio() : Janela(QStringLiteral("TFRelatorio")) {
     layout->addWidget(Label1);
     layout->addWidget(PCRelatorio, 1);
     layout->addLayout(botoes);
+}
 
+void TFRelatorio::LigarEventos() {
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
@@ -151,8 +177,7 @@ void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGri
     m_servico = ServAtual;
     m_escala = TabelaDaEscala(escalar, &falta);
     MostrarResumo(ResumoDaEscalaServ(escalar));
-    LBRelatorio->clear();
-    LBRelatorio->addItems(texto);
+    LBRelatorio->definirLinhas(texto);
 }
 
 void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
@@ -161,8 +186,7 @@ void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_servico = ServAtual;
     m_escala = TabelaDaEscala(escalar, nullptr);
     MostrarResumo(ResumoDaEscalaSeq(escalar));
-    LBRelatorio->clear();
-    LBRelatorio->addItems(texto);
+    LBRelatorio->definirLinhas(texto);
 }
 
 void TFRelatorio::OcultarContadores() {
@@ -195,9 +219,7 @@ void TFRelatorio::MostrarResumo(const ResumoDeJustica& resumo) {
 }
 
 QStringList TFRelatorio::linhas() const {
-    QStringList texto;
-    for (int i = 0; i < LBRelatorio->count(); ++i) texto << LBRelatorio->item(i)->text();
-    return texto;
+    return LBRelatorio->linhas();
 }
 
 void TFRelatorio::Button1Click() {

@@ -9,11 +9,11 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
 class Grade;
+class ListaDeLinhas;
 class StringGrid;
 
 class TFRelatorio : public Janela {
@@ -39,7 +39,7 @@ public:
     void BSalvarPdfClick();
 
     QLabel* Label1;
-    QListWidget* LBRelatorio;
+    ListaDeLinhas* LBRelatorio;
     QLabel* Label2;
     StringGrid* SGRelatorio;
     QLabel* Label3;
@@ -58,6 +58,14 @@ public:
     QLabel* LDiferenca;
 
 private:
+    // The building steps of the constructor, in order.
+    void CriarTituloELista();
+    void CriarGradesDosContadores();
+    void CriarBotoes();
+    void MontarPaginaRelatorio();
+    void MontarPaginaResumo();
+    void MontarJanela();
+    void LigarEventos();
     // The print scale of Edit1; false (and the message shown) when out of bounds.
     bool EscalaDaImpressao(int& escala);
     // The report lines on the pages of the printer, laid out as the printout; false when the

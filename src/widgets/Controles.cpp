@@ -768,6 +768,45 @@ void GrupoOpcoes::setItemVisivel(int indice, bool visivel) {
     if (auto* b = m_grupo.button(indice)) b->setVisible(visivel);
 }
 
+class ListaDeLinhas::Modelo : public QAbstractListModel {
+public:
+    explicit Modelo(QObject* pai) : QAbstractListModel(pai) {}
+    QStringList linhas;
+
+    void definir(const QStringList& novas) {
+        beginResetModel();
+        linhas = novas;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& pai) const override {
+        return pai.isValid() ? 0 : int(linhas.size());
+    }
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        if (!indice.isValid() || indice.row() >= linhas.size()) return {};
+        if (papel == Qt::DisplayRole) return linhas[indice.row()];
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& indice) const override {
+        return indice.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+};
+
+ListaDeLinhas::ListaDeLinhas(const QString& nome, QWidget* pai)
+    : QListView(pai), m_modelo(new Modelo(this)) {
+    setObjectName(nome);
+    setUniformItemSizes(true); // one line each
+    setModel(m_modelo);
+}
+
+void ListaDeLinhas::definirLinhas(const QStringList& linhas) {
+    m_modelo->definir(linhas);
+}
+
+const QStringList& ListaDeLinhas::linhas() const {
+    return m_modelo->linhas;
+}
+
 CaixaLista::CaixaLista(const QString& nome, QWidget* pai) : QComboBox(pai) {
     setObjectName(nome);
     connect(this, &QComboBox::activated, this, &CaixaLista::escolhido);

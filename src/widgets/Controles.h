@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QListView>
 #include <QPoint>
 #include <QStringList>
 #include <QTableView>
@@ -181,6 +182,23 @@ public:
 signals:
     void aberta();
     void escolhido(int indice);
+};
+
+// A list of text lines, shown through a model that holds them as one list: a report of
+// thousands of lines is handed over at once, not copied into an item for each line. The lines
+// are read-only; one can be made current and selected, as in any list.
+class ListaDeLinhas : public QListView {
+    Q_OBJECT
+public:
+    ListaDeLinhas(const QString& nome, QWidget* pai);
+    void definirLinhas(const QStringList& linhas);
+    const QStringList& linhas() const;
+    int count() const { return int(linhas().size()); }
+    void clear() { definirLinhas({}); }
+
+private:
+    class Modelo;
+    Modelo* m_modelo;
 };
 
 class QLabel;
