@@ -1,7 +1,8 @@
 #pragma once
 // The setting of a test that shows windows: a copy of a data folder (none: an empty folder)
 // made the working folder, the dialog double installed, the program's today fixed (when given)
-// and every window of the program created, so that the start-up load has run on the folder.
+// and the registry of the windows started, so that the start-up load has run on the folder (the
+// other windows are built when the test first asks for them).
 // A suite holds one for each test (SuiteDeJanelas). The windows go first, then the double,
 // then the folder.
 
