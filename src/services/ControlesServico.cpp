@@ -1,7 +1,6 @@
 #include "services/ControlesServico.h"
 
-#include "data/Conversao.h"
-#include "data/UGlobal.h"
+#include "rules/OperacoesServico.h"
 #include "widgets/Controles.h"
 
 #include <QFrame>
@@ -51,15 +50,12 @@ std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur) {
     return campos;
 }
 
-QString NomeDoCampoFolga(int turno) {
-    return QStringLiteral("Folga após o turno %1").arg(turno);
+std::array<QString, 3> TextosDasFolgas(const std::array<CampoTexto*, 3>& campos) {
+    return {campos[0]->text(), campos[1]->text(), campos[2]->text()};
 }
 
 std::array<int, 3> FolgasDosCampos(const std::array<CampoTexto*, 3>& campos) {
-    std::array<int, 3> folgas{};
-    for (int i = 0; i < 3; ++i)
-        folgas[i] = Conversao::NumeroDoCampo(campos[i]->text(), NomeDoCampoFolga(i + 1));
-    return folgas;
+    return FolgasDosTextos(TextosDasFolgas(campos));
 }
 
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,

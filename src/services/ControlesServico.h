@@ -59,8 +59,8 @@ QuadroFolgas CriarQuadroFolgas(QObject* dono, QWidget* painel, int larguraRotulo
 std::array<CampoTexto*, 3> CriarCamposFolga(Grade* seqTur);
 void PosicionarCamposFolga(Grade* seqTur, const std::array<CampoTexto*, 3>& campos,
                            const DesenhoSeqTur& desenho);
-// "Folga após o turno 1": what the rest field of a turn is called in messages.
-QString NomeDoCampoFolga(int turno);
-// The rests typed in the three fields, after turns 1 to 3; a text that is no number stops with
-// the field's name ("Número inválido no campo Folga após o turno 2: ...").
+// The texts of the three rest fields, after turns 1 to 3.
+std::array<QString, 3> TextosDasFolgas(const std::array<CampoTexto*, 3>& campos);
+// The rests typed in them; a text that is no number stops with the field's name
+// ("Número inválido no campo Folga após o turno 2: ...").
 std::array<int, 3> FolgasDosCampos(const std::array<CampoTexto*, 3>& campos);

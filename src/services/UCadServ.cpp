@@ -1,11 +1,10 @@
 #include "services/UCadServ.h"
 
 #include "data/Arquivos.h"
-#include "data/Conversao.h"
-#include "data/GravacaoConjunta.h"
-#include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/OperacoesServico.h"
+#include "rules/Resultado.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"
@@ -22,18 +21,10 @@
 
 namespace {
 
-const QString kCapacidadeAoAtivar =
-    QStringLiteral("       Já foi alcançada a capacidade máxima de  10  serviços");
 const QString kCapacidadeAoEscolher =
     QStringLiteral("              Já foi alcançada a capacidade máxima de  10  serviços");
 
 } // namespace
-
-int PrimeiroServicoLivre() {
-    for (int s = 1; s <= MaxServ; ++s)
-        if (VetServ[s].NomeServ.isEmpty()) return s;
-    return 0;
-}
 
 TFCadServ::TFCadServ() : JanelaServico(QStringLiteral("TFCadServ")) {
     setWindowTitle(QStringLiteral("Cadastrar Serviços"));
@@ -151,7 +142,7 @@ void TFCadServ::FormActivate() {
         VoltaDoManual = false;
         return;
     }
-    CapacidadeAlcancada(kCapacidadeAoAtivar); // the window closes; the rest stores nothing
+    CapacidadeAlcancada(TextoCapacidadeDeServicos); // the window closes; the rest stores nothing
     LerArqDescricao();
     DescricaoParaGrade(*Descricao, 0); // the template descriptions every new service receives
     Guia->setCell(0, 0, QStringLiteral("Sequência"));
@@ -194,74 +185,14 @@ void TFCadServ::CBTipoServSelect() {
 }
 
 void TFCadServ::BGravarClick() {
-    // Everything is converted and checked before anything is stored. The type comes first:
-    // without one the turns and rest fields hold nothing the user could correct.
-    const int indice = CBTipoServ->currentIndex();
-    if (indice < 0 || indice >= QuantTiposServico) {
-        Dialogos::atual().mensagem(QStringLiteral("Escolha o tipo do serviço antes de gravar."));
-        return;
-    }
-    const auto [a, b, c] = FolgasDosCampos({Edit1, Edit2, Edit3});
-    const int t = Conversao::NumeroDoCampo(ETurnos->text(), QStringLiteral("Turnos"));
-    // The name is what marks the slot as used: a service without one would be overwritten by
-    // the next service created.
-    if (ENomeServ->text().trimmed().isEmpty()) {
-        Dialogos::atual().mensagem(QStringLiteral(
-            "O serviço precisa de um nome: digite-o em \"Nome do Serviço\" antes de gravar."));
-        return;
-    }
-    const bool sequenciado = SeqEscolhido != QStringLiteral("0");
-    if (!sequenciado) ConferirPostos(*QuantPes, t);
-    const int tamanho = TamanhoPadrao(*Guia);
-    // A pattern of no day can never be placed or rotated.
-    if (sequenciado && tamanho == 0) {
-        Dialogos::atual().mensagem(
-            QStringLiteral("A sequência padrão está vazia: preencha o quadro com os códigos do "
-                           "serviço, dia a dia (S1, S2... para serviço, F1, F2... para folga), "
-                           "antes de gravar."));
-        return;
-    }
-    const int n = PrimeiroServicoLivre();
-    if (n == 0) {
-        Dialogos::atual().mensagem(kCapacidadeAoAtivar);
-        return;
-    }
-
-    // Every file the creation writes loaded whole, or nothing is touched.
-    const QStringList arquivos =
-        sequenciado ? QStringList{ArqServicos, NomeArqResSeq(n), ArqDescricao}
-                    : QStringList{ArqServicos, ArqQuantPes, NomeArqResSv(n), ArqDescricao};
-    if (!PodeGravar(arquivos)) return;
-
-    GravacaoConjunta gravacao;
-    ServAtual = n;
-    TipoServ& s = VetServ[n];
-    s.Cod = QString::number(n);
-    s.NomeServ = ENomeServ->text();
-    s.Turnos = t;
-    s.Folga = FolgaDoTipo(indice);
-    s.FolgaTur1 = a;
-    s.FolgaTur2 = b;
-    s.FolgaTur3 = c;
-    s.Seq = SeqEscolhido;
-    s.Tipo = TiposDeServico()[indice].tipo;
-    // "8 x 16" has no label: it is written empty, not left as an earlier service had it.
-    s.Padrao = sequenciado ? QString::number(tamanho) : PadraoDoTipo(indice);
-    GravarServicos();
-
-    if (!sequenciado) {
-        GradeParaQuantPes(n, *QuantPes);
-        GravarArqQuantPes();
-        CriarArqVazio(NomeArqResSv(n)); // a service without counters yet
-    } else {
-        CriarArqVazio(NomeArqResSeq(n));
-        GradeParaResSeq(*Guia, 0, Conversao::DateToStr(Relogio::hoje()));
-        GravarArqResSeq(n); // today's date and the pattern: 21 lines, no member yet
-    }
-    GradeParaDescricao(*Descricao, n, true);
-    GravarArqDescricao();
-    gravacao.concluir();
-    LimparCadServ();
+    const NovoServico novo{
+        .tipo = CBTipoServ->currentIndex(),
+        .nome = ENomeServ->text(),
+        .turnos = ETurnos->text(),
+        .folgas = TextosDasFolgas({Edit1, Edit2, Edit3}),
+        .seq = SeqEscolhido,
+    };
+    if (MostrarResultado(CriarServico(novo, *QuantPes, *Guia, *Descricao))) LimparCadServ();
 }
 
 void TFCadServ::LimparCadServ() {

@@ -65,6 +65,3 @@ private:
     void LigarEventos();
     bool CapacidadeAlcancada(const QString& mensagem);
 };
-
-// The first free slot (empty name) among services 1 to 10; 0 when all are in use.
-int PrimeiroServicoLivre();

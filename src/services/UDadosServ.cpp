@@ -1,14 +1,12 @@
 #include "services/UDadosServ.h"
 
 #include "data/Arquivos.h"
-#include "data/Conversao.h"
-#include "data/Erros.h"
-#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
-#include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/OperacoesServico.h"
+#include "rules/Resultado.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"
@@ -22,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-
-using Conversao::StrToInt;
 
 namespace {
 
@@ -234,128 +230,25 @@ bool TFDadosServ::ServicoEmMaos() {
     return true;
 }
 
-// The record row as the user left it is checked whole before anything is replaced: numbers
-// convert (an empty cell counts as 0), the service keeps a name, and its turns are 1 to 3.
-void TFDadosServ::ConferirRegistro() {
-    for (int c : {2, 3, 7, 8, 9}) {
-        const QString coluna = c < 7 ? QStringLiteral("na coluna ") + Servicos->cell(c, 0)
-                                     : QStringLiteral("no campo ") + NomeDoCampoFolga(c - 6);
-        const LocalDoErro local(coluna);
-        if (!Servicos->cell(c, 1).isEmpty()) StrToInt(Servicos->cell(c, 1));
-    }
-    if (Servicos->cell(1, 1).trimmed().isEmpty())
-        throw ErroVelmora(QStringLiteral("O serviço precisa de um nome: digite-o na coluna "
-                                         "\"Nome Serv\" antes de alterar."));
-    const QString turnos = Servicos->cell(2, 1);
-    const int t = turnos.isEmpty() ? 0 : StrToInt(turnos);
-    if (t < 1 || t > 3)
-        throw ErroVelmora(QStringLiteral("O número de turnos do serviço deve ser 1, 2 ou 3."));
-}
-
 void TFDadosServ::Button2Click() {
     if (!ServicoEmMaos()) return;
-    const int n = ServEscolhido;
-    const auto [a, b, c] = FolgasDosCampos({Edit1, Edit2, Edit3});
-    ConferirRegistro();
-    const bool turnos = Servicos->cell(4, 1) == QStringLiteral("0");
-    if (turnos) ConferirPostos(*QuantPes, QuantPes->rowCount() - 1);
-
-    const bool deTurnos = VetServ[n].Seq == QStringLiteral("0");
-    if (!PodeGravar(deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos}))
-        return;
-
-    GravacaoConjunta gravacao;
-    Servicos->setCell(7, 1, QString::number(a));
-    Servicos->setCell(8, 1, QString::number(b));
-    Servicos->setCell(9, 1, QString::number(c));
-    GradeParaServ(n, *Servicos);
-    GravarServicos();
-    if (deTurnos) {
-        GradeParaQuantPes(n, *QuantPes);
-        GravarArqQuantPes();
-    }
-    gravacao.concluir();
-    AtualizarListaServicos(*CBServicos);
+    const Resultado r = AlterarServicoDeTurnos(
+        ServEscolhido, TextosDasFolgas({Edit1, Edit2, Edit3}), *Servicos, *QuantPes);
+    if (MostrarResultado(r)) AtualizarListaServicos(*CBServicos);
 }
 
 void TFDadosServ::BGravarClick() {
     if (!ServicoEmMaos()) return;
-    const int n = ServEscolhido;
-    const int p = TamanhoPadrao(*Guia);
-    // A pattern of no day can never be placed or rotated.
-    if (p == 0)
-        throw ErroVelmora(QStringLiteral("A sequência padrão não pode ficar vazia: preencha o "
-                                         "quadro com os códigos do serviço, dia a dia."));
-    ConferirRegistro();
-    if (!PodeGravar({ArqServicos, NomeArqResSeq(n), ArqDescricao})) return;
-
-    GravacaoConjunta gravacao;
-    VetServ[n].Padrao = QString::number(p);
-    Servicos->setCell(6, 1, QString::number(p));
-    GradeParaServ(n, *Servicos);
-    GravarServicos();
-    // The pattern row of the table loaded at the choice; its date and members stay.
-    for (int c = 1; c <= DiasDoPadrao; ++c) VetResSeq[0][c] = Guia->cell(c, 0);
-    GravarArqResSeq(n);
-    GradeParaDescricao(*Descricao, n, false);
-    GravarArqDescricao();
-    gravacao.concluir();
-    AtualizarListaServicos(*CBServicos);
+    if (MostrarResultado(AlterarServicoSequenciado(ServEscolhido, *Servicos, *Guia, *Descricao)))
+        AtualizarListaServicos(*CBServicos);
 }
 
 void TFDadosServ::BExcluirClick() {
-    const int n = ServEscolhido;
-    if (n < 1 || n > MaxServ || VetServ[n].NomeServ.isEmpty()) return;
-    if (!Dialogos::atual().pergunta(QStringLiteral("Tem certeza que quer excluir este serviço?")))
-        return;
-    const QString seq = VetServ[n].Seq;
-
-    // The register and the descriptions are read before anything is written, so that a file
-    // that cannot be read stops the deletion whole instead of leaving members attached to a
-    // freed slot; the tables in memory are kept as they were then.
-    const auto pessoal = VetPes;
-    const auto descricoes = VetDescricao;
-    try {
-        LerPessoal();
-        LerArqDescricao();
-    } catch (...) {
-        VetPes = pessoal;
-        VetDescricao = descricoes;
-        throw;
-    }
-    QStringList arquivos{ArqServicos, ArqPessoal, ArqDescricao};
-    arquivos << (seq == u"0" ? QStringList{ArqQuantPes, NomeArqResSv(n)}
-                             : QStringList{NomeArqResSeq(n)});
-    if (!PodeGravar(arquivos)) return; // the tables just read match their files
-
-    GravacaoConjunta gravacao;
+    const QString pergunta = PerguntaDaExclusaoDoServico(ServEscolhido);
+    if (pergunta.isEmpty() || !Dialogos::atual().pergunta(pergunta)) return;
+    if (!MostrarResultado(ExcluirServico(ServEscolhido, *QuantPes, *Guia))) return;
     Servicos->limparTudo();
     Descricao->limparTudo();
-    TipoServ& s = VetServ[n];
-    s = TipoServ{};
-    s.Cod = QString::number(n);
-    s.Turnos = 0;
-    GravarServicos();
-
-    if (seq == QStringLiteral("0")) {
-        GradeParaQuantPes(n, *QuantPes); // the slot keeps the posts shown
-        GravarArqQuantPes();
-        CriarArqVazio(NomeArqResSv(n));
-    } else {
-        LimparGrade(*Guia, 0, 0);
-        GradeParaResSeq(*Guia, 0, Conversao::DateToStr(Relogio::hoje()));
-        GravarArqResSeq(n); // the date and an empty pattern; the members' rows are gone
-    }
-
-    const QString numero = QString::number(n);
-    for (int i = 1; i <= MaxPes; ++i)
-        if (VetPes[i].Servico == numero) VetPes[i].Servico = QString::number(SemServico);
-    GravarPessoal();
-
-    for (int e = 1; e <= MaxDescricao; ++e)
-        if (VetDescricao[e].NumServ == n) VetDescricao[e] = TipoDescricao{};
-    GravarArqDescricao();
-    gravacao.concluir();
     AtualizarListaServicos(*CBServicos);
 }
 

@@ -67,5 +67,4 @@ private:
     QFrame* CriarPainelSequencia();
     void LigarEventos();
     bool ServicoEmMaos();
-    void ConferirRegistro();
 };

@@ -2,6 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Mensagens.h"
+#include "rules/Resultado.h"
 #include "widgets/Janela.h"
 
 #include <QApplication>
@@ -92,4 +93,9 @@ QString DialogosQt::nomeParaSalvar(const QString& titulo, const QString& sugesta
 
 void DialogosQt::encerrarPrograma() {
     QApplication::exit(0);
+}
+
+bool MostrarResultado(const Resultado& resultado) {
+    if (!resultado.mensagem.isEmpty()) Dialogos::atual().mensagem(resultado.mensagem);
+    return resultado.feito;
 }

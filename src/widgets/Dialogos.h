@@ -10,6 +10,8 @@
 class Janela;
 class QPrinter;
 
+struct Resultado;
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -59,3 +61,6 @@ public:
                            const QString& filtro) override;
     void encerrarPrograma() override;
 };
+
+// Shows what an operation on the tables says (rules/Resultado.h); true when it went through.
+bool MostrarResultado(const Resultado& resultado);

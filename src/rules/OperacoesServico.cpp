@@ -1,0 +1,233 @@
+#include "rules/OperacoesServico.h"
+
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/TiposServico.h"
+
+using Conversao::StrToInt;
+
+int PrimeiroServicoLivre() {
+    for (int s = 1; s <= MaxServ; ++s)
+        if (VetServ[s].NomeServ.isEmpty()) return s;
+    return 0;
+}
+
+QString NomeDoCampoFolga(int turno) {
+    return QStringLiteral("Folga após o turno %1").arg(turno);
+}
+
+std::array<int, 3> FolgasDosTextos(const std::array<QString, 3>& textos) {
+    std::array<int, 3> folgas{};
+    for (int i = 0; i < 3; ++i)
+        folgas[i] = Conversao::NumeroDoCampo(textos[i], NomeDoCampoFolga(i + 1));
+    return folgas;
+}
+
+namespace {
+
+// A pattern of no day can never be placed or rotated.
+const QString kSequenciaVaziaAoCriar =
+    QStringLiteral("A sequência padrão está vazia: preencha o quadro com os códigos do "
+                   "serviço, dia a dia (S1, S2... para serviço, F1, F2... para folga), "
+                   "antes de gravar.");
+const QString kSequenciaVaziaAoAlterar =
+    QStringLiteral("A sequência padrão não pode ficar vazia: preencha o quadro com os códigos "
+                   "do serviço, dia a dia.");
+
+// The record row as the user left it is checked whole before anything is replaced: numbers
+// convert (an empty cell counts as 0), the service keeps a name, and its turns are 1 to 3.
+void ConferirRegistro(const StringGrid& registro) {
+    for (int c : {2, 3, 7, 8, 9}) {
+        const QString coluna = c < 7 ? QStringLiteral("na coluna ") + registro.cell(c, 0)
+                                     : QStringLiteral("no campo ") + NomeDoCampoFolga(c - 6);
+        const LocalDoErro local(coluna);
+        if (!registro.cell(c, 1).isEmpty()) StrToInt(registro.cell(c, 1));
+    }
+    if (registro.cell(1, 1).trimmed().isEmpty())
+        throw ErroVelmora(QStringLiteral("O serviço precisa de um nome: digite-o na coluna "
+                                         "\"Nome Serv\" antes de alterar."));
+    const QString turnos = registro.cell(2, 1);
+    const int t = turnos.isEmpty() ? 0 : StrToInt(turnos);
+    if (t < 1 || t > 3)
+        throw ErroVelmora(QStringLiteral("O número de turnos do serviço deve ser 1, 2 ou 3."));
+}
+
+bool DeTurnos(const QString& seq) {
+    return seq == QLatin1String("0");
+}
+
+} // namespace
+
+Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& guia,
+                       StringGrid& descricoes) {
+    // The type comes first: without one the turns and rests hold nothing the user could
+    // correct.
+    if (novo.tipo < 0 || novo.tipo >= QuantTiposServico)
+        return Resultado::Recusa(QStringLiteral("Escolha o tipo do serviço antes de gravar."));
+    const auto [a, b, c] = FolgasDosTextos(novo.folgas);
+    const int t = Conversao::NumeroDoCampo(novo.turnos, QStringLiteral("Turnos"));
+    // The name is what marks the slot as used: a service without one would be overwritten by
+    // the next service created.
+    if (novo.nome.trimmed().isEmpty())
+        return Resultado::Recusa(QStringLiteral(
+            "O serviço precisa de um nome: digite-o em \"Nome do Serviço\" antes de gravar."));
+    const bool sequenciado = !DeTurnos(novo.seq);
+    if (!sequenciado) ConferirPostos(postos, t);
+    const int tamanho = TamanhoPadrao(guia);
+    if (sequenciado && tamanho == 0) return Resultado::Recusa(kSequenciaVaziaAoCriar);
+    const int n = PrimeiroServicoLivre();
+    if (n == 0) return Resultado::Recusa(TextoCapacidadeDeServicos);
+
+    // Every file the creation writes loaded whole, or nothing is touched.
+    const QStringList arquivos =
+        sequenciado ? QStringList{ArqServicos, NomeArqResSeq(n), ArqDescricao}
+                    : QStringList{ArqServicos, ArqQuantPes, NomeArqResSv(n), ArqDescricao};
+    ExigirGravavel(arquivos);
+
+    GravacaoConjunta gravacao;
+    ServAtual = n;
+    TipoServ& s = VetServ[n];
+    s.Cod = QString::number(n);
+    s.NomeServ = novo.nome;
+    s.Turnos = t;
+    s.Folga = FolgaDoTipo(novo.tipo);
+    s.FolgaTur1 = a;
+    s.FolgaTur2 = b;
+    s.FolgaTur3 = c;
+    s.Seq = novo.seq;
+    s.Tipo = TiposDeServico()[novo.tipo].tipo;
+    // "8 x 16" has no label: it is written empty, not left as an earlier service had it.
+    s.Padrao = sequenciado ? QString::number(tamanho) : PadraoDoTipo(novo.tipo);
+    GravarServicos();
+
+    if (!sequenciado) {
+        GradeParaQuantPes(n, postos);
+        GravarArqQuantPes();
+        CriarArqVazio(NomeArqResSv(n)); // a service without counters yet
+    } else {
+        CriarArqVazio(NomeArqResSeq(n));
+        GradeParaResSeq(guia, 0, Conversao::DateToStr(Relogio::hoje()));
+        GravarArqResSeq(n); // today's date and the pattern: 21 lines, no member yet
+    }
+    GradeParaDescricao(descricoes, n, true);
+    GravarArqDescricao();
+    gravacao.concluir();
+    return Resultado::Feito();
+}
+
+Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, StringGrid& registro,
+                                 StringGrid& postos) {
+    const auto [a, b, c] = FolgasDosTextos(folgas);
+    ConferirRegistro(registro);
+    // The posts are checked for the kind the record row gives, and written for the kind the
+    // service has.
+    if (DeTurnos(registro.cell(4, 1))) ConferirPostos(postos, postos.rowCount() - 1);
+    const bool deTurnos = DeTurnos(VetServ[n].Seq);
+    const QStringList arquivos =
+        deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos};
+    ExigirGravavel(arquivos);
+
+    GravacaoConjunta gravacao;
+    registro.setCell(7, 1, QString::number(a));
+    registro.setCell(8, 1, QString::number(b));
+    registro.setCell(9, 1, QString::number(c));
+    GradeParaServ(n, registro);
+    GravarServicos();
+    if (deTurnos) {
+        GradeParaQuantPes(n, postos);
+        GravarArqQuantPes();
+    }
+    gravacao.concluir();
+    return Resultado::Feito();
+}
+
+Resultado AlterarServicoSequenciado(int n, StringGrid& registro, const StringGrid& guia,
+                                    StringGrid& descricoes) {
+    const int p = TamanhoPadrao(guia);
+    if (p == 0) return Resultado::Recusa(kSequenciaVaziaAoAlterar);
+    ConferirRegistro(registro);
+    const QStringList arquivos{ArqServicos, NomeArqResSeq(n), ArqDescricao};
+    ExigirGravavel(arquivos);
+
+    GravacaoConjunta gravacao;
+    VetServ[n].Padrao = QString::number(p);
+    registro.setCell(6, 1, QString::number(p));
+    GradeParaServ(n, registro);
+    GravarServicos();
+    // The pattern row of the table loaded at the choice; its date and members stay.
+    for (int c = 1; c <= DiasDoPadrao; ++c) VetResSeq[0][c] = guia.cell(c, 0);
+    GravarArqResSeq(n);
+    GradeParaDescricao(descricoes, n, false);
+    GravarArqDescricao();
+    gravacao.concluir();
+    return Resultado::Feito();
+}
+
+QString PerguntaDaExclusaoDoServico(int n) {
+    if (n < 1 || n > MaxServ || VetServ[n].NomeServ.isEmpty()) return QString();
+    return QStringLiteral("Tem certeza que quer excluir este serviço?");
+}
+
+namespace {
+
+// The register and the descriptions are read before anything is written, so that a file
+// that cannot be read stops the deletion whole instead of leaving members attached to a
+// freed slot; the tables in memory are kept as they were then.
+void LerPessoalEDescricoes() {
+    const auto pessoal = VetPes;
+    const auto descricoes = VetDescricao;
+    try {
+        LerPessoal();
+        LerArqDescricao();
+    } catch (...) {
+        VetPes = pessoal;
+        VetDescricao = descricoes;
+        throw;
+    }
+}
+
+// The members of service n become "Sem serviço"; its descriptions are freed.
+void SoltarDoServico(int n) {
+    const QString numero = QString::number(n);
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Servico == numero) VetPes[i].Servico = QString::number(SemServico);
+    for (int e = 1; e <= MaxDescricao; ++e)
+        if (VetDescricao[e].NumServ == n) VetDescricao[e] = TipoDescricao{};
+}
+
+} // namespace
+
+Resultado ExcluirServico(int n, StringGrid& postos, StringGrid& guia) {
+    const bool deTurnos = DeTurnos(VetServ[n].Seq);
+    LerPessoalEDescricoes();
+    const QStringList arquivos =
+        QStringList{ArqServicos, ArqPessoal, ArqDescricao} +
+        (deTurnos ? QStringList{ArqQuantPes, NomeArqResSv(n)} : QStringList{NomeArqResSeq(n)});
+    ExigirGravavel(arquivos); // the tables just read match their files
+
+    GravacaoConjunta gravacao;
+    TipoServ& s = VetServ[n];
+    s = TipoServ{};
+    s.Cod = QString::number(n);
+    s.Turnos = 0;
+    GravarServicos();
+    if (deTurnos) {
+        GradeParaQuantPes(n, postos); // the slot keeps the posts shown
+        GravarArqQuantPes();
+        CriarArqVazio(NomeArqResSv(n));
+    } else {
+        LimparGrade(guia, 0, 0);
+        GradeParaResSeq(guia, 0, Conversao::DateToStr(Relogio::hoje()));
+        GravarArqResSeq(n); // the date and an empty pattern; the members' rows are gone
+    }
+    SoltarDoServico(n);
+    GravarPessoal();
+    GravarArqDescricao();
+    gravacao.concluir();
+    return Resultado::Feito();
+}
