@@ -65,7 +65,16 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     setWindowTitle(QStringLiteral("Cadastro de Pessoal - coletivo"));
     resize(680, 560);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CriarCriterios());
+    CriarGrade();
+    layout->addLayout(CriarBarraDosPeriodos());
+    layout->setSpacing(4);
+    layout->addWidget(VisaoCadPesCol, 1, Qt::AlignLeft);
+    LigarEventos();
+}
 
+// Number, name and service to search by, and the window's buttons.
+QGridLayout* TFCadPesCol::CriarCriterios() {
     auto* criterios = new QGridLayout;
     Label1 = NovoRotulo(QStringLiteral("Label1"), QStringLiteral("Número"), this);
     ENumero = new CampoTexto(QStringLiteral("ENumero"), this);
@@ -90,8 +99,11 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     criterios->addWidget(Button3, 0, 5, Qt::AlignRight);
     criterios->addWidget(Button2, 1, 5, Qt::AlignRight);
     criterios->setColumnStretch(1, 1);
-    layout->addLayout(criterios);
+    return criterios;
+}
 
+// The list, one row per leave period, as wide as its columns and the vertical scroll bar.
+void TFCadPesCol::CriarGrade() {
     SGCadPesCol = new StringGrid(QStringLiteral("SGCadPesCol"), ColunasCadPesCol,
                                  UltimaLinhaCadPesCol + 1, this);
     SGCadPesCol->setFixedCols(1);
@@ -102,8 +114,12 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     VisaoCompacta(*VisaoCadPesCol);
     VisaoCadPesCol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VisaoCadPesCol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int barraVertical = 18;
+    VisaoCadPesCol->setFixedWidth(VisaoCadPesCol->larguraTotal() + barraVertical);
+}
 
-    // The caption bar stands over the columns of the periods (3 to 6).
+// The caption bar over the columns of the periods (3 to 6) of the list.
+QHBoxLayout* TFCadPesCol::CriarBarraDosPeriodos() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
@@ -121,13 +137,10 @@ TFCadPesCol::TFCadPesCol() : Janela(QStringLiteral("TFCadPesCol")) {
     linhaPainel->addSpacing(antes + VisaoCadPesCol->frameWidth());
     linhaPainel->addWidget(Panel1);
     linhaPainel->addStretch();
-    layout->addLayout(linhaPainel);
-    layout->setSpacing(4);
+    return linhaPainel;
+}
 
-    const int barraVertical = 18;
-    VisaoCadPesCol->setFixedWidth(VisaoCadPesCol->larguraTotal() + barraVertical);
-    layout->addWidget(VisaoCadPesCol, 1, Qt::AlignLeft);
-
+void TFCadPesCol::LigarEventos() {
     Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -8,6 +8,8 @@ class CaixaLista;
 class CampoTexto;
 class Grade;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class StringGrid;
@@ -49,6 +51,13 @@ public:
     QFrame* Panel1;
     StringGrid* SGCadPesCol;
     Grade* VisaoCadPesCol;
+
+private:
+    // Building steps of the constructor, in the order of the window, top to bottom.
+    QGridLayout* CriarCriterios();
+    void CriarGrade();
+    QHBoxLayout* CriarBarraDosPeriodos();
+    void LigarEventos();
 };
 
 // Rows 1 to 149 of the list.
