@@ -6,6 +6,7 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/UGlobal.h"
+#include "rules/OperacaoDePessoal.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
 #include "widgets/Navegacao.h"
@@ -255,7 +256,7 @@ void TFPrincipal::RGConsultarClick() {
 }
 
 void TFPrincipal::RGOpcoesClick() {
-    ModoTransferencia = false;
+    OperacaoEmCurso.SairDaTransferencia();
     const int indice = RGOpcoes->itemIndex();
     if (indice == 4) {
         AbrirTransferencia();
@@ -272,10 +273,7 @@ void TFPrincipal::RGOpcoesClick() {
 }
 
 void TFPrincipal::AbrirTransferencia() {
-    ModoTransferencia = true;
-    GravadoNoNovoServ = false;
-    ModoAlteracao = true;
-    AlteracaoGravada = true;
+    OperacaoEmCurso.IniciarTransferencia();
     Janela* pessoal = janelas().porNome(QStringLiteral("FCadPesInd"));
     if (!pessoal) return;
     for (const char* nome : {"Label6", "Label7", "CBNovoServico", "BPesquisar"})

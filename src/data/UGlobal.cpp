@@ -23,15 +23,6 @@ QString CodManual;
 QString NumPesSeq;
 QString NomePesSeq;
 
-bool ModoInclusao = false;
-bool ModoExclusao = false;
-bool ModoAlteracao = false;
-bool InclusaoGravada = false;
-bool AlteracaoGravada = false;
-bool ModoTransferencia = false;
-bool GravadoNoNovoServ = false;
-bool NovoServEscolhido = false;
-int NovoServ = 0;
 bool VoltaDoManual = false;
 
 StringGrid& SGResSv() {

@@ -82,17 +82,6 @@ extern QString CodManual;
 extern QString NumPesSeq;
 extern QString NomePesSeq;
 
-// Flags of the personnel window that the main window and the position window share.
-extern bool ModoInclusao;
-extern bool ModoExclusao;
-extern bool ModoAlteracao;
-extern bool InclusaoGravada;
-extern bool AlteracaoGravada;
-extern bool ModoTransferencia;
-extern bool GravadoNoNovoServ;
-extern bool NovoServEscolhido;
-extern int NovoServ;
-
 // Set by a window that opens the manual, so that its activation on the manual's return keeps
 // the window as it was instead of preparing it afresh; the activation clears it. The modal
 // runner activates the window again before the opening handler regains control, so the flag

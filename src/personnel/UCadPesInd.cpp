@@ -1,13 +1,12 @@
 #include "personnel/UCadPesInd.h"
 
 #include "data/Arquivos.h"
-#include "data/Conversao.h"
-#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/OperacoesPessoal.h"
 #include "rules/Transferencia.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -24,31 +23,11 @@
 
 namespace {
 
-bool Usado(const TipoPes& p) {
-    return p.Numero != QLatin1String("0") && !p.Numero.isEmpty();
-}
-
-// The record of a member by number; 0 also for the mark of a free record.
-int RegistroUsado(const QString& numero) {
-    const int i = IndiceDoIntegrante(numero);
-    return i != 0 && Usado(VetPes[i]) ? i : 0;
-}
-
 void Avisar(const QString& texto) {
     Dialogos::atual().mensagem(texto);
 }
 
-// A number the counters and sequence tables can hold and a run can find again: decimal
-// digits only, no leading zero, and short enough for a whole number.
-bool NumeroBemFormado(const QString& numero) {
-    if (numero.isEmpty() || numero.size() > 9 || numero[0] == u'0') return false;
-    for (const QChar c : numero)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 const QString kEncontrePrimeiro = QStringLiteral("Encontre primeiro um integrante");
-const QString kInformeNome = QStringLiteral("Informe o Nome do integrante");
 const QString kEscolhaNovoServico = QStringLiteral("Escolha o novo serviço do integrante");
 
 bool TemPeriodo(const StringGrid& grade) {
@@ -56,6 +35,14 @@ bool TemPeriodo(const StringGrid& grade) {
         for (int c = 1; c <= 3; ++c)
             if (!grade.cell(c, r).isEmpty()) return true;
     return false;
+}
+
+// Asked when a second new service of other turns would discard the periods typed for the
+// first.
+QString PerguntaDescartarPeriodos(int antes, int depois) {
+    return QStringLiteral("Os afastamentos digitados para o serviço %1 serão descartados: %2 "
+                          "tem outros turnos.\nDeseja prosseguir?")
+        .arg(VetServ[antes].NomeServ.trimmed(), VetServ[depois].NomeServ.trimmed());
 }
 
 StringGrid* NovaGradeAfast(const QString& nome, int linhas, QObject* pai) {
@@ -80,11 +67,6 @@ Grade* NovaVisaoAfast(StringGrid* grade, QWidget* pai) {
 QString PerguntaTransferenciaPendente() {
     return QStringLiteral("Para incluir o integrante no novo serviço, você deve clicar no botão\n"
                           "     [ Incluir no Serviço ] \n\nVocê quer gravar agora ?");
-}
-
-QString MensagemLimiteDeInclusoes() {
-    return QString(15, u' ') + QStringLiteral("\"Número máximo de inclusões ultrapassado\"") +
-           QStringLiteral("\n\n") + QString(46, u' ') + QStringLiteral("200");
 }
 
 TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
@@ -333,7 +315,7 @@ void TFCadPesInd::FormActivate() {
         BAlterar->hide();
         BExcluir->hide();
     }
-    if (ModoTransferencia || VoltaDoManual) {
+    if (OperacaoEmCurso.ModoTransferencia || VoltaDoManual) {
         Painel->hide();
         VoltaDoManual = false;
         if (CodManual == QLatin1String("013")) Panel1->show();
@@ -346,9 +328,7 @@ void TFCadPesInd::FormClose() {
     CBNovoServico->hide();
     Painel->show();
     Painel->raise();
-    ModoInclusao = ModoExclusao = ModoAlteracao = false;
-    InclusaoGravada = AlteracaoGravada = false;
-    ModoTransferencia = GravadoNoNovoServ = NovoServEscolhido = false;
+    OperacaoEmCurso.Encerrar();
     LNovo->hide();
     LAnterior->hide();
     // Written last, so that a failing disk still leaves the window ready for its next opening;
@@ -394,18 +374,17 @@ void TFCadPesInd::RGOpcoesClick() {
     Label2->show();
     Label3->show();
     BPesquisar->show();
-    InclusaoGravada = AlteracaoGravada = false;
+    if (opcao == 0) OperacaoEmCurso.IniciarInclusao();
+    if (opcao == 1) OperacaoEmCurso.IniciarExclusao();
+    if (opcao == 2) OperacaoEmCurso.IniciarAlteracao();
     IndPes = 1;
     m_localizado = false;
-    ModoInclusao = opcao == 0;
-    ModoExclusao = opcao == 1;
-    ModoAlteracao = opcao == 2;
-    BIncluir->setVisible(ModoInclusao);
-    BExcluir->setVisible(ModoExclusao);
-    BAlterar->setVisible(ModoAlteracao);
-    if (ModoInclusao) BPesquisar->hide();
-    RGEscolhas->setVisible(!ModoExclusao);
-    CBServicos->setEnabled(ModoInclusao);
+    BIncluir->setVisible(OperacaoEmCurso.ModoInclusao);
+    BExcluir->setVisible(OperacaoEmCurso.ModoExclusao);
+    BAlterar->setVisible(OperacaoEmCurso.ModoAlteracao);
+    if (OperacaoEmCurso.ModoInclusao) BPesquisar->hide();
+    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
+    CBServicos->setEnabled(OperacaoEmCurso.ModoInclusao);
     RGOpcoes->setItemIndex(-1);
     ENumero->setFocus(Qt::OtherFocusReason); // where the operation begins
 }
@@ -422,11 +401,11 @@ void TFCadPesInd::ENomeChange() {
 
 void TFCadPesInd::ENumeroClick() {
     LimpaTela();
-    InclusaoGravada = AlteracaoGravada = GravadoNoNovoServ = false;
+    OperacaoEmCurso.ProximoIntegrante();
 }
 
 void TFCadPesInd::ENomeClick() {
-    InclusaoGravada = AlteracaoGravada = GravadoNoNovoServ = false;
+    OperacaoEmCurso.ProximoIntegrante();
 }
 
 void TFCadPesInd::LimpaTela() {
@@ -435,39 +414,32 @@ void TFCadPesInd::LimpaTela() {
     LimparGrade(*SGForaEscala, 1, 1);
 }
 
-void TFCadPesInd::LimpaRegistro(int i) {
-    if (i < 1 || i > MaxPes) return;
-    VetPes[i] = TipoPes{};
-    VetPes[i].Numero = QStringLiteral("0");
-}
-
 int TFCadPesInd::ProcuraNumero(const QString& numero) {
     if (const int i = RegistroUsado(numero)) return i;
-    if (ModoExclusao) Avisar(QStringLiteral("Número não encontrado - Não é possível excluir"));
-    if (ModoAlteracao) Avisar(QStringLiteral("Número não encontrado - Não é possível alterar"));
+    if (OperacaoEmCurso.ModoExclusao)
+        Avisar(QStringLiteral("Número não encontrado - Não é possível excluir"));
+    if (OperacaoEmCurso.ModoAlteracao)
+        Avisar(QStringLiteral("Número não encontrado - Não é possível alterar"));
     return 0;
 }
 
 int TFCadPesInd::ProcuraNome(const QString& nome) {
     for (int i = 1; i <= MaxPes; ++i)
-        if (Usado(VetPes[i]) && VetPes[i].Nome == nome) return i;
-    if (ModoExclusao) Avisar(QStringLiteral("Nome não encontrado - Não é possível excluir"));
-    if (ModoAlteracao) Avisar(QStringLiteral("Nome não encontrado - Não é possível alterar"));
+        if (RegistroEmUso(VetPes[i]) && VetPes[i].Nome == nome) return i;
+    if (OperacaoEmCurso.ModoExclusao)
+        Avisar(QStringLiteral("Nome não encontrado - Não é possível excluir"));
+    if (OperacaoEmCurso.ModoAlteracao)
+        Avisar(QStringLiteral("Nome não encontrado - Não é possível alterar"));
     return 0;
 }
 
-bool TFCadPesInd::NumeroRegistrado(const QString& numero) const {
-    if (numero == QLatin1String("0")) return true; // the mark of a free slot
-    return RegistroUsado(numero) != 0;
-}
-
 bool TFCadPesInd::MembroNaTela() const {
-    return m_localizado && IndPes >= 1 && IndPes <= MaxPes && Usado(VetPes[IndPes]) &&
+    return m_localizado && IndPes >= 1 && IndPes <= MaxPes && RegistroEmUso(VetPes[IndPes]) &&
            VetPes[IndPes].Numero == ENumero->text();
 }
 
 void TFCadPesInd::MostraRegistro(int i) {
-    if (i < 1 || i > MaxPes || !Usado(VetPes[i])) return;
+    if (i < 1 || i > MaxPes || !RegistroEmUso(VetPes[i])) return;
     ENumero->setText(VetPes[i].Numero);
     ENome->setText(VetPes[i].Nome);
     if (const int n = SlotDoServico(VetPes[i].Servico)) TurnosServAtual = VetServ[n].Turnos;
@@ -475,18 +447,18 @@ void TFCadPesInd::MostraRegistro(int i) {
 }
 
 void TFCadPesInd::BPesquisarClick() {
-    RGEscolhas->setVisible(!ModoExclusao);
+    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
     RGEscolhas->setItemVisivel(0, true);
     MostrarEntradaSequencia(false);
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
     m_localizado = false;
     m_antigosAParte = false;
-    if (ModoExclusao || ModoAlteracao) {
+    if (OperacaoEmCurso.ModoExclusao || OperacaoEmCurso.ModoAlteracao) {
         if (PesqPorNumero) IndPes = ProcuraNumero(ENumero->text());
         if (PesqPorNome) IndPes = ProcuraNome(ENome->text());
     }
-    if (IndPes != 0 && Usado(VetPes[IndPes])) {
+    if (IndPes != 0 && RegistroEmUso(VetPes[IndPes])) {
         MostraRegistro(IndPes);
         m_localizado = true;
         EscolherServico(SlotDoServico(VetPes[IndPes].Servico));
@@ -516,20 +488,21 @@ void TFCadPesInd::CBServicosSelect() {
     }
     m_servicoEscolhido = n - 1;
     MontaGradeAfast(*SGForaEscala, IndPes);
-    if (ModoInclusao && ServicoDeTurno(n)) {
+    if (OperacaoEmCurso.ModoInclusao && ServicoDeTurno(n)) {
         // The starting counters of the new member are the minima of this grid, loaded by the
         // choice.
         LimparGrade(SGResSv(), 0, 1);
         ResSvParaGrade(SGResSv());
     }
-    BPesquisar->setVisible(!ModoInclusao);
-    RGEscolhas->setVisible(!ModoExclusao);
+    BPesquisar->setVisible(!OperacaoEmCurso.ModoInclusao);
+    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
     // In a transfer the position window works on the new service: only its choice offers it.
-    MostrarEntradaSequencia(!ModoTransferencia && !ServicoDeTurno(n) && n != SemServico);
+    MostrarEntradaSequencia(!OperacaoEmCurso.ModoTransferencia && !ServicoDeTurno(n) &&
+                            n != SemServico);
 }
 
 void TFCadPesInd::ENumeroExit() {
-    if (!ModoInclusao) return;
+    if (!OperacaoEmCurso.ModoInclusao) return;
     IndPes = ProcuraNumero(ENumero->text());
     if (NumeroRegistrado(ENumero->text()))
         Avisar(QStringLiteral("Não será possível incluir número de registro já existente"));
@@ -548,7 +521,7 @@ void TFCadPesInd::RGEscolhasClick() {
         return;
     }
     // The grid is laid out for the service chosen; without one there is nothing to lay out.
-    if (ModoInclusao && CBServicos->currentIndex() < 0) {
+    if (OperacaoEmCurso.ModoInclusao && CBServicos->currentIndex() < 0) {
         Avisar(TextoEscolhaServico);
         return;
     }
@@ -576,120 +549,58 @@ void TFCadPesInd::AbrirPosicaoNaSequencia() {
 void TFCadPesInd::CompletarOperacaoDaSequencia() {
     // A transfer records the transfer only: its alteration step would empty ENumero, which
     // the transfer reads to find the member.
-    if (ModoTransferencia) {
-        if (!GravadoNoNovoServ) BIncluiEmSvClick();
+    if (OperacaoEmCurso.ModoTransferencia) {
+        if (!OperacaoEmCurso.GravadoNoNovoServ) BIncluiEmSvClick();
         return;
     }
-    if (ModoInclusao && !InclusaoGravada) BIncluirClick();
-    if (ModoAlteracao && !AlteracaoGravada) BAlterarClick();
+    if (OperacaoEmCurso.ModoInclusao && !OperacaoEmCurso.InclusaoGravada) BIncluirClick();
+    if (OperacaoEmCurso.ModoAlteracao && !OperacaoEmCurso.AlteracaoGravada) BAlterarClick();
 }
 
 // --- Recording ------------------------------------------------------------------------------
 
-// Número and Nome of a new member: refused, with the reason, before anything is written.
-bool TFCadPesInd::DadosDaInclusaoValidos() {
-    const QString numero = ENumero->text();
-    if (numero.isEmpty()) {
-        Avisar(QStringLiteral("Informe o Número do integrante"));
-        return false;
-    }
-    if (!NumeroBemFormado(numero)) {
-        Avisar(QStringLiteral("Número inválido: use somente algarismos (até 9), sem zeros à "
-                              "esquerda, como 150"));
-        return false;
-    }
-    if (ENome->text().trimmed().isEmpty()) {
-        Avisar(kInformeNome);
-        return false;
-    }
-    return true;
+// The service of the member on screen: the one chosen, "Sem serviço" when none is.
+int TFCadPesInd::ServicoNaTela() const {
+    return CBServicos->currentIndex() < 0 ? SemServico : CBServicos->currentIndex() + 1;
 }
 
-void TFCadPesInd::BIncluirClick() {
-    if (InclusaoGravada || AlteracaoGravada || NumeroRegistrado(ENumero->text())) return;
-    if (!DadosDaInclusaoValidos()) return;
-    const bool semServico = CBServicos->currentIndex() < 0;
-    // A bad leave row or an unreadable counters file refuses the inclusion before the
-    // register is touched, so the member is never left half included.
-    if (!semServico && !ValidarAfastDaGrade(*SGForaEscala)) return;
-    if (!semServico && ServicoDeTurno(CBServicos->currentIndex() + 1))
-        LerArqResSv(CBServicos->currentIndex() + 1);
-
+// Once an inclusion or an alteration is being recorded the window shows the member's service
+// ("Sem serviço" when none was chosen) and puts the choices and the periods away.
+void TFCadPesInd::MostrarGravacao() {
     PesqPorNumero = PesqPorNome = false;
-    InclusaoGravada = true;
-    const int n = semServico ? SemServico : CBServicos->currentIndex() + 1;
-    if (semServico) {
-        // "Sem serviço" becomes the member's service; its single turn is the one his
-        // periods would be counted in, and none were typed for it.
-        CBServicos->setCurrentIndex(SemServico - 1);
-        m_servicoEscolhido = SemServico - 1;
-        TornarServicoAtual(SemServico);
-        MontaGradeAfastVazia(*SGForaEscala);
-    }
-    RGEscolhas->setItemIndex(-1);
-    VisaoForaEscala->hide();
-    Painel->hide();
-    Panel1->hide();
-
-    int slot = 0;
-    for (int i = 1; i <= MaxPes && slot == 0; ++i)
-        if (VetPes[i].Numero == QLatin1String("0") || VetPes[i].Numero.isEmpty()) slot = i;
-    if (slot == 0) {
-        Avisar(MensagemLimiteDeInclusoes());
-        return;
-    }
-    LimpaRegistro(slot);
-    TipoPes& pes = VetPes[slot];
-    pes.Numero = ENumero->text();
-    pes.Nome = ENome->text();
-    pes.Servico = QString::number(n);
-    if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Inclusao)) return;
-    {
-        // The member lands with his counters record; in a sequenced service the position
-        // window's save of his row joins this one, so that a kill leaves both or neither.
-        GravacaoConjunta gravacao;
-        if (ServicoDeTurno(n)) {
-            LerArqResSv(n);
-            IncluirResSv(Conversao::StrToInt(pes.Numero));
-            GravarArqResSv(n);
-        }
-        GravarPessoal();
-        gravacao.concluir();
-    }
-    Avisar(QStringLiteral("Inclusão efetuada com sucesso"));
-    LimpaTela();
-}
-
-void TFCadPesInd::BAlterarClick() {
-    if (InclusaoGravada || AlteracaoGravada) return;
-    // Only the member the search showed is altered: his service and periods are on screen.
-    if (!MembroNaTela()) {
-        Avisar(kEncontrePrimeiro);
-        return;
-    }
-    if (ENome->text().trimmed().isEmpty()) {
-        Avisar(kInformeNome);
-        return;
-    }
-    if (!ValidarAfastDaGrade(*SGForaEscala)) return;
-
-    PesqPorNumero = PesqPorNome = false;
-    AlteracaoGravada = true;
     if (CBServicos->currentIndex() < 0) CBServicos->setCurrentIndex(SemServico - 1);
     RGEscolhas->setItemIndex(-1);
     VisaoForaEscala->hide();
     Painel->hide();
     Panel1->hide();
+}
 
-    const int i = RegistroUsado(ENumero->text());
-    if (i == 0) return;
-    TipoPes& pes = VetPes[i];
-    pes.Nome = ENome->text();
-    pes.Servico = QString::number(CBServicos->currentIndex() + 1);
-    if (!GravaAfastDaGrade(*SGForaEscala, pes, VarianteAfast::Alteracao)) return;
-    Avisar(QStringLiteral("Alteração efetuada com sucesso"));
-    GravarPessoal();
-    LimpaTela();
+void TFCadPesInd::BIncluirClick() {
+    const int servico = CBServicos->currentIndex() < 0 ? 0 : CBServicos->currentIndex() + 1;
+    const QString numero = ENumero->text();
+    const QString nome = ENome->text();
+    if (!MostrarResultado(ConferirInclusao(OperacaoEmCurso, numero, nome, servico, *SGForaEscala)))
+        return;
+    if (servico == 0) m_servicoEscolhido = SemServico - 1; // "Sem serviço", shown below
+    MostrarGravacao();
+    if (MostrarResultado(GravarInclusao(OperacaoEmCurso, numero, nome, servico, *SGForaEscala)))
+        LimpaTela();
+}
+
+void TFCadPesInd::BAlterarClick() {
+    if (OperacaoEmCurso.Gravada()) return;
+    // Only the member the search showed is altered: his service and periods are on screen.
+    if (!MembroNaTela()) {
+        Avisar(kEncontrePrimeiro);
+        return;
+    }
+    const QString nome = ENome->text();
+    if (!MostrarResultado(ConferirAlteracao(OperacaoEmCurso, nome, *SGForaEscala))) return;
+    const int servico = ServicoNaTela();
+    MostrarGravacao();
+    if (MostrarResultado(
+            GravarAlteracao(OperacaoEmCurso, ENumero->text(), nome, servico, *SGForaEscala)))
+        LimpaTela();
 }
 
 void TFCadPesInd::BExcluirClick() {
@@ -701,15 +612,8 @@ void TFCadPesInd::BExcluirClick() {
     VisaoForaEscala->hide();
     Painel->hide();
     LimpaTela();
-    const TipoPes& pes = VetPes[IndPes];
-    // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
-    // any table of a service.
-    GravacaoConjunta gravacao; // the member and his row of the service go together
-    RetirarDoServico(SlotDoServico(pes.Servico), pes.Numero);
-    LimpaRegistro(IndPes);
     m_localizado = false;
-    GravarPessoal();
-    gravacao.concluir();
+    ExcluirIntegrante(IndPes);
 }
 
 // --- Transfer between services --------------------------------------------------------------
@@ -718,40 +622,42 @@ void TFCadPesInd::CBNovoServicoDropDown() {
     AtualizarListaServicos(*CBNovoServico);
 }
 
-void TFCadPesInd::CBNovoServicoSelect() {
-    const int i = CBNovoServico->currentIndex();
-    if (i < 0 || i >= SemServico || CBNovoServico->itemText(i).isEmpty()) {
-        Avisar(TextoEscolhaServico);
-        // An empty entry is no service: the choice made before stays.
-        CBNovoServico->setCurrentIndex(NovoServEscolhido ? NovoServ - 1 : -1);
-        return;
-    }
-    const int n = i + 1;
+// The entry chosen in CBNovoServico when it can be the new service; 0 otherwise, after
+// telling why, with the choice made before shown again.
+int TFCadPesInd::NovoServicoDaLista() {
+    int n = ServicoDaLista(*CBNovoServico);
     // A service whose record the program cannot use is not offered as the new one.
-    if (const QString problema = ProblemaDoServico(n); !problema.isEmpty()) {
+    if (const QString problema = n == 0 ? QString() : ProblemaDoServico(n); !problema.isEmpty()) {
         Avisar(problema);
-        CBNovoServico->setCurrentIndex(NovoServEscolhido ? NovoServ - 1 : -1);
-        return;
+        n = 0;
     }
+    if (n == 0) {
+        const OperacaoDePessoal& operacao = OperacaoEmCurso;
+        CBNovoServico->setCurrentIndex(operacao.NovoServEscolhido ? operacao.NovoServ - 1 : -1);
+    }
+    return n;
+}
+
+void TFCadPesInd::CBNovoServicoSelect() {
+    const int n = NovoServicoDaLista();
+    if (n == 0) return;
+    OperacaoDePessoal& operacao = OperacaoEmCurso;
     // Another new service for the same member: the periods typed for the first one stay when
     // the turns are the same; with other turns they cannot, and go only on the user's word.
-    const bool outraEscolha = m_antigosAParte && NovoServEscolhido;
-    const bool mesmosTurnos = outraEscolha && VetServ[n].Turnos == VetServ[NovoServ].Turnos;
+    const bool outraEscolha = m_antigosAParte && operacao.NovoServEscolhido;
+    const bool mesmosTurnos =
+        outraEscolha && VetServ[n].Turnos == VetServ[operacao.NovoServ].Turnos;
     if (outraEscolha && !mesmosTurnos && TemPeriodo(*SGForaEscala) &&
-        !Dialogos::atual().pergunta(
-            QStringLiteral("Os afastamentos digitados para o serviço %1 serão descartados: %2 "
-                           "tem outros turnos.\nDeseja prosseguir?")
-                .arg(VetServ[NovoServ].NomeServ.trimmed(), VetServ[n].NomeServ.trimmed()))) {
-        CBNovoServico->setCurrentIndex(NovoServ - 1);
+        !Dialogos::atual().pergunta(PerguntaDescartarPeriodos(operacao.NovoServ, n))) {
+        CBNovoServico->setCurrentIndex(operacao.NovoServ - 1);
         return;
     }
-    NovoServ = n;
-    NovoServEscolhido = true;
+    operacao.EscolherNovoServico(n);
     // The old service stays current until the transfer is recorded; the periods are laid out
     // and encoded for the turns of the new one.
     TurnosServAtual = VetServ[n].Turnos;
     FolgaServAtual = VetServ[n].Folga;
-    if (ModoTransferencia && ServicoDeTurno(n)) {
+    if (operacao.ModoTransferencia && ServicoDeTurno(n)) {
         // His starting counters are the minima of this grid.
         LimparGrade(SGResSv(), 0, 1);
         LerArqResSv(n);
@@ -759,16 +665,21 @@ void TFCadPesInd::CBNovoServicoSelect() {
     }
     RGEscolhas->show();
     MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
-    if (outraEscolha) {
-        if (!mesmosTurnos) {
-            LimparGrade(*SGForaEscala, 1, 1);
-            MontaGradeAfastVazia(*SGForaEscala);
-        }
-        CabecalhoGradeAfast(*SGForaEscala);
+    if (!outraEscolha) {
+        PorDeLadoOsPeriodosAntigos();
         return;
     }
+    if (!mesmosTurnos) {
+        LimparGrade(*SGForaEscala, 1, 1);
+        MontaGradeAfastVazia(*SGForaEscala);
+    }
+    CabecalhoGradeAfast(*SGForaEscala);
+}
+
+// The first new service chosen for the member: his old periods go aside, with their rows and
+// labels, into SGAntiga, from where the user carries them into the grid laid out anew.
+void TFCadPesInd::PorDeLadoOsPeriodosAntigos() {
     const bool temPeriodo = TemPeriodo(*SGForaEscala);
-    // The old periods go aside, with their rows and labels, into SGAntiga.
     for (int r = 0; r < SGForaEscala->rowCount(); ++r)
         for (int c = 0; c < SGForaEscala->colCount(); ++c)
             if (!SGForaEscala->cell(c, r).isEmpty()) {
@@ -812,9 +723,10 @@ void TFCadPesInd::SGForaEscalaClick(int col, int row) {
 }
 
 void TFCadPesInd::BIncluiEmSvClick() {
-    if (GravadoNoNovoServ) {
+    if (OperacaoEmCurso.GravadoNoNovoServ) {
         RGEscolhas->setItemVisivel(0, true);
-        MostrarEntradaSequencia(!ServicoDeTurno(NovoServ) && NovoServ != SemServico);
+        MostrarEntradaSequencia(!ServicoDeTurno(OperacaoEmCurso.NovoServ) &&
+                                OperacaoEmCurso.NovoServ != SemServico);
         SGAntiga->limparTudo();
         return;
     }
@@ -822,24 +734,23 @@ void TFCadPesInd::BIncluiEmSvClick() {
         Avisar(kEncontrePrimeiro);
         return;
     }
-    if (!NovoServEscolhido) {
+    if (!OperacaoEmCurso.NovoServEscolhido) {
         Avisar(kEscolhaNovoServico);
         return;
     }
     // A rejected period row changes nothing: both grids stay for the user to correct them.
-    if (!TransferirIntegrante(IndPes, NovoServ, *SGForaEscala)) return;
+    const Resultado r = GravarTransferencia(OperacaoEmCurso, IndPes, *SGForaEscala);
+    if (!r.feito) return;
+    const int novo = OperacaoEmCurso.NovoServ;
     RGEscolhas->setItemVisivel(0, true);
-    MostrarEntradaSequencia(!ServicoDeTurno(NovoServ) && NovoServ != SemServico);
+    MostrarEntradaSequencia(!ServicoDeTurno(novo) && novo != SemServico);
     SGAntiga->limparTudo();
     PesqPorNumero = PesqPorNome = false;
-    GravadoNoNovoServ = true;
-    ServAtual = NovoServ;
     m_antigosAParte = false;
-    NovoServEscolhido = false; // the next member found needs his own new service
     // The member's service is now the new one: the list of his service says so.
-    CBServicos->setCurrentIndex(NovoServ - 1);
-    m_servicoEscolhido = NovoServ - 1;
-    GravaNoNovoServico(NovoServ);
+    CBServicos->setCurrentIndex(novo - 1);
+    m_servicoEscolhido = novo - 1;
+    GravaNoNovoServico(r.mensagem);
     Panel1->hide();
     CBNovoServico->setCurrentIndex(-1);
     LNovo->hide();
@@ -847,16 +758,16 @@ void TFCadPesInd::BIncluiEmSvClick() {
 }
 
 // What the window shows once the member is in the new service.
-void TFCadPesInd::GravaNoNovoServico(int) {
+void TFCadPesInd::GravaNoNovoServico(const QString& mensagem) {
     RGEscolhas->setItemIndex(-1);
     VisaoForaEscala->hide();
     Painel->hide();
-    Avisar(QStringLiteral("Inclusão efetuada com sucesso"));
+    Avisar(mensagem);
 }
 
 void TFCadPesInd::BIncluiEmSvExit() {
     // After a rejected row the button stays, so the user can correct and click again.
-    if (GravadoNoNovoServ) BIncluiEmSv->hide();
+    if (OperacaoEmCurso.GravadoNoNovoServ) BIncluiEmSv->hide();
 }
 
 bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {
@@ -866,7 +777,7 @@ bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool TFCadPesInd::FormCloseQuery() {
-    if (!ModoTransferencia || GravadoNoNovoServ) return true;
+    if (!OperacaoEmCurso.ModoTransferencia || OperacaoEmCurso.GravadoNoNovoServ) return true;
     // Yes keeps the window as it is, for the user to click "Incluir no Serviço".
     return !Dialogos::atual().pergunta(PerguntaTransferenciaPendente());
 }

@@ -46,7 +46,7 @@ public:
     void SGForaEscalaClick(int col, int row);
     void BIncluiEmSvClick();
     void BIncluiEmSvExit();
-    void GravaNoNovoServico(int novo);
+    void GravaNoNovoServico(const QString& mensagem);
     void Button1Click(); // "Sair"
     void Button3Click(); // "Sair" of the operation panel
     void Button4Click(); // "Manual", top of the window
@@ -59,7 +59,6 @@ public:
     int ProcuraNome(const QString& nome);
     void MostraRegistro(int i);
     void LimpaTela();
-    static void LimpaRegistro(int i);
 
     // A member located by the search of this operation is on screen.
     bool MembroNaTela() const;
@@ -126,8 +125,10 @@ private:
     void EscolherServico(int n);
     void MostrarEntradaSequencia(bool visivel);
     void AbrirPosicaoNaSequencia();
-    bool DadosDaInclusaoValidos();
-    bool NumeroRegistrado(const QString& numero) const;
+    int ServicoNaTela() const;
+    void MostrarGravacao();
+    int NovoServicoDaLista();
+    void PorDeLadoOsPeriodosAntigos();
 
     bool m_localizado = false; // the last search of this operation showed a member
     // In a transfer: the found member's old periods are already aside in SGAntiga, so another
@@ -135,8 +136,5 @@ private:
     bool m_antigosAParte = false;
     int m_servicoEscolhido = -1; // the entry of CBServicos last accepted
 };
-
-// Message shown when all 200 slots of the register are used.
-QString MensagemLimiteDeInclusoes();
 // The question of a window closed with a transfer not yet recorded.
 QString PerguntaTransferenciaPendente();

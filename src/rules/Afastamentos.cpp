@@ -3,6 +3,7 @@
 #include "data/Conversao.h"
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
+#include "rules/OperacaoDePessoal.h"
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ void MontaGradeAfastVazia(StringGrid& grade) {
 
 void MontaGradeAfast(StringGrid& grade, int indPes) {
     MontaGradeAfastVazia(grade);
-    if (ModoInclusao || indPes < 1 || indPes > MaxPes) return;
+    if (OperacaoEmCurso.ModoInclusao || indPes < 1 || indPes > MaxPes) return;
     const TipoPes& pes = VetPes[indPes];
     const int t = TurnosDaGrade();
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {

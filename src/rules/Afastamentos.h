@@ -31,7 +31,8 @@ int IndiceAfastDaLinha(int linha, int turnos);
 
 // Empties the data rows and lays the grid out for TurnosServAtual.
 void MontaGradeAfastVazia(StringGrid& grade);
-// The same, then, unless ModoInclusao, shows the periods of VetPes[indPes].
+// The same, then, unless an inclusion is in progress (OperacaoEmCurso.ModoInclusao), shows
+// the periods of VetPes[indPes].
 void MontaGradeAfast(StringGrid& grade, int indPes);
 
 // Turn-slots of a first and a last day, for TurnosServAtual, and the days they show.

@@ -5,6 +5,7 @@
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/OperacaoDePessoal.h"
 #include "rules/QuadroSeq.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -90,7 +91,7 @@ void TFPosNaSeqInd::FormActivate() {
     DefinirEdicao(false);
     m_quadroPronto = false;
     // During a transfer the member is placed in the new service, still not his current one.
-    ServPosSeq = ModoTransferencia ? NovoServ : ServAtual;
+    ServPosSeq = OperacaoEmCurso.ModoTransferencia ? OperacaoEmCurso.NovoServ : ServAtual;
     m_hoje = Relogio::hoje();
     Edit1->setText(Conversao::DateToStr(m_hoje));
     Individual->limparTudo();
@@ -126,8 +127,9 @@ void TFPosNaSeqInd::BGravarClick() {
     // The files of the operation and the member's row land together or not at all; when
     // they cannot be written, the register and the flags in memory go back with them.
     const auto cadastro = VetPes;
-    const bool inclusao = InclusaoGravada, alteracao = AlteracaoGravada;
-    const bool transferencia = GravadoNoNovoServ;
+    OperacaoDePessoal& operacao = OperacaoEmCurso;
+    const bool inclusao = operacao.InclusaoGravada, alteracao = operacao.AlteracaoGravada;
+    const bool transferencia = operacao.GravadoNoNovoServ;
     const int servico = ServAtual;
     try {
         GravacaoConjunta gravacao;
@@ -135,17 +137,16 @@ void TFPosNaSeqInd::BGravarClick() {
         // A personnel operation that was refused leaves the member out of this service: his
         // row is not written, and the window stays for the user to correct and try again.
         if (!IntegranteNoServico(NumPesSeq, ServPosSeq)) return;
-        InclusaoGravada = false;
-        AlteracaoGravada = false;
+        operacao.PosicaoGravada();
         ServAtual = ServPosSeq;
         PosicionarNaGradeSeq(*Quadro, *Individual);
         GravarQuadroSeq(*Quadro, ServPosSeq, m_hoje);
         gravacao.concluir();
     } catch (...) {
         VetPes = cadastro;
-        InclusaoGravada = inclusao;
-        AlteracaoGravada = alteracao;
-        GravadoNoNovoServ = transferencia;
+        operacao.InclusaoGravada = inclusao;
+        operacao.AlteracaoGravada = alteracao;
+        operacao.GravadoNoNovoServ = transferencia;
         ServAtual = servico;
         throw;
     }

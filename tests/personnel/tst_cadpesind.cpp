@@ -13,6 +13,7 @@
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
+#include "rules/OperacaoDePessoal.h"
 #include "widgets/Controles.h"
 
 #include <QApplication>
@@ -134,12 +135,13 @@ private slots:
             QCOMPARE(f.BPesquisar->isVisible(), pesquisar);
             QCOMPARE(f.RGEscolhas->isVisible(), escolhas);
             QCOMPARE(f.CBServicos->isEnabled(), servicos);
-            QCOMPARE(ModoInclusao, operacao == Inclusao);
-            QCOMPARE(ModoExclusao, operacao == Exclusao);
-            QCOMPARE(ModoAlteracao, operacao == Alteracao);
+            QCOMPARE(OperacaoEmCurso.ModoInclusao, operacao == Inclusao);
+            QCOMPARE(OperacaoEmCurso.ModoExclusao, operacao == Exclusao);
+            QCOMPARE(OperacaoEmCurso.ModoAlteracao, operacao == Alteracao);
             QCOMPARE(f.IndPes, 1);
         });
-        QVERIFY(!ModoInclusao && !ModoExclusao && !ModoAlteracao);
+        QVERIFY(!OperacaoEmCurso.ModoInclusao && !OperacaoEmCurso.ModoExclusao &&
+                !OperacaoEmCurso.ModoAlteracao);
     }
 
     // The newcomer of a shift service starts level with the least-loaded member present
@@ -233,7 +235,7 @@ private slots:
             grade->digitar(2, 1, "02/03/2027");
             f.BIncluir->click();
             QCOMPARE(dialogos.mensagens, QStringList{"31/02/2027 >>> Data inválida"});
-            QVERIFY(!InclusaoGravada);
+            QVERIFY(!OperacaoEmCurso.InclusaoGravada);
             QCOMPARE(VetPes[9].Numero, QStringLiteral("0"));
             QVERIFY(f.Panel1->isVisible());
             grade->digitar(1, 1, "28/02/2027");
@@ -266,7 +268,7 @@ private slots:
             f.ENumero->digitarTexto("5001");
             f.ENome->digitarTexto("Excedente");
             f.BIncluir->click();
-            QVERIFY(InclusaoGravada);
+            QVERIFY(OperacaoEmCurso.InclusaoGravada);
             for (int i = 1; i <= MaxPes; ++i) QCOMPARE(VetPes[i].Numero, antes[i].Numero);
         });
         const QString limite = QString(15, u' ') +
@@ -316,7 +318,7 @@ private slots:
             Incluir(f, numero, nome, 0);
             f.BIncluir->click();
             QCOMPARE(dialogos.mensagens, QStringList{mensagem});
-            QVERIFY(!InclusaoGravada);
+            QVERIFY(!OperacaoEmCurso.InclusaoGravada);
             QCOMPARE(VetPes[9].Numero, QStringLiteral("0"));
             for (const QString& n : antes.keys()) QCOMPARE(pasta.ler(n), antes[n]);
             // Corrected, it goes through.
@@ -598,7 +600,7 @@ private slots:
             f.ENumero->digitarTexto("301");
             f.ENome->digitarTexto("Outro Nome");
             f.BAlterar->click();
-            QVERIFY(!AlteracaoGravada);
+            QVERIFY(!OperacaoEmCurso.AlteracaoGravada);
             QCOMPARE(VetPes[7].Nome, QStringLiteral("Gustavo Reis"));
             QCOMPARE(VetPes[7].Afast[2].De, 17466);
             QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
@@ -693,7 +695,7 @@ private slots:
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Inclusao);
             QVERIFY(f.Painel->isVisible());
-            QVERIFY(!ModoInclusao);
+            QVERIFY(!OperacaoEmCurso.ModoInclusao);
         });
         QCOMPARE(dialogos.mensagens.size(), 2);
         QVERIFY(dialogos.mensagens[1].startsWith("O arquivo Pessoal.Txt não pôde ser lido"));
@@ -710,9 +712,10 @@ private slots:
             f.Button1->click();
         });
         QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira Lima\r\n2\r\n"));
-        for (bool flag :
-             {ModoInclusao, ModoExclusao, ModoAlteracao, InclusaoGravada, AlteracaoGravada,
-              ModoTransferencia, GravadoNoNovoServ, NovoServEscolhido})
+        for (bool flag : {OperacaoEmCurso.ModoInclusao, OperacaoEmCurso.ModoExclusao,
+                          OperacaoEmCurso.ModoAlteracao, OperacaoEmCurso.InclusaoGravada,
+                          OperacaoEmCurso.AlteracaoGravada, OperacaoEmCurso.ModoTransferencia,
+                          OperacaoEmCurso.GravadoNoNovoServ, OperacaoEmCurso.NovoServEscolhido})
             QVERIFY(!flag);
         QVERIFY(janelas().FCadPesInd->Painel->isVisibleTo(janelas().FCadPesInd));
     }

@@ -11,6 +11,7 @@
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
 #include "rules/Afastamentos.h"
+#include "rules/OperacaoDePessoal.h"
 #include "services/UPosNaSeqInd.h"
 #include "widgets/Controles.h"
 
@@ -118,7 +119,7 @@ private slots:
             QVERIFY(!f.Panel1->isVisible()); // no periods to carry
             QCOMPARE(f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas), entradaDaSequencia);
             f.BIncluiEmSv->click();
-            QVERIFY(GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
             QCOMPARE(ServAtual, novo + 1);
             QCOMPARE(f.CBNovoServico->currentIndex(), -1);
             QVERIFY(f.SGAntiga->cell(0, 1).isEmpty());
@@ -215,7 +216,7 @@ private slots:
             f.VisaoForaEscala->digitar(2, 1, "20/12/2026");
             f.BIncluiEmSv->click();
             QCOMPARE(dialogos.mensagens.last(), QStringLiteral("32/12/2026 >>> Data inválida"));
-            QVERIFY(!GravadoNoNovoServ);
+            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ);
             QVERIFY(f.BIncluiEmSv->isVisible());
             QCOMPARE(f.SGAntiga->cell(1, 3), QStringLiteral("15/12/2026"));
             QCOMPARE(f.SGForaEscala->cell(1, 1), QStringLiteral("32/12/2026"));
@@ -224,7 +225,7 @@ private slots:
             QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
             f.VisaoForaEscala->digitar(1, 1, "19/12/2026");
             f.BIncluiEmSv->click();
-            QVERIFY(GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
         });
         QCOMPARE(dialogos.mensagens.last(), kSucesso);
         QCOMPARE(Registro("102").Servico, QStringLiteral("3"));
@@ -264,7 +265,7 @@ private slots:
             f.VisaoForaEscala->digitar(3, 1, "CURSO");
             for (bool r : respostas) dialogos.respostas.enqueue(r);
             f.CBNovoServico->escolher(segundo - 1);
-            QCOMPARE(NovoServ, novo);
+            QCOMPARE(OperacaoEmCurso.NovoServ, novo);
             QCOMPARE(f.CBNovoServico->currentIndex(), novo - 1);
             QCOMPARE(f.SGForaEscala->cell(3, 1) == QStringLiteral("CURSO"), mantidos);
             QCOMPARE(f.SGForaEscala->cell(1, 1).isEmpty(), !mantidos);
@@ -320,7 +321,7 @@ private slots:
                                           "quer gravar agora ?")));
         QCOMPARE(Registro("101").Servico, QStringLiteral("1"));
         QCOMPARE(pasta.ler("ArqResSv1.Txt"), contadores);
-        QVERIFY(!ModoTransferencia);
+        QVERIFY(!OperacaoEmCurso.ModoTransferencia);
     }
 
     // "Gravar Quadro" of the position window records the transfer and then the member's row;
@@ -338,9 +339,9 @@ private slots:
             Localizar(f, "101");
             f.CBNovoServico->escolher(1);
             f.RGEscolhas->clicarItem(1);
-            QVERIFY(GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
             Localizar(f, "103");
-            QVERIFY(!GravadoNoNovoServ);
+            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ);
             f.CBNovoServico->escolher(3);
             f.BIncluiEmSv->click();
         });

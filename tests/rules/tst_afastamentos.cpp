@@ -4,6 +4,7 @@
 #include "apoio/MensagensGravadas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/OperacaoDePessoal.h"
 
 #include <QtTest>
 
@@ -36,7 +37,7 @@ class TstAfastamentos : public QObject {
 private slots:
     void init() {
         DataBase = QDate(2011, 1, 1);
-        ModoInclusao = false;
+        OperacaoEmCurso.ModoInclusao = false;
         LimparPessoal();
     }
 
@@ -143,7 +144,7 @@ private slots:
         VetPes[1].Numero = "1";
         VetPes[1].Afast[1] = {4, 7, "X"};
         StringGrid grade("SGForaEscala", 5, 5);
-        ModoInclusao = true;
+        OperacaoEmCurso.ModoInclusao = true;
         MontaGradeAfast(grade, 1);
         QVERIFY(grade.cell(1, 1).isEmpty());
         QCOMPARE(grade.cell(0, 1), QStringLiteral("Primeiro"));

@@ -9,6 +9,7 @@
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
+#include "rules/OperacaoDePessoal.h"
 #include "services/UPosNaSeqInd.h"
 
 #include <QPushButton>
@@ -138,7 +139,7 @@ private slots:
                 QCOMPARE(f.Quadro->rowCount(), 201);
                 f.BGravar->click();
                 QVERIFY(f.aberta());
-                QVERIFY(!InclusaoGravada);
+                QVERIFY(!OperacaoEmCurso.InclusaoGravada);
                 f.Button1->click();
             });
         QCOMPARE(dialogos.mensagens, QStringList{MensagemTabelaSeqCheia()});

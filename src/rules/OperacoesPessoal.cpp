@@ -1,0 +1,151 @@
+#include "rules/OperacoesPessoal.h"
+
+#include "data/Arquivos.h"
+#include "data/Conversao.h"
+#include "data/GravacaoConjunta.h"
+#include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
+#include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
+#include "rules/Transferencia.h"
+
+namespace {
+
+// A number the counters and sequence tables can hold and a run can find again: decimal
+// digits only, no leading zero, and short enough for a whole number.
+bool NumeroBemFormado(const QString& numero) {
+    if (numero.isEmpty() || numero.size() > 9 || numero[0] == u'0') return false;
+    for (const QChar c : numero)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+const QString kInformeNome = QStringLiteral("Informe o Nome do integrante");
+
+// Número and Nome of a new member: why they are refused, empty when they may be recorded.
+QString ProblemaDaInclusao(const QString& numero, const QString& nome) {
+    if (numero.isEmpty()) return QStringLiteral("Informe o Número do integrante");
+    if (!NumeroBemFormado(numero))
+        return QStringLiteral("Número inválido: use somente algarismos (até 9), sem zeros à "
+                              "esquerda, como 150");
+    if (nome.trimmed().isEmpty()) return kInformeNome;
+    return QString();
+}
+
+int PrimeiroRegistroLivre() {
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero == QLatin1String("0") || VetPes[i].Numero.isEmpty()) return i;
+    return 0;
+}
+
+} // namespace
+
+QString MensagemLimiteDeInclusoes() {
+    return QString(15, u' ') + QStringLiteral("\"Número máximo de inclusões ultrapassado\"") +
+           QStringLiteral("\n\n") + QString(46, u' ') + QStringLiteral("200");
+}
+
+bool RegistroEmUso(const TipoPes& p) {
+    return p.Numero != QLatin1String("0") && !p.Numero.isEmpty();
+}
+
+int RegistroUsado(const QString& numero) {
+    const int i = IndiceDoIntegrante(numero);
+    return i != 0 && RegistroEmUso(VetPes[i]) ? i : 0;
+}
+
+bool NumeroRegistrado(const QString& numero) {
+    if (numero == QLatin1String("0")) return true; // the mark of a free slot
+    return RegistroUsado(numero) != 0;
+}
+
+void LimparRegistro(int i) {
+    if (i < 1 || i > MaxPes) return;
+    VetPes[i] = TipoPes{};
+    VetPes[i].Numero = QStringLiteral("0");
+}
+
+Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& numero,
+                           const QString& nome, int servico, const StringGrid& afastamentos) {
+    if (operacao.Gravada() || NumeroRegistrado(numero)) return {};
+    if (const QString problema = ProblemaDaInclusao(numero, nome); !problema.isEmpty())
+        return Resultado::Recusa(problema);
+    // A bad leave row or an unreadable counters file refuses the inclusion before the
+    // register is touched, so the member is never left half included.
+    if (servico != 0 && !ValidarAfastDaGrade(afastamentos)) return {};
+    if (ServicoDeTurno(servico)) LerArqResSv(servico);
+    return Resultado::Feito();
+}
+
+Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
+                         int servico, StringGrid& afastamentos) {
+    operacao.InclusaoGravada = true;
+    const int n = servico == 0 ? SemServico : servico;
+    if (servico == 0) {
+        // "Sem serviço" becomes the member's service; its single turn is the one his
+        // periods would be counted in, and none were typed for it.
+        TornarServicoAtual(SemServico);
+        MontaGradeAfastVazia(afastamentos);
+    }
+    const int slot = PrimeiroRegistroLivre();
+    if (slot == 0) return Resultado::Recusa(MensagemLimiteDeInclusoes());
+    LimparRegistro(slot);
+    TipoPes& pes = VetPes[slot];
+    pes.Numero = numero;
+    pes.Nome = nome;
+    pes.Servico = QString::number(n);
+    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Inclusao)) return {};
+
+    // The member lands with his counters record; in a sequenced service the position
+    // window's save of his row joins this one, so that a kill leaves both or neither.
+    GravacaoConjunta gravacao;
+    if (ServicoDeTurno(n)) {
+        LerArqResSv(n);
+        IncluirResSv(Conversao::StrToInt(pes.Numero));
+        GravarArqResSv(n);
+    }
+    GravarPessoal();
+    gravacao.concluir();
+    return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
+}
+
+Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome,
+                            const StringGrid& afastamentos) {
+    if (operacao.Gravada()) return {};
+    if (nome.trimmed().isEmpty()) return Resultado::Recusa(kInformeNome);
+    if (!ValidarAfastDaGrade(afastamentos)) return {};
+    return Resultado::Feito();
+}
+
+Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
+                          int servico, const StringGrid& afastamentos) {
+    operacao.AlteracaoGravada = true;
+    const int i = RegistroUsado(numero);
+    if (i == 0) return {};
+    TipoPes& pes = VetPes[i];
+    pes.Nome = nome;
+    pes.Servico = QString::number(servico);
+    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Alteracao)) return {};
+    GravarPessoal();
+    return Resultado::Feito(QStringLiteral("Alteração efetuada com sucesso"));
+}
+
+Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGrid& afastamentos) {
+    if (!TransferirIntegrante(i, operacao.NovoServ, afastamentos)) return {};
+    operacao.GravadoNoNovoServ = true;
+    ServAtual = operacao.NovoServ;
+    operacao.NovoServEscolhido = false; // the next member found needs his own new service
+    return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
+}
+
+Resultado ExcluirIntegrante(int i) {
+    const TipoPes& pes = VetPes[i];
+    // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
+    // any table of a service.
+    GravacaoConjunta gravacao; // the member and his row of the service go together
+    RetirarDoServico(SlotDoServico(pes.Servico), pes.Numero);
+    LimparRegistro(i);
+    GravarPessoal();
+    gravacao.concluir();
+    return Resultado::Feito();
+}

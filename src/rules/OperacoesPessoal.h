@@ -1,0 +1,54 @@
+#pragma once
+// Including, altering and excluding a member of the register, and recording his transfer to
+// a new service, on the tables: what the record buttons of the personnel window do, without
+// the window. Each records on the operation in progress (rules/OperacaoDePessoal.h).
+
+#include "data/StringGrid.h"
+#include "data/UGlobal.h"
+#include "rules/OperacaoDePessoal.h"
+#include "rules/Resultado.h"
+
+#include <QString>
+
+// Shown when all 200 slots of the register are used.
+QString MensagemLimiteDeInclusoes();
+
+// A record that holds a member (not "0", the mark of a free record, nor empty).
+bool RegistroEmUso(const TipoPes& p);
+// The record of a member by number, 0 when there is none (the mark of a free record
+// included).
+int RegistroUsado(const QString& numero);
+// A number a new member may not take: "0" (the mark of a free record) or a member's.
+bool NumeroRegistrado(const QString& numero);
+// Empties record i of the register (a free record).
+void LimparRegistro(int i);
+
+// An inclusion is checked, then recorded; between the two the window shows that it is
+// being recorded. servico is the member's service, 0 when none was chosen.
+//
+// The checks: nothing is done (feito false, no message) while an operation in hand was
+// recorded or the number is taken; the number and the name must be given; the rows of
+// periods of a chosen service must be good (a bad row has said why itself); the
+// counters file of a shift service must load. feito true: it may be recorded.
+Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& numero,
+                           const QString& nome, int servico, const StringGrid& afastamentos);
+// Records it (counted as recorded from here on, InclusaoGravada, even when the register
+// turns out to be full): a member without a service is "Sem serviço", which becomes the
+// current service, and his grid is laid out anew, empty; his periods are stored and, in
+// a shift service, he gets his counters record from the minima of the counters grid that
+// the choice of his service loaded.
+Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
+                         int servico, StringGrid& afastamentos);
+// The same for an alteration: nothing while an operation in hand was recorded; the name
+// must be given and the rows of periods good.
+Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome,
+                            const StringGrid& afastamentos);
+// Records the name, the service and the periods of the member numbered numero.
+Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
+                          int servico, const StringGrid& afastamentos);
+// Moves member i into the new service (rules/Transferencia), which becomes the current
+// one; a bad row of periods has said why itself and changes nothing.
+Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGrid& afastamentos);
+
+// Excludes member i: his counters record or his sequence row goes with him.
+Resultado ExcluirIntegrante(int i);
