@@ -1,7 +1,7 @@
 // What the user waits for, through the real windows (offscreen): (d) the clicks on "Escalar",
 // "Relatorio" and "Confirmar" in the schedule window for the 200 x 31 x 3 service, from the
 // click until the window's grids are refreshed and drawn, each beside the bare computation
-// under it; (e) the start-up on a full data set: its load, and the windows created with the
+// under it; (e) the start-up on a full data set: its load, and the registry started with the
 // main window shown.
 
 #include "Cenarios.h"
@@ -231,8 +231,9 @@ void BM_CargaDeTudo_DadosCompletos(benchmark::State& estado) {
 }
 BENCHMARK(BM_CargaDeTudo_DadosCompletos)->Unit(benchmark::kMillisecond);
 
-// The whole start in the process: every window created (the load in the main window's
-// FormCreate), the main window shown and drawn.
+// The whole start in the process: the registry started (the main window built, the load in its
+// FormCreate; the other windows wait until they are asked for), the main window shown and
+// drawn.
 void BM_Inicio_DadosCompletos(benchmark::State& estado) {
     Programa programa;
     DadosCompletos();

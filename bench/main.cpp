@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,14 +29,26 @@ void Desenhar() {
     QCoreApplication::processEvents();
 }
 
+// The peak resident memory of this process, in KiB, on the standard output: the parent's
+// getrusage cannot tell it, since the largest resident size of a process survives its exec.
+void InformarPicoDeMemoria() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            std::printf("%s\n", linha.mid(6).trimmed().split(' ').value(0).constData());
+}
+
 int ProgramaInteiro(char* executavel, char* pasta) {
     int argc = 2;
     char* argv[] = {executavel, pasta, nullptr};
     QApplication app(argc, argv);
-    return ExecutarPrograma(app, QString(), [] {
+    const int resultado = ExecutarPrograma(app, QString(), [] {
         Desenhar();
         janelas().FPrincipal->Fechar();
     });
+    InformarPicoDeMemoria();
+    return resultado;
 }
 
 // The reference: what any Qt program with a window and a table costs to start and end.
@@ -52,6 +65,7 @@ int JanelaNua(int argc, char** argv) {
     janela.show();
     Desenhar();
     janela.close();
+    InformarPicoDeMemoria();
     return 0;
 }
 
