@@ -4,7 +4,9 @@
 #include "data/NomesDosArquivos.h"
 #include "data/SistemaDeArquivos.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QStringList>
 #include <cerrno>
@@ -88,13 +90,36 @@ bool Substituir(const QString& de, const QString& para, int& erro) {
 
 // Only the program's own files may be named by a journal: it is read back from the folder.
 bool ArquivoDoPrograma(const QString& nome) {
-    return ArquivosDeDados().contains(nome);
+    return ArquivosDeDados().contains(nome) || ArquivoDoHistorico(nome);
+}
+
+// The folders the files land in: the data folder, and the history folder when one of them is
+// a history file (created at its first file).
+QStringList PastasDe(const Retidos& retidos) {
+    QStringList pastas{QStringLiteral(".")};
+    for (const auto& r : retidos) {
+        const QString pasta = QFileInfo(r.first).path();
+        if (!pastas.contains(pasta)) pastas << pasta;
+    }
+    return pastas;
+}
+
+void CriarPastas(const QStringList& pastas) {
+    for (const QString& pasta : pastas)
+        if (!QDir().mkpath(pasta))
+            throw ErroVelmora(FraseDeGravacao(pasta), MotivoDaFalhaDeArquivo(errno, true));
+}
+
+void SincronizarPastas(const QStringList& pastas) {
+    for (const QString& pasta : pastas) SincronizarPasta(pasta);
 }
 
 void Colocar(const Retidos& retidos) {
     // The last line of the guard: a copy that only consults writes nothing, not even a file
     // no table holds (a backup).
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
+    const QStringList pastas = PastasDe(retidos);
+    CriarPastas(pastas);
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
         } catch (const ErroVelmora& erro) {
@@ -124,7 +149,7 @@ void Colocar(const Retidos& retidos) {
     for (const auto& r : retidos)
         if (int erro = 0; !Substituir(NomeTemporario(r.first), r.first, erro))
             NaoGravou(r.first, erro);
-    SincronizarPasta();
+    SincronizarPastas(pastas);
     if (retidos.size() > 1) {
         QFile::remove(ArqDiario);
         SincronizarPasta();
@@ -213,10 +238,15 @@ void ConcluirGravacaoPendente() {
                 if (QFile::exists(NomeTemporario(nome)))
                     SubstituirArquivo(NomeTemporario(nome), nome);
         SincronizarPasta();
+        SincronizarPasta(PastaDoHistorico);
         QFile::remove(ArqDiario);
     }
     // Temporary files of saves that never landed (no journal names them any more).
     const QStringList nossos = ArquivosDeDados() << ArqDiario;
     for (const QString& arquivo : nossos) QFile::remove(NomeTemporario(arquivo));
+    const QDir historico(PastaDoHistorico);
+    const QStringList temporarios = historico.entryList({QStringLiteral("*.csv.gravando")},
+                                                       QDir::Files | QDir::Hidden);
+    for (const QString& arquivo : temporarios) QFile::remove(historico.filePath(arquivo));
     SincronizarPasta();
 }

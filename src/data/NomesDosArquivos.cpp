@@ -7,6 +7,7 @@ const QString ArqPessoal = QStringLiteral("Pessoal.Txt");
 const QString ArqQuantPes = QStringLiteral("ArqQuantPes.Txt");
 const QString ArqDescricao = QStringLiteral("ArqDescricao.Txt");
 const QString ArqDiversos = QStringLiteral("ArqDiversos.Txt");
+const QString PastaDoHistorico = QStringLiteral("Historico");
 
 QString NomeArqResSv(int n) {
     return QStringLiteral("ArqResSv%1.Txt").arg(n);
@@ -22,4 +23,12 @@ QStringList ArquivosDeDados() {
     for (int n = 1; n <= SemServico; ++n) nomes << NomeArqResSv(n);
     nomes << ArqPessoal << ArqServicos;
     return nomes;
+}
+
+bool ArquivoDoHistorico(const QString& caminho) {
+    const QString prefixo = PastaDoHistorico + u'/';
+    if (!caminho.startsWith(prefixo) || !caminho.endsWith(QLatin1String(".csv"))) return false;
+    const QString nome = caminho.mid(prefixo.size());
+    return !nome.startsWith(u'.') && !nome.contains(u'/') && !nome.contains(u'\\') &&
+           !nome.contains(u':');
 }

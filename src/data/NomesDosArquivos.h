@@ -18,3 +18,9 @@ QString NomeArqResSeq(int n);
 
 // Names of every file LimparTodosArquivos writes, in the order it writes them.
 QStringList ArquivosDeDados();
+
+// The folder of the confirmed rosters' history, in the data folder, and whether a path names a
+// file the program keeps there: "Historico/<name>.csv", the name without any folder, never
+// hidden. Only such paths may be written there or named by a journal.
+extern const QString PastaDoHistorico;
+bool ArquivoDoHistorico(const QString& caminho);

@@ -1,0 +1,98 @@
+#pragma once
+// The history of confirmed rosters: every confirmation keeps its roster, exactly as it stood
+// after the user's hand edits, with its report lines and fairness summary, in a file of its own
+// in the folder Historico/ of the data folder. The files are CSV as "Exportar CSV" writes them
+// (UTF-8, ";", CR LF), so a spreadsheet opens them; a heading block says what the roster is
+// and how many lines its blocks have, so the program reads them back exactly.
+//
+// The history sits beside the data files and never changes them: a folder without Historico/
+// works as before, and a history file that does not read costs only itself (it is reported by
+// name and skipped, never rewritten).
+
+#include "data/StringGrid.h"
+#include "rules/Agenda.h"
+#include "rules/ExportacaoEscala.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct EscalaConfirmada {
+    int servico = 0;     // the slot, 1..10
+    QString nomeServico; // the names as they were at the confirmation
+    QString tipo;
+    int turnos = 1;       // turns a day
+    bool deTurnos = true; // a shift service ("X" marks); false: sequenced (codes)
+    QDate de;             // the first and last day of the roster's columns
+    QDate ate;
+    QDateTime confirmadaEm;
+    QString arquivo; // "Historico/<name>.csv" once kept or read
+    // The roster as the schedule window shows it (TabelaDaEscala): the dates row, the weekdays
+    // row, the turns row, one row per member (number, name, a cell per column) and, for a shift
+    // service, the posts row and the missing row.
+    TabelaCsv escala;
+    QStringList relatorio; // the report's lines
+    TabelaCsv resumo;      // the fairness summary (BlocoDoResumo)
+};
+
+// The rows of the members in EscalaConfirmada::escala: from the fourth to the last but two
+// (shift service) or the last (sequenced).
+constexpr int PrimeiraLinhaDeMembro = 3;
+int FimDasLinhasDeMembro(const EscalaConfirmada& escala);
+
+// The record of the roster being confirmed, from the schedule window's grids (falta: the
+// missing row of a shift service; nullptr for a sequenced one), taken before the confirmation
+// recounts and empties them.
+EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
+                                     int servico, const QDateTime& agora);
+
+// Keeps the record in Historico/ through the data layer's writer (held back by an open
+// GravacaoConjunta, so it lands with the confirmation's other files, or not at all), under a
+// name no other history file has; sets escala.arquivo. Throws the data layer's error.
+void GuardarNoHistorico(EscalaConfirmada& escala);
+
+// The file name a record is kept under (before " (2)"... that keeps it apart from another):
+// "S03 Guarda 2026-12-01 a 2026-12-11 confirmada 2026-12-16 10-22-05.csv". The service's name
+// is only ever a part of the file name: what a file name cannot hold becomes "_".
+QString NomeDoArquivoDeHistorico(const EscalaConfirmada& escala);
+// The file's bytes, and back; LerHistorico throws ErroVelmora with what is wrong.
+QByteArray TextoDoHistorico(const EscalaConfirmada& escala);
+EscalaConfirmada LerHistorico(const QByteArray& bytes, const QString& arquivo);
+
+struct Historico {
+    QList<EscalaConfirmada> escalas; // the newest period first
+    QStringList erros; // one message per file that did not read: it names the file and why
+};
+// Every history file of the data folder (none when there is no Historico/).
+Historico CarregarHistorico();
+
+// The duties of a record: shift service, every "X" (or "x") cell, the turn "Turno N" from the
+// turns row; sequenced, every code that is not a day off (codes beginning with "F"), the turn
+// being the code. In column order, members in row order.
+QList<Plantao> PlantoesDaEscala(const EscalaConfirmada& escala);
+
+// Who was on duty on a day, in every service the history holds.
+QList<Plantao> QuemEstavaDeServico(const Historico& historico, const QDate& dia);
+
+// A member's own schedule over a range of days, from the history.
+struct AgendaDoIntegrante {
+    QList<Plantao> plantoes;     // in date order
+    QMap<QString, int> porTurno; // duties per turn ("Turno 1"... or the sequenced code)
+    QMap<QString, int> porMes;   // duties per month, keyed "yyyy-MM"
+};
+AgendaDoIntegrante AgendaDe(const Historico& historico, const QString& numero, const QDate& de,
+                            const QDate& ate);
+
+// A leave period of a member that touches a range of days (from the register).
+struct AfastamentoNoPeriodo {
+    QDate inicio;
+    QDate fim;
+    int turno = 0; // 1..3: that turn only; 0: every turn
+    QString motivo;
+};
+QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const QString& numero, const QDate& de,
+                                                  const QDate& ate);

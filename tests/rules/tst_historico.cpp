@@ -1,0 +1,314 @@
+// The history of confirmed rosters: a record written and read back the same, kept with the
+// confirmation's other files or not at all, a damaged file costing only itself, and the
+// questions asked of it (who was on duty, a member's own schedule, his leave periods).
+
+#include "apoio/PastaDeDados.h"
+#include "data/Erros.h"
+#include "data/GravacaoConjunta.h"
+#include "data/NomesDosArquivos.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
+#include "rules/Historico.h"
+
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const QDateTime Momento(QDate(2026, 12, 16), QTime(10, 22, 5));
+
+// A roster of dias days from inicio, turnos turns a day, on the grids of the schedule window.
+void Periodo(StringGrid& escalar, const QDate& inicio, int dias, int turnos) {
+    TurnosServAtual = turnos;
+    const int primeiro = NumTurnoInt(1, inicio);
+    for (int c = 0; c < dias * turnos; ++c) {
+        escalar.setCell(2 + c, 0, QString::number(primeiro + c));
+        escalar.setCell(2 + c, 1, QString::number(c % turnos + 1));
+    }
+    escalar.setCell(1, 1, turnos == 1 ? QStringLiteral("Turno Único") : QStringLiteral("Turnos"));
+}
+
+void Membro(StringGrid& escalar, int linha, const QString& numero, const QString& nome,
+            const QStringList& celulas) {
+    escalar.setCell(0, linha, numero);
+    escalar.setCell(1, linha, nome);
+    for (int c = 0; c < celulas.size(); ++c) escalar.setCell(2 + c, linha, celulas[c]);
+}
+
+void Servico(int n, const QString& nome, const QString& tipo, int turnos) {
+    VetServ[n].Cod = QString::number(n);
+    VetServ[n].NomeServ = nome;
+    VetServ[n].Tipo = tipo;
+    VetServ[n].Turnos = turnos;
+}
+
+// A shift roster of service 3 ("Guarda; Norte", 2 turns) over 01..02/12/2026 with a hand-typed
+// "x" and a name the CSV must quote.
+EscalaConfirmada EscalaDeTurnos(const QDateTime& momento = Momento) {
+    Servico(3, QStringLiteral("Guarda; Norte"), QStringLiteral("12 x 36"), 2);
+    StringGrid escalar(QStringLiteral("SGEscalar"), 95, 53);
+    StringGrid falta(QStringLiteral("SGFaltaEscalar"), 95, 1);
+    Periodo(escalar, QDate(2026, 12, 1), 2, 2);
+    Membro(escalar, 2, QStringLiteral("7"), QStringLiteral("JOÃO DA CONCEIÇÃO"),
+           {QStringLiteral("X"), QString(), QString(), QStringLiteral("x")});
+    Membro(escalar, 3, QStringLiteral("12"), QStringLiteral("MARIA \"MÃE\"; SILVA"),
+           {QString(), QStringLiteral("X"), QStringLiteral("X"), QStringLiteral(" X")});
+    escalar.setCell(1, 52, QStringLiteral("Total de Postos"));
+    for (int c = 0; c < 4; ++c) escalar.setCell(2 + c, 52, QStringLiteral("1"));
+    falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
+    return EscalaParaConfirmar(escalar, &falta, 3, momento);
+}
+
+// A sequenced roster of service 5 over 10..12/12/2026.
+EscalaConfirmada EscalaSequenciada() {
+    Servico(5, QStringLiteral("Portaria"), QStringLiteral("Sequenciado 1"), 1);
+    StringGrid escalar(QStringLiteral("SGEscalar"), 95, 53);
+    Periodo(escalar, QDate(2026, 12, 10), 3, 1);
+    Membro(escalar, 2, QStringLiteral("12"), QStringLiteral("MARIA"),
+           {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("N")});
+    Membro(escalar, 3, QStringLiteral("20"), QStringLiteral("PAULO"),
+           {QStringLiteral("F2"), QStringLiteral("D"), QString()});
+    return EscalaParaConfirmar(escalar, nullptr, 5, Momento);
+}
+
+QStringList Resumo(const QList<Plantao>& plantoes) {
+    QStringList linhas;
+    for (const Plantao& p : plantoes)
+        linhas << QStringLiteral("%1 %2 %3 %4")
+                      .arg(p.dia.toString(QStringLiteral("dd/MM")), p.nomeServico, p.turno,
+                           p.numero);
+    return linhas;
+}
+
+QByteArray Bytes(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TesteHistorico : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        DataBase = QDate(2011, 1, 1);
+        DefinirSincronizacao(false);
+        DefinirSomenteConsulta(QString());
+    }
+
+    // What is written reads back the same: heading, the roster with its hand edits, the
+    // report lines (empty ones included) and the summary.
+    void gravadaELidaIgual_data() {
+        QTest::addColumn<bool>("deTurnos");
+        QTest::newRow("turnos") << true;
+        QTest::newRow("sequenciada") << false;
+    }
+    void gravadaELidaIgual() {
+        QFETCH(bool, deTurnos);
+        const EscalaConfirmada e = deTurnos ? EscalaDeTurnos() : EscalaSequenciada();
+        const QByteArray texto = TextoDoHistorico(e);
+        QVERIFY(texto.startsWith("\xEF\xBB\xBFVelmora - histórico de escala\r\n"));
+        const EscalaConfirmada lida = LerHistorico(texto, QStringLiteral("x.csv"));
+        QCOMPARE(lida.servico, e.servico);
+        QCOMPARE(lida.nomeServico, e.nomeServico);
+        QCOMPARE(lida.tipo, e.tipo);
+        QCOMPARE(lida.turnos, e.turnos);
+        QCOMPARE(lida.deTurnos, deTurnos);
+        QCOMPARE(lida.de, deTurnos ? QDate(2026, 12, 1) : QDate(2026, 12, 10));
+        QCOMPARE(lida.ate, deTurnos ? QDate(2026, 12, 2) : QDate(2026, 12, 12));
+        QCOMPARE(lida.confirmadaEm, Momento);
+        QCOMPARE(lida.escala, e.escala);
+        QCOMPARE(lida.relatorio, e.relatorio);
+        QVERIFY(lida.relatorio.contains(QString())); // the report's empty lines
+        QCOMPARE(lida.resumo, e.resumo);
+        QVERIFY(!lida.resumo.isEmpty());
+    }
+
+    // The duties are what the confirmation counts: "X" or "x" alone (not " X"); for a
+    // sequenced service every code but a day off.
+    void plantoes() {
+        QCOMPARE(Resumo(PlantoesDaEscala(EscalaDeTurnos())),
+                 (QStringList{"01/12 Guarda; Norte Turno 1 7", "01/12 Guarda; Norte Turno 2 12",
+                              "02/12 Guarda; Norte Turno 1 12", "02/12 Guarda; Norte Turno 2 7"}));
+        QCOMPARE(
+            Resumo(PlantoesDaEscala(EscalaSequenciada())),
+            (QStringList{"10/12 Portaria D 12", "11/12 Portaria D 20", "12/12 Portaria N 12"}));
+    }
+
+    // Kept in the confirmation's grouped save: nothing before it lands, nothing when it is
+    // dropped, a name of its own when two confirmations share the second, nothing at all in
+    // a copy that only consults.
+    void guardadaComAConfirmacao() {
+        PastaDeDados pasta;
+        EscalaConfirmada primeira = EscalaDeTurnos();
+        {
+            GravacaoConjunta gravacao;
+            GuardarNoHistorico(primeira);
+            QVERIFY(!QFile::exists(primeira.arquivo));
+        } // dropped: an error half-way through the confirmation
+        QVERIFY(
+            QDir(PastaDoHistorico).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+        {
+            GravacaoConjunta gravacao;
+            GuardarNoHistorico(primeira);
+            gravacao.concluir();
+        }
+        QCOMPARE(primeira.arquivo,
+                 QStringLiteral("Historico/S03 Guarda_ Norte 2026-12-01 a 2026-12-02 confirmada "
+                                "2026-12-16 10-22-05.csv"));
+        QCOMPARE(Bytes(primeira.arquivo), TextoDoHistorico(primeira));
+        EscalaConfirmada segunda = EscalaDeTurnos();
+        GuardarNoHistorico(segunda);
+        QVERIFY(segunda.arquivo.endsWith(QLatin1String("10-22-05 (2).csv")));
+        QCOMPARE(CarregarHistorico().escalas.size(), 2);
+
+        DefinirSomenteConsulta(QStringLiteral("Nada foi gravado: somente consulta."));
+        EscalaConfirmada terceira = EscalaDeTurnos(Momento.addSecs(60));
+        QVERIFY_THROWS_EXCEPTION(ErroVelmora, GuardarNoHistorico(terceira));
+        QVERIFY(!QFile::exists(terceira.arquivo));
+        QCOMPARE(CarregarHistorico().escalas.size(), 2);
+    }
+
+    // A confirmation killed after its journal was in place is finished at the next start,
+    // history file included; a journal may name only the history folder's own files.
+    void diarioConcluiOHistorico() {
+        PastaDeDados pasta;
+        QVERIFY(QDir().mkpath(PastaDoHistorico));
+        const QString arquivo = QStringLiteral("Historico/S03 Guarda 2026-12-01 a 2026-12-02 "
+                                               "confirmada 2026-12-16 10-22-05.csv");
+        pasta.escrever(NomeTemporario(arquivo), TextoDoHistorico(EscalaDeTurnos()));
+        pasta.escrever(NomeTemporario(ArqPessoal), QByteArray("0\r\n"));
+        pasta.escrever(ArqDiario,
+                       "Velmora: gravacao conjunta\n" + arquivo.toUtf8() + "\nPessoal.Txt\nfim\n");
+        ConcluirGravacaoPendente();
+        QCOMPARE(CarregarHistorico().escalas.size(), 1);
+        QVERIFY(!QFile::exists(NomeTemporario(arquivo)));
+
+        // Outside the history folder, or a folder in it: not one of the program's files.
+        for (const char* caminho : {"Historico/../Servicos.csv", "Historico/sub/x.csv",
+                                    "Outra/x.csv", "Historico/.x.csv", "Historico/x.txt"})
+            QVERIFY2(!ArquivoDoHistorico(QString::fromUtf8(caminho)), caminho);
+    }
+
+    // A damaged file is reported by name and skipped; the others read; nothing is rewritten.
+    void arquivoDanificado_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray bom = TextoDoHistorico(EscalaDeTurnos());
+        QTest::newRow("vazio") << QByteArray();
+        QTest::newRow("sem marca UTF-8") << bom.mid(3);
+        QTest::newRow("UTF-8 inválido") << QByteArray(bom).replace("JOÃO", "JO\xC3\x28O");
+        QTest::newRow("cortado") << bom.left(bom.size() / 2);
+        QTest::newRow("sem CR LF no fim") << bom.chopped(2);
+        QTest::newRow("data inválida") << QByteArray(bom).replace("De;01/12/2026", "De;31/02/2026");
+        QTest::newRow("linha de escala a menos")
+            << QByteArray(bom).replace("Linhas da escala;7", "Linhas da escala;6");
+        QTest::newRow("linha torta")
+            << QByteArray(bom).replace("7;JOÃO DA CONCEIÇÃO;X;", "7;JOÃO DA CONCEIÇÃO;X;;");
+        QTest::newRow("outro CSV") << QByteArray("\xEF\xBB\xBFNúmero;Nome\r\n");
+    }
+    void arquivoDanificado() {
+        QFETCH(QByteArray, bytes);
+        PastaDeDados pasta;
+        EscalaConfirmada boa = EscalaSequenciada();
+        GuardarNoHistorico(boa);
+        const QString ruim = QStringLiteral("Historico/S03 ruim.csv");
+        pasta.escrever(ruim, bytes);
+        const Historico h = CarregarHistorico();
+        QCOMPARE(h.escalas.size(), 1);
+        QCOMPARE(h.escalas[0].arquivo, boa.arquivo);
+        QCOMPARE(h.erros.size(), 1);
+        QVERIFY2(h.erros[0].startsWith(QStringLiteral("Não foi possível ler o arquivo de "
+                                                      "histórico ") +
+                                       QDir::toNativeSeparators(ruim) + u':'),
+                 qPrintable(h.erros[0]));
+        QCOMPARE(Bytes(ruim), bytes);
+    }
+
+    // A folder in the history folder is no roster; a named pipe is reported, never opened
+    // (reading it would never end).
+    void naoArquivoComum() {
+        PastaDeDados pasta;
+        QVERIFY(QDir().mkpath(QStringLiteral("Historico/pasta.csv")));
+        Historico h = CarregarHistorico();
+        QVERIFY(h.escalas.isEmpty());
+        QVERIFY(h.erros.isEmpty());
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo("Historico/fila.csv", 0600), 0);
+        h = CarregarHistorico();
+        QVERIFY(h.escalas.isEmpty());
+        QCOMPARE(h.erros.size(), 1);
+        QVERIFY(h.erros[0].contains(QLatin1String("fila.csv")));
+#endif
+    }
+
+    // No history folder: no roster and no message.
+    void semPastaDeHistorico() {
+        PastaDeDados pasta;
+        const Historico h = CarregarHistorico();
+        QVERIFY(h.escalas.isEmpty());
+        QVERIFY(h.erros.isEmpty());
+    }
+
+    // The newest period first; who was on duty on a day across services; a member's own
+    // schedule over two rosters with his counts per turn and month.
+    void consultas() {
+        PastaDeDados pasta;
+        EscalaConfirmada turnos = EscalaDeTurnos();
+        EscalaConfirmada seq = EscalaSequenciada();
+        GuardarNoHistorico(turnos);
+        GuardarNoHistorico(seq);
+        const Historico h = CarregarHistorico();
+        QCOMPARE(h.escalas.size(), 2);
+        QCOMPARE(h.escalas[0].servico, 5);
+
+        QCOMPARE(Resumo(QuemEstavaDeServico(h, QDate(2026, 12, 2))),
+                 (QStringList{"02/12 Guarda; Norte Turno 1 12", "02/12 Guarda; Norte Turno 2 7"}));
+        QCOMPARE(Resumo(QuemEstavaDeServico(h, QDate(2026, 12, 11))),
+                 QStringList{"11/12 Portaria D 20"});
+        QVERIFY(QuemEstavaDeServico(h, QDate(2026, 12, 5)).isEmpty());
+
+        const AgendaDoIntegrante agenda =
+            AgendaDe(h, QStringLiteral("12"), QDate(2026, 12, 1), QDate(2026, 12, 12));
+        QCOMPARE(Resumo(agenda.plantoes),
+                 (QStringList{"01/12 Guarda; Norte Turno 2 12", "02/12 Guarda; Norte Turno 1 12",
+                              "10/12 Portaria D 12", "12/12 Portaria N 12"}));
+        QCOMPARE(agenda.porTurno.value(QStringLiteral("Turno 1")), 1);
+        QCOMPARE(agenda.porTurno.value(QStringLiteral("D")), 1);
+        QCOMPARE(agenda.porMes.value(QStringLiteral("2026-12")), 4);
+        // The range cuts: only the days within it.
+        QCOMPARE(AgendaDe(h, QStringLiteral("12"), QDate(2026, 12, 2), QDate(2026, 12, 10))
+                     .plantoes.size(),
+                 2);
+    }
+
+    // A member's leave periods that touch the range, an open one included.
+    void afastamentos() {
+        Servico(3, QStringLiteral("Guarda"), QStringLiteral("12 x 36"), 2);
+        for (TipoPes& p : VetPes) p = TipoPes{QStringLiteral("0"), {}, {}, {}};
+        VetPes[1].Numero = QStringLiteral("12");
+        VetPes[1].Servico = QStringLiteral("3");
+        VetPes[1].Afast[4] = {NumTurnoInt(1, QDate(2026, 12, 5)),
+                              NumTurnoInt(2, QDate(2026, 12, 8)), QStringLiteral("Férias")};
+        VetPes[1].Afast[1] = {NumTurnoInt(1, QDate(2026, 11, 1)),
+                              NumTurnoInt(2, QDate(2026, 11, 3)), QStringLiteral("Curso")};
+        VetPes[1].Afast[2] = {NumTurnoInt(1, QDate(2026, 12, 20)), 0, QStringLiteral("Licença")};
+        const QList<AfastamentoNoPeriodo> dentro =
+            AfastamentosNoPeriodo(QStringLiteral("12"), QDate(2026, 12, 1), QDate(2026, 12, 31));
+        QCOMPARE(dentro.size(), 2);
+        QCOMPARE(dentro[0].turno, 2);
+        QVERIFY(!dentro[0].fim.isValid());
+        QCOMPARE(dentro[1].inicio, QDate(2026, 12, 5));
+        QCOMPARE(dentro[1].fim, QDate(2026, 12, 8));
+        QCOMPARE(dentro[1].turno, 0);
+        QVERIFY(AfastamentosNoPeriodo(QStringLiteral("13"), QDate(2026, 12, 1), QDate(2026, 12, 31))
+                    .isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteHistorico)
+#include "tst_historico.moc"
