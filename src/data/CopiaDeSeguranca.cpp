@@ -39,14 +39,27 @@ QByteArray LerComum(const QString& caminho, const QString& quando) {
     }
 }
 
-// Copies the listed files of the data folder that exist into a new folder, each synced.
-// Returns the data files the data folder lacks.
+// The history files in the folder raiz (the data folder or a backup), as "Historico/<name>":
+// the regular files only, whatever their content (a damaged one is carried as it is).
+QStringList ArquivosDoHistorico(const QString& raiz) {
+    const QDir pasta(QDir(raiz).filePath(PastaDoHistorico));
+    QStringList nomes;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
+        if (const QString caminho = PastaDoHistorico + u'/' + nome; ArquivoDoHistorico(caminho))
+            nomes << caminho;
+    return nomes;
+}
+
+// Copies the listed files of the data folder that exist, and its history, into a new folder,
+// each synced. Returns the data files the data folder lacks.
 QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe,
                                  const QString& quandoGrava) {
     CriarPasta(destino);
     QStringList ausentes;
     const QStringList dados = ArquivosDeDados();
-    for (const QString& nome : ArquivosDaCopia()) {
+    const QStringList historico = ArquivosDoHistorico(QStringLiteral("."));
+    if (!historico.isEmpty()) CriarPasta(QDir(destino).filePath(PastaDoHistorico));
+    for (const QString& nome : ArquivosDaCopia() + historico) {
         if (!QFileInfo::exists(nome)) {
             // ArqResSeq11.Txt, which no operation creates, is no loss.
             if (dados.contains(nome)) ausentes << nome;
@@ -60,6 +73,7 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
             throw ErroVelmora(quandoGrava.arg(Nativo(alvo), erro.textoDaPlataforma()));
         }
     }
+    if (!historico.isEmpty()) SincronizarPasta(QDir(destino).filePath(PastaDoHistorico));
     SincronizarPasta(destino);
     return ausentes;
 }
@@ -205,6 +219,12 @@ CopiaEncontrada LerCopia(const QString& raiz) {
         const QDateTime data = QFileInfo(caminho).lastModified();
         if (!copia.data.isValid() || data > copia.data) copia.data = data;
     }
+    // The history comes back with the data; the check of the set below does not read it.
+    for (const QString& nome : ArquivosDoHistorico(copia.pasta))
+        copia.arquivos[nome] = LerComum(
+            backup.filePath(nome),
+            QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
+                           "foram alterados."));
     if (!faltas.isEmpty())
         throw ErroVelmora(QStringLiteral("A cópia de segurança em %1 está incompleta. Faltam:\n%2\n"
                                          "Nada foi recuperado.")

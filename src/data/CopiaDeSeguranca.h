@@ -1,6 +1,9 @@
 #pragma once
-// Backup and restore of the data set: every data file copied into <drive>/Velmora/Backup and
-// brought back from there.
+// Backup and restore of the data set: every data file, and the history of confirmed rosters
+// (Historico/), copied into <drive>/Velmora/Backup and brought back from there. A restore
+// brings back the backup's history files beside the ones the data folder has (each is the
+// record of one confirmation, under a name of its own); the check of the set does not read
+// them, and a damaged one is carried as it is.
 //
 // A backup lands whole. It is written into Backup.nova beside the old backup, every file
 // synced, and takes the old one's place only when complete: Backup becomes Backup.antiga,
@@ -33,7 +36,7 @@ QStringList SalvarDados(const QString& raiz);
 struct CopiaEncontrada {
     QString pasta;                      // where it is
     QDateTime data;                     // the newest of its files
-    QMap<QString, QByteArray> arquivos; // the data files it holds, by name
+    QMap<QString, QByteArray> arquivos; // the data and history files it holds, by name
     QStringList ausentes;               // listed files it lacks that the data folder lacks too
 };
 // Reads the backup on raiz and checks it: it holds every data file the data folder has, each

@@ -181,6 +181,7 @@ QString NomeDoArquivoDeHistorico(const EscalaConfirmada& e) {
 }
 
 void GuardarNoHistorico(EscalaConfirmada& e) {
+    if (!e.de.isValid()) return; // a roster without days leaves nothing to keep
     const QString nome = NomeDoArquivoDeHistorico(e);
     QString caminho = PastaDoHistorico + u'/' + nome;
     for (int k = 2; QFileInfo::exists(caminho) || GravacaoConjunta::retido(caminho); ++k)

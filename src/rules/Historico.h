@@ -52,7 +52,8 @@ EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid
 
 // Keeps the record in Historico/ through the data layer's writer (held back by an open
 // GravacaoConjunta, so it lands with the confirmation's other files, or not at all), under a
-// name no other history file has; sets escala.arquivo. Throws the data layer's error.
+// name no other history file has; sets escala.arquivo. Throws the data layer's error. A
+// roster without days is not kept.
 void GuardarNoHistorico(EscalaConfirmada& escala);
 
 // The file name a record is kept under (before " (2)"... that keeps it apart from another):

@@ -5,9 +5,11 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
+#include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/Historico.h"
 #include "rules/MarcasDeRegra.h"
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
@@ -456,6 +458,9 @@ void TFGEscalar::ConcluirConfirmacao(GravacaoConjunta& gravacao) {
 void TFGEscalar::BConfirmarServClick() {
     if (!PodeConfirmar({NomeArqResSv(ServAtual), ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
+    // The roster as it stands, before the recount and the emptying of the grids.
+    EscalaConfirmada registro =
+        EscalaParaConfirmar(*SGEscalar, SGFaltaEscalar, ServAtual, Relogio::agora());
     Button10Click();
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
@@ -464,6 +469,7 @@ void TFGEscalar::BConfirmarServClick() {
     GradeParaResSv(SGResSv());
     UltTurnoResSv = proximo;
     GravarArqResSv(ServAtual);
+    GuardarNoHistorico(registro);
     ConcluirConfirmacao(gravacao);
     AnunciarConfirmacao(de, DateToStr(ate));
     const QDate seguinte = ate.addDays(1);
@@ -474,11 +480,14 @@ void TFGEscalar::BConfirmarServClick() {
 void TFGEscalar::BConfirmarSeqClick() {
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
+    EscalaConfirmada registro =
+        EscalaParaConfirmar(*SGEscalar, nullptr, ServAtual, Relogio::agora());
     GravacaoConjunta gravacao;
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
     VetDataSeq[ServAtual] = DateToStr(ate.addDays(1));
     GravarArqDiversos();
+    GuardarNoHistorico(registro);
     ConcluirConfirmacao(gravacao);
     AnunciarConfirmacao(de, DateToStr(ate));
 }

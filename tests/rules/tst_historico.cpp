@@ -3,6 +3,7 @@
 // questions asked of it (who was on duty, a member's own schedule, his leave periods).
 
 #include "apoio/PastaDeDados.h"
+#include "data/CopiaDeSeguranca.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
@@ -244,6 +245,31 @@ private slots:
         QCOMPARE(h.erros.size(), 1);
         QVERIFY(h.erros[0].contains(QLatin1String("fila.csv")));
 #endif
+    }
+
+    // A backup carries the history, a damaged file as it is; a restore brings it back beside
+    // the records made since, and keeps the history of before with the data of before.
+    void copiaDeSegurancaLevaOHistorico() {
+        PastaDeDados pasta;
+        QTemporaryDir unidade;
+        EscalaConfirmada antiga = EscalaDeTurnos();
+        GuardarNoHistorico(antiga);
+        pasta.escrever(QStringLiteral("Historico/S03 danificado.csv"), "lixo");
+        SalvarDados(unidade.path());
+        const QString backup = PastaDeBackup(unidade.path());
+        QCOMPARE(Bytes(QDir(backup).filePath(antiga.arquivo)), TextoDoHistorico(antiga));
+        QCOMPARE(Bytes(QDir(backup).filePath(QStringLiteral("Historico/S03 danificado.csv"))),
+                 QByteArray("lixo"));
+
+        QVERIFY(QFile::remove(antiga.arquivo));
+        EscalaConfirmada nova = EscalaSequenciada();
+        GuardarNoHistorico(nova);
+        const QString antes = RecuperarDados(LerCopia(unidade.path()));
+        QCOMPARE(Bytes(antiga.arquivo), TextoDoHistorico(antiga));
+        QCOMPARE(Bytes(nova.arquivo), TextoDoHistorico(nova));
+        QCOMPARE(Bytes(QStringLiteral("Historico/S03 danificado.csv")), QByteArray("lixo"));
+        QCOMPARE(Bytes(QDir(antes).filePath(nova.arquivo)), TextoDoHistorico(nova));
+        QCOMPARE(CarregarHistorico().escalas.size(), 2);
     }
 
     // No history folder: no roster and no message.
