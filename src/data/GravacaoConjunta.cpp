@@ -245,8 +245,8 @@ void ConcluirGravacaoPendente() {
     const QStringList nossos = ArquivosDeDados() << ArqDiario;
     for (const QString& arquivo : nossos) QFile::remove(NomeTemporario(arquivo));
     const QDir historico(PastaDoHistorico);
-    const QStringList temporarios = historico.entryList({QStringLiteral("*.csv.gravando")},
-                                                       QDir::Files | QDir::Hidden);
+    const QStringList temporarios =
+        historico.entryList({QStringLiteral("*.csv.gravando")}, QDir::Files | QDir::Hidden);
     for (const QString& arquivo : temporarios) QFile::remove(historico.filePath(arquivo));
     SincronizarPasta();
 }
