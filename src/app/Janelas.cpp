@@ -10,6 +10,7 @@
 #include "personnel/UCadPesInd.h"
 #include "schedule/UForaGrdSeq.h"
 #include "schedule/UGEscalar.h"
+#include "schedule/UHistorico.h"
 #include "schedule/UQuantVirtuais.h"
 #include "schedule/URelatorio.h"
 #include "services/UCadServ.h"
@@ -51,7 +52,7 @@ const Fabrica Fabricas[] = {
     {"FPosNaSeqInd", &Nova<TFPosNaSeqInd>}, {"FPosNaSeqCol", &Nova<TFPosNaSeqCol>},
     {"FRelatorio", &Nova<TFRelatorio>},     {"FManual", &Nova<TFManual>},
     {"FForaGrdSeq", &Nova<TFForaGrdSeq>},   {"FQuantVirtuais", &Nova<TFQuantVirtuais>},
-    {"FTransDados", &Nova<TFTransDados>},
+    {"FTransDados", &Nova<TFTransDados>},   {"FHistorico", &Nova<TFHistorico>},
 };
 
 // The header row of the counters grid, which the schedule window, the report and the counters

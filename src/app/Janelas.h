@@ -24,6 +24,7 @@ class TFManual;
 class TFForaGrdSeq;
 class TFQuantVirtuais;
 class TFTransDados;
+class TFHistorico;
 
 // The window of the registry named nome ("FGEscalar"), built now if it was not yet; nullptr
 // when the registry is not started or no window has that name.
@@ -57,6 +58,7 @@ struct Janelas {
     JanelaSobDemanda<TFForaGrdSeq> FForaGrdSeq{"FForaGrdSeq"};
     JanelaSobDemanda<TFQuantVirtuais> FQuantVirtuais{"FQuantVirtuais"};
     JanelaSobDemanda<TFTransDados> FTransDados{"FTransDados"};
+    JanelaSobDemanda<TFHistorico> FHistorico{"FHistorico"};
 
     // Starts the registry: the main window is built and its FormCreate (the start-up load)
     // runs; the other windows wait until they are asked for.

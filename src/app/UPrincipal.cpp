@@ -127,11 +127,11 @@ void TFPrincipal::CriarPaginaConsultar() {
     TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), TSConsultar);
     auto* consultar = LayoutComManual(TSConsultar, Button1);
-    RGConsultar =
-        new GrupoOpcoes(QStringLiteral("RGConsultar"), QStringLiteral("Consultas:"),
-                        {QStringLiteral("1. Integrantes que não estão na Grade Sequencial"),
-                         QStringLiteral("2. Cadastro de Pessoal")},
-                        TSConsultar);
+    RGConsultar = new GrupoOpcoes(
+        QStringLiteral("RGConsultar"), QStringLiteral("Consultas:"),
+        {QStringLiteral("1. Integrantes que não estão na Grade Sequencial"),
+         QStringLiteral("2. Cadastro de Pessoal"), QStringLiteral("3. Histórico de Escalas")},
+        TSConsultar);
     consultar->addWidget(RGConsultar);
     consultar->addStretch();
 }
@@ -239,7 +239,7 @@ void TFPrincipal::TSManutencaoShow() {
 
 namespace {
 // The window each item opens, by item index; an empty name is an item with its own action.
-const char* const kJanelasDasConsultas[] = {"FForaGrdSeq", "FCadPesCol"};
+const char* const kJanelasDasConsultas[] = {"FForaGrdSeq", "FCadPesCol", "FHistorico"};
 const char* const kJanelasDasOpcoes[] = {
     "FCadServ", "FDadosServ",     "FCadPesInd",  "FPosNaSeqCol",
     "",         "FQuantVirtuais", "FTransDados", ""};

@@ -93,8 +93,8 @@ bool ArquivoDoPrograma(const QString& nome) {
     return ArquivosDeDados().contains(nome) || ArquivoDoHistorico(nome);
 }
 
-// The folders the files land in: the data folder, and the history folder when one of them is
-// a history file (created at its first file).
+// The folders the files land in: the data folder, and the folder of any file saved in one (the
+// history folder, made at its first file).
 QStringList PastasDe(const Retidos& retidos) {
     QStringList pastas{QStringLiteral(".")};
     for (const auto& r : retidos) {
@@ -104,10 +104,11 @@ QStringList PastasDe(const Retidos& retidos) {
     return pastas;
 }
 
-void CriarPastas(const QStringList& pastas) {
-    for (const QString& pasta : pastas)
-        if (!QDir().mkpath(pasta))
-            throw ErroVelmora(FraseDeGravacao(pasta), MotivoDaFalhaDeArquivo(errno, true));
+// Only the history folder is made when missing: a data file's folder that is not there is the
+// save's failure ("a pasta não existe"), never something to create.
+void CriarPastaDoHistorico(const QStringList& pastas) {
+    if (pastas.contains(PastaDoHistorico) && !QDir().mkpath(PastaDoHistorico))
+        throw ErroVelmora(FraseDeGravacao(PastaDoHistorico), MotivoDaFalhaDeArquivo(errno, true));
 }
 
 void SincronizarPastas(const QStringList& pastas) {
@@ -119,7 +120,7 @@ void Colocar(const Retidos& retidos) {
     // no table holds (a backup).
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
     const QStringList pastas = PastasDe(retidos);
-    CriarPastas(pastas);
+    CriarPastaDoHistorico(pastas);
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
         } catch (const ErroVelmora& erro) {

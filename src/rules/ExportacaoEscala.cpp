@@ -5,6 +5,8 @@
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 
+#include <algorithm>
+
 using Conversao::StrToInt;
 
 namespace {
@@ -62,4 +64,14 @@ QByteArray TextoCsv(const QList<TabelaCsv>& blocos) {
         }
     }
     return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+}
+
+void TabelaNaGrade(const TabelaCsv& tabela, StringGrid& grade) {
+    grade.limparTudo();
+    int colunas = 1;
+    for (const QStringList& linha : tabela) colunas = std::max(colunas, int(linha.size()));
+    grade.setRowCount(std::max(1, int(tabela.size())));
+    grade.setColCount(colunas);
+    for (int r = 0; r < tabela.size(); ++r)
+        for (int c = 0; c < tabela[r].size(); ++c) grade.setCell(c, r, tabela[r][c]);
 }

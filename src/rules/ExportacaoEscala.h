@@ -23,3 +23,7 @@ TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta);
 // mark, ";" between fields, CR LF after every line. A field holding ";", a quote or a line
 // break is quoted, its quotes doubled.
 QByteArray TextoCsv(const QList<TabelaCsv>& blocos);
+
+// A table laid on a grid: the grid emptied and sized to the table (at least one row and one
+// column), each cell set.
+void TabelaNaGrade(const TabelaCsv& tabela, StringGrid& grade);

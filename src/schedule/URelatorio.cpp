@@ -5,8 +5,10 @@
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/RelatorioEscala.h"
+#include "schedule/SaidasDoRelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/GraficoDeBarras.h"
 #include "widgets/Navegacao.h"
 
 #include <QDir>
@@ -23,17 +25,6 @@
 namespace {
 
 constexpr int LinhasDosContadores = MaxPes + 1; // header and one row per counters record
-
-const QString MensagemSemEscala = QStringLiteral("Não há escala no relatório para exportar");
-const QString MensagemNaoGravou = QStringLiteral("Não foi possível gravar o arquivo %1: %2");
-
-// A PDF ends with its end-of-file mark: one the disk cut short lacks it.
-bool PdfCompleto(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 8) return false;
-    arquivo.seek(arquivo.size() - 8);
-    return arquivo.read(8).contains("%%EOF");
-}
 
 bool ServicoSequenciado() {
     return ServAtual >= 1 && ServAtual <= SemServico && VetServ[ServAtual].Seq != u"0";
@@ -127,9 +118,11 @@ void TFRelatorio::MontarPaginaResumo() {
     SGResumo->setColWidth(1, 180);
     m_gradeResumo = new Grade(SGResumo, TSResumo);
     LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), TSResumo);
+    GBResumo = new GraficoDeBarras(QStringLiteral("GBResumo"), TSResumo);
     auto* resumo = new QVBoxLayout(TSResumo);
     resumo->addWidget(m_gradeResumo, 1);
     resumo->addWidget(LDiferenca);
+    resumo->addWidget(GBResumo, 1);
     PCRelatorio->addTab(TSResumo, QStringLiteral("Resumo"));
 }
 
@@ -204,18 +197,20 @@ void TFRelatorio::LimparRelatorio() {
     m_resumo.clear();
     SGResumo->limparTudo();
     LDiferenca->clear();
+    GBResumo->definir({});
 }
 
 void TFRelatorio::MostrarResumo(const ResumoDeJustica& resumo) {
     m_resumo = BlocoDoResumo(resumo);
     const TabelaCsv tabela = TabelaDoResumo(resumo);
-    SGResumo->limparTudo();
-    SGResumo->setRowCount(std::max<int>(1, int(tabela.size())));
-    SGResumo->setColCount(tabela.isEmpty() ? 1 : int(tabela.first().size()));
-    for (int r = 0; r < tabela.size(); ++r)
-        for (int c = 0; c < tabela[r].size(); ++c) SGResumo->setCell(c, r, tabela[r][c]);
+    TabelaNaGrade(tabela, *SGResumo);
     if (resumo.deTurnos) SGResumo->setColWidth(SGResumo->colCount() - 1, 150);
     LDiferenca->setText(TextoDaDiferenca(resumo));
+    QList<QPair<QString, int>> barras;
+    for (const LinhaDoResumo& l : resumo.linhas)
+        barras.append({l.numero + QStringLiteral(" - ") + l.nome, l.nestaEscala});
+    const double media = MediaDasBarras(barras);
+    GBResumo->definir(barras, barras.isEmpty() ? -1 : media, TextoDaMedia(media));
 }
 
 QStringList TFRelatorio::linhas() const {
@@ -239,79 +234,22 @@ bool TFRelatorio::EscalaDaImpressao(int& escala) {
     return true;
 }
 
-bool TFRelatorio::Imprimir(QPrinter& impressora, int escala) {
-    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
-    const int k = UnidadeDaImpressao(escala, pagina.width());
-    QFont fonte(QStringLiteral("Arial"));
-    fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
-    const QFontMetrics medidas(fonte, &impressora);
-    const QString subtitulo = SubtituloDaImpressao(
-        m_servico >= 1 && m_servico <= MaxServ ? VetServ[m_servico].NomeServ : QString(), linhas());
-    const QList<TextoImpresso> textos =
-        DisporImpressao(linhas(), subtitulo, k, pagina.size(),
-                        [&medidas](const QString& t) { return medidas.horizontalAdvance(t); });
-    QPainter pintor;
-    if (!pintor.begin(&impressora)) return false;
-    pintor.setFont(fonte);
-    const int ascendente = medidas.ascent();
-    int paginaAtual = 1;
-    for (const TextoImpresso& t : textos) {
-        if (t.pagina != paginaAtual) {
-            impressora.newPage();
-            paginaAtual = t.pagina;
-        }
-        pintor.drawText(t.x, t.y + ascendente, t.texto); // y is the top of the text
-    }
-    pintor.end();
-    return true;
+QString TFRelatorio::nomeDoServico() const {
+    return m_servico >= 1 && m_servico <= MaxServ ? VetServ[m_servico].NomeServ : QString();
 }
 
 void TFRelatorio::Button2Click() {
     int escala = 1;
     if (!EscalaDaImpressao(escala)) return;
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setCopyCount(1);
-    impressora.setDocName(TituloImpressao);
-    if (!Dialogos::atual().dialogoImpressao(impressora)) return; // cancelled: stay open
-    if (!Imprimir(impressora, escala)) {
-        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
-        return;
-    }
-    Fechar();
+    if (ImprimirComDialogo(escala, nomeDoServico(), linhas())) Fechar();
 }
 
 void TFRelatorio::BExportarCsvClick() {
-    if (m_escala.isEmpty()) {
-        Dialogos::atual().mensagem(MensagemSemEscala);
-        return;
-    }
-    const QString nome = Dialogos::atual().arquivoParaGravar(
-        QStringLiteral("Exportar CSV"), QStringLiteral("Escala.csv"),
-        QStringLiteral("Planilha CSV (*.csv)"));
-    if (nome.isEmpty()) return;
-    const QString erro = GravarArquivoExportado(nome, TextoCsv({m_escala, m_resumo}));
-    if (!erro.isEmpty())
-        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+    ExportarCsv(m_escala, m_resumo);
 }
 
 void TFRelatorio::BSalvarPdfClick() {
     int escala = 1;
     if (!EscalaDaImpressao(escala)) return;
-    if (LBRelatorio->count() == 0) {
-        Dialogos::atual().mensagem(MensagemSemEscala);
-        return;
-    }
-    const QString nome = Dialogos::atual().arquivoParaGravar(
-        QStringLiteral("Salvar PDF"), QStringLiteral("Escala.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (nome.isEmpty()) return;
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(TituloImpressao);
-    impressora.setOutputFormat(QPrinter::PdfFormat);
-    // Printed beside the file and put in its place only when whole, as every export is.
-    impressora.setOutputFileName(TemporarioDeExportacao(nome));
-    const bool impresso = Imprimir(impressora, escala);
-    const QString erro =
-        ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
-    if (!erro.isEmpty())
-        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+    SalvarPdf(escala, nomeDoServico(), linhas());
 }

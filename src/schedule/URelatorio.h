@@ -7,6 +7,8 @@
 #include "rules/ResumoJustica.h"
 #include "widgets/Janela.h"
 
+class GraficoDeBarras;
+
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -55,6 +57,7 @@ public:
     QWidget* TSRelatorio;
     QWidget* TSResumo;
     StringGrid* SGResumo;
+    GraficoDeBarras* GBResumo; // each member's duties in this roster against the mean
     QLabel* LDiferenca;
 
 private:
@@ -68,9 +71,8 @@ private:
     void LigarEventos();
     // The print scale of Edit1; false (and the message shown) when out of bounds.
     bool EscalaDaImpressao(int& escala);
-    // The report lines on the pages of the printer, laid out as the printout; false when the
-    // printer (or the PDF file) cannot be opened.
-    bool Imprimir(QPrinter& impressora, int escala);
+    // The name of the service the report was built for (empty: none).
+    QString nomeDoServico() const;
 
     Grade* m_gradeRelatorio;
     Grade* m_gradeResSv;

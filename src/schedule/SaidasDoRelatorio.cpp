@@ -1,0 +1,118 @@
+#include "schedule/SaidasDoRelatorio.h"
+
+#include "data/ArquivoTexto.h"
+#include "data/Relogio.h"
+#include "rules/RelatorioEscala.h"
+#include "widgets/Dialogos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+const QString MensagemSemEscala = QStringLiteral("Não há escala no relatório para exportar");
+
+namespace {
+
+const QString MensagemNaoGravou = QStringLiteral("Não foi possível gravar o arquivo %1: %2");
+
+// A PDF ends with its end-of-file mark: one the disk cut short lacks it.
+bool PdfCompleto(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 8) return false;
+    arquivo.seek(arquivo.size() - 8);
+    return arquivo.read(8).contains("%%EOF");
+}
+
+void Gravar(const QString& nome, const QByteArray& bytes) {
+    const QString erro = GravarArquivoExportado(nome, bytes);
+    if (!erro.isEmpty())
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+}
+
+} // namespace
+
+bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
+                    const QStringList& linhas) {
+    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    const int k = UnidadeDaImpressao(escala, pagina.width());
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
+    const QFontMetrics medidas(fonte, &impressora);
+    const QString subtitulo = SubtituloDaImpressao(nomeServico, linhas);
+    const QList<TextoImpresso> textos =
+        DisporImpressao(linhas, subtitulo, k, pagina.size(),
+                        [&medidas](const QString& t) { return medidas.horizontalAdvance(t); });
+    QPainter pintor;
+    if (!pintor.begin(&impressora)) return false;
+    pintor.setFont(fonte);
+    const int ascendente = medidas.ascent();
+    int paginaAtual = 1;
+    for (const TextoImpresso& t : textos) {
+        if (t.pagina != paginaAtual) {
+            impressora.newPage();
+            paginaAtual = t.pagina;
+        }
+        pintor.drawText(t.x, t.y + ascendente, t.texto); // y is the top of the text
+    }
+    pintor.end();
+    return true;
+}
+
+bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setCopyCount(1);
+    impressora.setDocName(TituloImpressao);
+    if (!Dialogos::atual().dialogoImpressao(impressora)) return false; // cancelled
+    if (!ImprimirLinhas(impressora, escala, nomeServico, linhas)) {
+        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
+        return false;
+    }
+    return true;
+}
+
+void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas) {
+    if (linhas.isEmpty()) {
+        Dialogos::atual().mensagem(MensagemSemEscala);
+        return;
+    }
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Salvar PDF"), QStringLiteral("Escala.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (nome.isEmpty()) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(TituloImpressao);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    // Printed beside the file and put in its place only when whole, as every export is.
+    impressora.setOutputFileName(TemporarioDeExportacao(nome));
+    const bool impresso = ImprimirLinhas(impressora, escala, nomeServico, linhas);
+    const QString erro =
+        ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
+    if (!erro.isEmpty())
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+}
+
+void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo) {
+    if (escala.isEmpty()) {
+        Dialogos::atual().mensagem(MensagemSemEscala);
+        return;
+    }
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Exportar CSV"), QStringLiteral("Escala.csv"),
+        QStringLiteral("Planilha CSV (*.csv)"));
+    if (nome.isEmpty()) return;
+    Gravar(nome, TextoCsv({escala, resumo}));
+}
+
+void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
+                    const QString& nomeDaAgenda) {
+    if (plantoes.isEmpty()) {
+        Dialogos::atual().mensagem(QStringLiteral("Não há serviços para exportar na agenda"));
+        return;
+    }
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Exportar Agenda"), sugestao, QStringLiteral("Agenda iCalendar (*.ics)"));
+    if (nome.isEmpty()) return;
+    Gravar(nome, AgendaIcs(plantoes, Relogio::agora(), nomeDaAgenda));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the user takes away from a roster: the printout of its report, the CSV of the roster
+// and its summary, the report as a PDF and the calendar file of its duties. The report window
+// and the history window both give them, through these helpers; each asks for its file or
+// printer, writes it as the data layer writes exports (whole or not at all), and says what
+// went wrong.
+
+#include "rules/Agenda.h"
+#include "rules/ExportacaoEscala.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+extern const QString MensagemSemEscala;
+
+// The report lines on the pages of the printer, laid out as the printout (the title, the
+// service's name and the lines from the third on); false when the printer (or the PDF file)
+// cannot be opened.
+bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
+                    const QStringList& linhas);
+// Asks for the printer and prints; true when printed (false: cancelled, or the message said
+// why not).
+bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas);
+// Asks for a file name and writes the PDF of the report there.
+void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas);
+// Asks for a file name and writes the roster and its summary as CSV.
+void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo);
+// Asks for a file name (sugestao) and writes the calendar file of the duties.
+void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
+                    const QString& nomeDaAgenda);

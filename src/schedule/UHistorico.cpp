@@ -1,0 +1,419 @@
+#include "schedule/UHistorico.h"
+
+#include "data/Conversao.h"
+#include "data/Relogio.h"
+#include "data/Rotinas.h"
+#include "data/UGlobal.h"
+#include "rules/Escalacao.h"
+#include "schedule/SaidasDoRelatorio.h"
+#include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
+#include "widgets/GraficoDeBarras.h"
+#include "widgets/Navegacao.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TodosOsServicos = QStringLiteral("Todos os serviços");
+const QString FormatoMomento = QStringLiteral("dd/MM/yyyy hh:mm");
+
+// A grid read-only in the window, its first row the heading.
+StringGrid* NovaGrade(const QString& nome, const QStringList& titulos, QObject* pai) {
+    auto* grade = new StringGrid(nome, std::max<int>(1, int(titulos.size())), 1, pai);
+    grade->setFixedRows(1);
+    for (int c = 0; c < titulos.size(); ++c) grade->setCell(c, 0, titulos[c]);
+    return grade;
+}
+
+Grade* VisaoSomenteLeitura(StringGrid* grade, QWidget* pai) {
+    auto* visao = new Grade(grade, pai);
+    visao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return visao;
+}
+
+// The rows after the heading, one per entry.
+void Listar(StringGrid& grade, const QList<QStringList>& linhas) {
+    TabelaCsv tabela{QStringList()};
+    for (int c = 0; c < grade.colCount(); ++c) tabela[0] << grade.cell(c, 0);
+    tabela << linhas;
+    TabelaNaGrade(tabela, grade);
+}
+
+QString Data(const QDate& dia) {
+    return dia.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString Mes(const QString& chave) { // "2026-12" -> "12/2026"
+    return chave.mid(5) + u'/' + chave.left(4);
+}
+
+QString TextoDoAfastamento(const AfastamentoNoPeriodo& a) {
+    const QString fim = a.fim.isValid() ? Data(a.fim) : QStringLiteral("sem data de fim");
+    const QString turno =
+        a.turno == 0 ? QStringLiteral("todos os turnos") : QStringLiteral("turno %1").arg(a.turno);
+    QString texto = QStringLiteral("%1 a %2 (%3)").arg(Data(a.inicio), fim, turno);
+    if (!a.motivo.isEmpty()) texto += QStringLiteral(": ") + a.motivo;
+    return texto;
+}
+
+// The file name offered for a calendar: the member's or the roster's, without what a file
+// name cannot hold.
+QString NomeDeArquivo(QString texto) {
+    for (QChar& c : texto)
+        if (!c.isLetterOrNumber() && c != u' ' && c != u'-') c = u'_';
+    return texto.simplified() + QStringLiteral(".ics");
+}
+
+} // namespace
+
+TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
+    setWindowTitle(QStringLiteral("Histórico de Escalas"));
+    resize(900, 640);
+    PCHistorico = new QTabWidget(this);
+    PCHistorico->setObjectName(QStringLiteral("PCHistorico"));
+    PCHistorico->addTab(CriarPaginaEscalas(), QStringLiteral("Escalas Confirmadas"));
+    PCHistorico->addTab(CriarPaginaQuem(), QStringLiteral("Quem estava de serviço"));
+    PCHistorico->addTab(CriarPaginaIntegrante(), QStringLiteral("Escala do Integrante"));
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
+    BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(Button1);
+    baixo->addStretch();
+    baixo->addWidget(BSair);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PCHistorico, 1);
+    layout->addLayout(baixo);
+    LigarEventos();
+}
+
+QWidget* TFHistorico::CriarPaginaEscalas() {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TSEscalas"));
+    CBServicos = new CaixaLista(QStringLiteral("CBServicos"), pagina);
+    SGEscalas = NovaGrade(QStringLiteral("SGEscalas"),
+                          {QStringLiteral("Serviço"), QStringLiteral("De"), QStringLiteral("Até"),
+                           QStringLiteral("Confirmada em")},
+                          this);
+    SGEscalas->setColWidth(0, 160);
+    SGEscalas->setColWidth(3, 130);
+    SGEscala = new StringGrid(QStringLiteral("SGEscala"), 2, 1, this);
+    SGEscala->setFixedRows(3);
+    SGEscala->setFixedCols(2);
+    SGEscala->setDefaultColWidth(34);
+    SGEscala->setColWidth(1, 150);
+    LBRelatorio = new ListaDeLinhas(QStringLiteral("LBRelatorio"), pagina);
+    SGResumo = new StringGrid(QStringLiteral("SGResumo"), 1, 1, this);
+    SGResumo->setFixedRows(1);
+    SGResumo->setColWidth(1, 150);
+    BImprimir = NovoBotao(QStringLiteral("BImprimir"), QStringLiteral("Imprimir"), pagina);
+    BExportarCsv =
+        NovoBotao(QStringLiteral("BExportarCsv"), QStringLiteral("Exportar CSV"), pagina);
+    BSalvarPdf = NovoBotao(QStringLiteral("BSalvarPdf"), QStringLiteral("Salvar PDF"), pagina);
+    BExportarAgenda =
+        NovoBotao(QStringLiteral("BExportarAgenda"), QStringLiteral("Exportar Agenda"), pagina);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(NovoRotulo(QStringLiteral("LServico"), QStringLiteral("Serviço:"), pagina));
+    topo->addWidget(CBServicos);
+    topo->addStretch();
+    auto* detalhes = new QTabWidget(pagina);
+    detalhes->setObjectName(QStringLiteral("PCEscala"));
+    detalhes->addTab(VisaoSomenteLeitura(SGEscala, detalhes), QStringLiteral("Escala"));
+    detalhes->addTab(LBRelatorio, QStringLiteral("Relatório"));
+    detalhes->addTab(VisaoSomenteLeitura(SGResumo, detalhes), QStringLiteral("Resumo"));
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(topo);
+    m_visaoEscalas = VisaoSomenteLeitura(SGEscalas, pagina);
+    layout->addWidget(m_visaoEscalas, 1);
+    layout->addWidget(detalhes, 2);
+    layout->addLayout(botoes);
+    return pagina;
+}
+
+QWidget* TFHistorico::CriarPaginaQuem() {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TSQuem"));
+    EditDia = new CampoTexto(QStringLiteral("EditDia"), pagina, QStringLiteral("Dia"));
+    BProcurar = NovoBotao(QStringLiteral("BProcurar"), QStringLiteral("Procurar"), pagina);
+    EnterAciona(*EditDia, *BProcurar, QStringLiteral("Dia"));
+    LQuem = NovoRotulo(QStringLiteral("LQuem"), QString(), pagina);
+    SGQuem = NovaGrade(QStringLiteral("SGQuem"),
+                       {QStringLiteral("Serviço"), QStringLiteral("Turno"),
+                        QStringLiteral("Número"), QStringLiteral("Nome")},
+                       this);
+    SGQuem->setColWidth(0, 160);
+    SGQuem->setColWidth(3, 220);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(
+        NovoRotulo(QStringLiteral("LDia"), QStringLiteral("Quem estava de serviço em"), pagina));
+    topo->addWidget(EditDia);
+    topo->addWidget(BProcurar);
+    topo->addStretch();
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(topo);
+    layout->addWidget(LQuem);
+    layout->addWidget(VisaoSomenteLeitura(SGQuem, pagina), 1);
+    return pagina;
+}
+
+QWidget* TFHistorico::CriarPaginaIntegrante() {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TSIntegrante"));
+    EditIntegrante =
+        new CampoTexto(QStringLiteral("EditIntegrante"), pagina, QStringLiteral("Integrante"));
+    EditDe = new CampoTexto(QStringLiteral("EditDe"), pagina, QStringLiteral("De"));
+    EditAte = new CampoTexto(QStringLiteral("EditAte"), pagina, QStringLiteral("Até"));
+    BMostrar = NovoBotao(QStringLiteral("BMostrar"), QStringLiteral("Mostrar"), pagina);
+    EnterAciona(*EditIntegrante, *BMostrar, QStringLiteral("Integrante"));
+    LIntegrante = NovoRotulo(QStringLiteral("LIntegrante"), QString(), pagina);
+    SGPlantoes = NovaGrade(QStringLiteral("SGPlantoes"),
+                           {QStringLiteral("Data"), QStringLiteral("Dia"),
+                            QStringLiteral("Serviço"), QStringLiteral("Turno")},
+                           this);
+    SGPlantoes->setColWidth(0, 90);
+    SGPlantoes->setColWidth(2, 160);
+    SGTurnos = NovaGrade(QStringLiteral("SGTurnos"),
+                         {QStringLiteral("Turno"), QStringLiteral("Serviços")}, this);
+    SGMeses = NovaGrade(QStringLiteral("SGMeses"),
+                        {QStringLiteral("Mês"), QStringLiteral("Serviços")}, this);
+    GBMeses = new GraficoDeBarras(QStringLiteral("GBMeses"), pagina);
+    LBAfastamentos = new ListaDeLinhas(QStringLiteral("LBAfastamentos"), pagina);
+    BExportarAgendaIntegrante = NovoBotao(QStringLiteral("BExportarAgendaIntegrante"),
+                                          QStringLiteral("Exportar Agenda"), pagina);
+
+    auto* campos = new QHBoxLayout;
+    campos->addWidget(NovoRotulo(QStringLiteral("LNumeroOuNome"),
+                                 QStringLiteral("Integrante (número ou nome):"), pagina));
+    campos->addWidget(EditIntegrante, 1);
+    campos->addWidget(NovoRotulo(QStringLiteral("LDe"), QStringLiteral("De"), pagina));
+    campos->addWidget(EditDe);
+    campos->addWidget(NovoRotulo(QStringLiteral("LAte"), QStringLiteral("Até"), pagina));
+    campos->addWidget(EditAte);
+    campos->addWidget(BMostrar);
+    auto* contagens = new QVBoxLayout;
+    contagens->addWidget(VisaoSomenteLeitura(SGTurnos, pagina), 1);
+    contagens->addWidget(VisaoSomenteLeitura(SGMeses, pagina), 1);
+    contagens->addWidget(GBMeses, 1);
+    contagens->addWidget(NovoRotulo(QStringLiteral("LAfastamentos"),
+                                    QStringLiteral("Afastamentos no período:"), pagina));
+    contagens->addWidget(LBAfastamentos, 1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(VisaoSomenteLeitura(SGPlantoes, pagina), 3);
+    meio->addLayout(contagens, 2);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(campos);
+    layout->addWidget(LIntegrante);
+    layout->addLayout(meio, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BExportarAgendaIntegrante);
+    botoes->addStretch();
+    layout->addLayout(botoes);
+    return pagina;
+}
+
+void TFHistorico::LigarEventos() {
+    Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
+    Ligar(m_visaoEscalas, &Grade::clique, this, [this] { SGEscalasClick(m_visaoEscalas->row()); });
+    Ligar(BImprimir, &QPushButton::clicked, this, [this] { BImprimirClick(); });
+    Ligar(BExportarCsv, &QPushButton::clicked, this, [this] { BExportarCsvClick(); });
+    Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
+    Ligar(BExportarAgenda, &QPushButton::clicked, this, [this] { BExportarAgendaClick(); });
+    Ligar(BProcurar, &QPushButton::clicked, this, [this] { BProcurarClick(); });
+    Ligar(BMostrar, &QPushButton::clicked, this, [this] { BMostrarClick(); });
+    Ligar(BExportarAgendaIntegrante, &QPushButton::clicked, this,
+          [this] { BExportarAgendaIntegranteClick(); });
+    Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
+}
+
+// The history is read each time the window opens: a roster confirmed since is in it. A file
+// that does not read is named once, and the others are shown.
+void TFHistorico::FormActivate() {
+    m_historico = CarregarHistorico();
+    QStringList servicos;
+    for (const EscalaConfirmada& e : m_historico.escalas)
+        if (!servicos.contains(e.nomeServico)) servicos << e.nomeServico;
+    servicos.sort(Qt::CaseInsensitive);
+    {
+        const QSignalBlocker bloqueio(CBServicos);
+        CBServicos->clear();
+        CBServicos->addItem(TodosOsServicos);
+        CBServicos->addItems(servicos);
+        CBServicos->setCurrentIndex(0);
+    }
+    ListarEscalas();
+    const QDate hoje = Relogio::hoje();
+    if (EditDia->text().isEmpty()) EditDia->setText(Conversao::DateToStr(hoje));
+    if (EditDe->text().isEmpty()) EditDe->setText(Conversao::DateToStr(QDate(hoje.year(), 1, 1)));
+    if (EditAte->text().isEmpty())
+        EditAte->setText(Conversao::DateToStr(QDate(hoje.year(), 12, 31)));
+    if (!m_historico.erros.isEmpty()) Dialogos::atual().mensagem(m_historico.erros.join(u'\n'));
+}
+
+void TFHistorico::ListarEscalas() {
+    const QString servico = CBServicos->currentIndex() > 0 ? CBServicos->currentText() : QString();
+    m_listadas.clear();
+    QList<QStringList> linhas;
+    for (int i = 0; i < m_historico.escalas.size(); ++i) {
+        const EscalaConfirmada& e = m_historico.escalas[i];
+        if (!servico.isEmpty() && e.nomeServico != servico) continue;
+        m_listadas << i;
+        linhas << QStringList{e.nomeServico, Data(e.de), Data(e.ate),
+                              e.confirmadaEm.toString(FormatoMomento)};
+    }
+    Listar(*SGEscalas, linhas);
+    MostrarEscala(nullptr);
+}
+
+void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
+    m_escolhida = escala ? int(escala - m_historico.escalas.constData()) : -1;
+    TabelaNaGrade(escala ? escala->escala : TabelaCsv{}, *SGEscala);
+    SGEscala->setFixedRows(escala ? 3 : 0);
+    LBRelatorio->definirLinhas(escala ? escala->relatorio : QStringList());
+    TabelaNaGrade(escala ? escala->resumo : TabelaCsv{}, *SGResumo);
+}
+
+void TFHistorico::CBServicosSelect() {
+    ListarEscalas();
+}
+
+void TFHistorico::SGEscalasClick(int row) {
+    const int i = row - 1;
+    MostrarEscala(i >= 0 && i < m_listadas.size() ? &m_historico.escalas[m_listadas[i]] : nullptr);
+}
+
+const EscalaConfirmada* TFHistorico::escalaEscolhida() {
+    if (m_escolhida >= 0 && m_escolhida < m_historico.escalas.size())
+        return &m_historico.escalas[m_escolhida];
+    Dialogos::atual().mensagem(QStringLiteral("Escolha uma escala na lista"));
+    return nullptr;
+}
+
+void TFHistorico::BImprimirClick() {
+    if (const EscalaConfirmada* e = escalaEscolhida())
+        ImprimirComDialogo(1, e->nomeServico, e->relatorio);
+}
+
+void TFHistorico::BExportarCsvClick() {
+    if (const EscalaConfirmada* e = escalaEscolhida()) ExportarCsv(e->escala, e->resumo);
+}
+
+void TFHistorico::BSalvarPdfClick() {
+    if (const EscalaConfirmada* e = escalaEscolhida()) SalvarPdf(1, e->nomeServico, e->relatorio);
+}
+
+void TFHistorico::BExportarAgendaClick() {
+    const EscalaConfirmada* e = escalaEscolhida();
+    if (!e) return;
+    const QString nome =
+        QStringLiteral("%1 %2 a %3").arg(e->nomeServico, Data(e->de), Data(e->ate));
+    ExportarAgenda(PlantoesDaEscala(*e), NomeDeArquivo(nome), nome);
+}
+
+void TFHistorico::BProcurarClick() {
+    const QDate dia = Conversao::StrToDate(EditDia->text());
+    QList<QStringList> linhas;
+    for (const Plantao& p : QuemEstavaDeServico(m_historico, dia))
+        linhas << QStringList{p.nomeServico, p.turno, p.numero, p.nome};
+    Listar(*SGQuem, linhas);
+    LQuem->setText(linhas.isEmpty()
+                       ? QStringLiteral("Ninguém estava de serviço em %1 nas escalas confirmadas")
+                             .arg(Data(dia))
+                       : QStringLiteral("Quem estava de serviço em %1:").arg(Data(dia)));
+}
+
+bool TFHistorico::IntegranteDoCampo(QString& numero, QString& nome) {
+    const QString texto = EditIntegrante->text().trimmed();
+    if (texto.isEmpty()) {
+        Dialogos::atual().mensagem(QStringLiteral("Informe o número ou o nome do integrante"));
+        return false;
+    }
+    bool ehNumero = false;
+    texto.toInt(&ehNumero);
+    // Everyone the register and the history know, by number: the name of the register first,
+    // else the one of his latest roster.
+    QMap<QString, QString> conhecidos;
+    for (const EscalaConfirmada& e : m_historico.escalas)
+        for (int r = PrimeiraLinhaDeMembro; r < FimDasLinhasDeMembro(e); ++r)
+            if (!conhecidos.contains(e.escala[r].value(0)))
+                conhecidos[e.escala[r].value(0)] = e.escala[r].value(1);
+    for (int i = 1; i <= MaxPes; ++i)
+        if (VetPes[i].Numero != QLatin1String("0")) conhecidos[VetPes[i].Numero] = VetPes[i].Nome;
+    QStringList achados;
+    for (auto it = conhecidos.cbegin(); it != conhecidos.cend(); ++it)
+        if (ehNumero ? it.key() == texto : it.value().contains(texto, Qt::CaseInsensitive))
+            achados << it.key();
+    if (achados.size() != 1) {
+        QStringList nomes;
+        for (const QString& n : achados) nomes << n + QStringLiteral(" - ") + conhecidos[n];
+        Dialogos::atual().mensagem(
+            achados.isEmpty()
+                ? QStringLiteral("Integrante não encontrado: %1").arg(texto.left(80))
+                : QStringLiteral("Mais de um integrante tem esse nome; informe o número:\n%1")
+                      .arg(nomes.join(u'\n')));
+        return false;
+    }
+    numero = achados.first();
+    nome = conhecidos[numero];
+    return true;
+}
+
+void TFHistorico::BMostrarClick() {
+    const QDate de = Conversao::StrToDate(EditDe->text());
+    const QDate ate = Conversao::StrToDate(EditAte->text());
+    if (ate < de) {
+        Dialogos::atual().mensagem(
+            QStringLiteral("A data final deve ser igual ou posterior à inicial"));
+        return;
+    }
+    QString numero, nome;
+    if (!IntegranteDoCampo(numero, nome)) return;
+    m_agenda = AgendaDe(m_historico, numero, de, ate);
+    m_nomeDaAgenda = numero + QStringLiteral(" - ") + nome;
+    LIntegrante->setText(QStringLiteral("%1: %2 serviço(s) de %3 a %4")
+                             .arg(m_nomeDaAgenda)
+                             .arg(m_agenda.plantoes.size())
+                             .arg(Data(de), Data(ate)));
+    QList<QStringList> plantoes, turnos, meses;
+    for (const Plantao& p : m_agenda.plantoes)
+        plantoes << QStringList{Data(p.dia), DiaDaSemana(DiaDaSemanaDe(p.dia)), p.nomeServico,
+                                p.turno};
+    for (auto it = m_agenda.porTurno.cbegin(); it != m_agenda.porTurno.cend(); ++it)
+        turnos << QStringList{it.key(), QString::number(it.value())};
+    QList<QPair<QString, int>> barras;
+    for (auto it = m_agenda.porMes.cbegin(); it != m_agenda.porMes.cend(); ++it) {
+        meses << QStringList{Mes(it.key()), QString::number(it.value())};
+        barras.append({Mes(it.key()), it.value()});
+    }
+    GBMeses->definir(barras, barras.isEmpty() ? -1 : MediaDasBarras(barras),
+                     TextoDaMedia(MediaDasBarras(barras)));
+    Listar(*SGPlantoes, plantoes);
+    Listar(*SGTurnos, turnos);
+    Listar(*SGMeses, meses);
+    QStringList afastamentos;
+    for (const AfastamentoNoPeriodo& a : AfastamentosNoPeriodo(numero, de, ate))
+        afastamentos << TextoDoAfastamento(a);
+    LBAfastamentos->definirLinhas(afastamentos);
+}
+
+void TFHistorico::BExportarAgendaIntegranteClick() {
+    ExportarAgenda(m_agenda.plantoes, NomeDeArquivo(m_nomeDaAgenda), m_nomeDaAgenda);
+}
+
+void TFHistorico::Button1Click() {
+    AbrirManual(QStringLiteral("019"));
+}
+
+void TFHistorico::BSairClick() {
+    Fechar();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The history of confirmed rosters (rules/Historico): the rosters by service and period, newest
+// first, each shown as the schedule window showed it, with its report and fairness summary, to
+// print or export again; who was on duty on a day; and a member's own schedule over a range of
+// days, with his counts per turn and month and his leave periods, also as a calendar file.
+
+#include "rules/Historico.h"
+#include "widgets/Janela.h"
+
+class CaixaLista;
+class CampoTexto;
+class GraficoDeBarras;
+class Grade;
+class ListaDeLinhas;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class StringGrid;
+
+class TFHistorico : public Janela {
+    Q_OBJECT
+public:
+    TFHistorico();
+
+    void FormActivate() override;
+    void CBServicosSelect();
+    void SGEscalasClick(int row);
+    void BImprimirClick();
+    void BExportarCsvClick();
+    void BSalvarPdfClick();
+    void BExportarAgendaClick();
+    void BProcurarClick();
+    void BMostrarClick();
+    void BExportarAgendaIntegranteClick();
+    void Button1Click(); // "Manual"
+    void BSairClick();
+
+    QTabWidget* PCHistorico;
+    // The confirmed rosters.
+    CaixaLista* CBServicos; // "Todos os serviços", then each service the history holds
+    StringGrid* SGEscalas;  // Serviço, De, Até, Confirmada em: one row per roster
+    StringGrid* SGEscala;   // the roster chosen, read-only
+    ListaDeLinhas* LBRelatorio;
+    StringGrid* SGResumo;
+    QPushButton* BImprimir;
+    QPushButton* BExportarCsv;
+    QPushButton* BSalvarPdf;
+    QPushButton* BExportarAgenda;
+    // Who was on duty on a day.
+    CampoTexto* EditDia;
+    QPushButton* BProcurar;
+    QLabel* LQuem;
+    StringGrid* SGQuem; // Serviço, Turno, Número, Nome
+    // A member's own schedule.
+    CampoTexto* EditIntegrante; // his number or (part of) his name
+    CampoTexto* EditDe;
+    CampoTexto* EditAte;
+    QPushButton* BMostrar;
+    QLabel* LIntegrante;
+    StringGrid* SGPlantoes;   // Data, Dia, Serviço, Turno
+    StringGrid* SGTurnos;     // Turno, Serviços
+    StringGrid* SGMeses;      // Mês, Serviços
+    GraficoDeBarras* GBMeses; // his duties per month
+    ListaDeLinhas* LBAfastamentos;
+    QPushButton* BExportarAgendaIntegrante;
+    QPushButton* Button1;
+    QPushButton* BSair;
+
+private:
+    QWidget* CriarPaginaEscalas();
+    QWidget* CriarPaginaQuem();
+    QWidget* CriarPaginaIntegrante();
+    void LigarEventos();
+    // The rosters of the service chosen (all when "Todos os serviços"), in the list.
+    void ListarEscalas();
+    void MostrarEscala(const EscalaConfirmada* escala);
+    // The roster chosen in the list; nullptr (and the message shown) when none is.
+    const EscalaConfirmada* escalaEscolhida();
+    // The member the field names: his number and name; false (and the message shown) when
+    // the register and the history know none, or more than one by that name.
+    bool IntegranteDoCampo(QString& numero, QString& nome);
+
+    Grade* m_visaoEscalas;
+    Historico m_historico;
+    QList<int> m_listadas; // index in m_historico.escalas of each row of SGEscalas
+    int m_escolhida = -1;  // index in m_historico.escalas of the roster shown
+    AgendaDoIntegrante m_agenda;
+    QString m_nomeDaAgenda;
+};

@@ -1,0 +1,180 @@
+// The history window after three confirmed rosters of two services on the demo data, one of
+// them corrected by hand: the list, a roster as confirmed, who was on duty on a day, a
+// member's own schedule and his calendar file read back by a calendar library; a damaged
+// history file costs only itself.
+
+#include "ApoioEscala.h"
+#include "rules/Historico.h"
+#include "schedule/UHistorico.h"
+#include "widgets/GraficoDeBarras.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace apoio;
+
+namespace {
+
+// Runs a roster of service s over the proposed period, lets corrigir change it by hand,
+// confirms it and returns the roster as it stood when confirmed.
+TabelaCsv Confirmar(DialogosTeste& dialogos, int servico, bool deTurnos,
+                    const std::function<void(TFGEscalar&)>& corrigir = {}) {
+    TabelaCsv confirmada;
+    NaJanela(dialogos, [&](TFGEscalar& j) {
+        Escolher(j, servico);
+        (deTurnos ? j.BEscalarServ : j.BEscalarSeq)->click();
+        if (corrigir) corrigir(j);
+        confirmada = TabelaDaEscala(*j.SGEscalar, deTurnos ? j.SGFaltaEscalar : nullptr);
+        (deTurnos ? j.BConfirmarServ : j.BConfirmarSeq)->click();
+        QVERIFY(!j.EscalaPendente);
+    });
+    return confirmada;
+}
+
+QStringList Linhas(const StringGrid& grade, int colunas) {
+    QStringList linhas;
+    for (int r = 1; r < grade.rowCount(); ++r) linhas << Linha(grade, r, 0, colunas - 1);
+    return linhas;
+}
+
+} // namespace
+
+class TesteJanelaHistorico : public SuiteDeEscala {
+    Q_OBJECT
+
+private slots:
+    void tresEscalasConfirmadas() {
+        auto& [pasta, dialogos] = ambiente();
+        QString numero, linhaCorrigida;
+        const TabelaCsv primeira = Confirmar(dialogos, 1, true, [&](TFGEscalar& j) {
+            // A duty added by hand to the first member without one in the first column.
+            for (int r = 2; r < j.SGEscalar->rowCount() - 1 && numero.isEmpty(); ++r)
+                if (!j.SGEscalar->cell(0, r).isEmpty() && j.SGEscalar->cell(2, r).isEmpty()) {
+                    numero = j.SGEscalar->cell(0, r);
+                    j.GradeEscalar->digitar(2, r, QStringLiteral("X"));
+                }
+        });
+        QVERIFY(!numero.isEmpty());
+        const TabelaCsv segunda = Confirmar(dialogos, 1, true);
+        const TabelaCsv sequenciada = Confirmar(dialogos, 4, false);
+        const QStringList arquivos = QDir(pasta.caminho(QStringLiteral("Historico")))
+                                         .entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(arquivos.size(), 3);
+
+        NaJanelaModal(
+            dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& janela) {
+                auto& h = static_cast<TFHistorico&>(janela);
+                QCOMPARE(h.SGEscalas->rowCount(), 4);
+                // Newest period first: the second roster of PORTARIA comes before the first.
+                const QStringList lista = Linhas(*h.SGEscalas, 2);
+                QCOMPARE(lista.indexOf(QStringLiteral("PORTARIA ") + segunda[0][2]), 0);
+                QVERIFY(lista.contains(QStringLiteral("PORTARIA ") + primeira[0][2]));
+
+                // The roster shown is the one confirmed, the hand edit included.
+                const int linha =
+                    int(lista.indexOf(QStringLiteral("PORTARIA ") + primeira[0][2])) + 1;
+                for (Grade* g : h.findChildren<Grade*>())
+                    if (g->model() == h.SGEscalas) g->selecionar(0, linha);
+                for (int r = 0; r < primeira.size(); ++r)
+                    for (int c = 0; c < primeira[r].size(); ++c)
+                        QCOMPARE(h.SGEscala->cell(c, r), primeira[r][c]);
+                QVERIFY(!h.LBRelatorio->linhas().isEmpty());
+
+                // Who was on duty on the first day of the first roster: the member added by hand.
+                h.EditDia->digitarTexto(primeira[0][2]);
+                h.BProcurar->click();
+                bool deServico = false;
+                for (const QString& l : Linhas(*h.SGQuem, 4))
+                    deServico = deServico || l.contains(QStringLiteral(" ") + numero + u' ');
+                QVERIFY(deServico);
+
+                // His own schedule over both rosters, and his calendar file.
+                h.EditIntegrante->digitarTexto(numero);
+                h.EditDe->digitarTexto(QStringLiteral("01/01/2026"));
+                h.EditAte->digitarTexto(QStringLiteral("31/12/2027"));
+                h.BMostrar->click();
+                int marcas = 0;
+                for (const TabelaCsv* t : {&primeira, &segunda})
+                    for (int r = 3; r < t->size() - 2; ++r)
+                        if ((*t)[r][0] == numero)
+                            for (int c = 2; c < (*t)[r].size(); ++c) marcas += EhMarca((*t)[r][c]);
+                QCOMPARE(h.SGPlantoes->rowCount() - 1, marcas);
+                // His duties per month, in the table and in the bars.
+                QCOMPARE(h.GBMeses->barras().size(), h.SGMeses->rowCount() - 1);
+                int porMes = 0;
+                for (const auto& b : h.GBMeses->barras()) porMes += b.second;
+                QCOMPARE(porMes, marcas);
+                const QString ics = pasta.caminho(QStringLiteral("agenda.ics"));
+                dialogos.nomesParaSalvar.enqueue(ics);
+                h.BExportarAgendaIntegrante->click();
+                QVERIFY(QFile::exists(ics));
+                ConferirComBiblioteca(ics, Linhas(*h.SGPlantoes, 4));
+            });
+        QVERIFY(!sequenciada.isEmpty());
+        // The report of the last roster confirmed: one bar per member, and the mean.
+        const GraficoDeBarras& barras = *janelas().FRelatorio->GBResumo;
+        QCOMPARE(barras.barras().size(), sequenciada.size() - 3);
+        QCOMPARE(barras.referencia(), MediaDasBarras(barras.barras()));
+    }
+
+    // A history file that does not read is named once; the others are listed.
+    void arquivoDanificado() {
+        auto& [pasta, dialogos] = ambiente();
+        Confirmar(dialogos, 1, true);
+        pasta.escrever(QStringLiteral("Historico/S01 estragado.csv"), "não é histórico");
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")),
+                      [&](Janela& janela) {
+                          auto& h = static_cast<TFHistorico&>(janela);
+                          QCOMPARE(h.SGEscalas->rowCount(), 2);
+                      });
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY(dialogos.mensagens[0].startsWith(
+            QStringLiteral("Não foi possível ler o arquivo de histórico ")));
+        QVERIFY(dialogos.mensagens[0].contains(QStringLiteral("S01 estragado.csv")));
+        QCOMPARE(pasta.ler(QStringLiteral("Historico/S01 estragado.csv")),
+                 QByteArray("não é histórico"));
+    }
+
+private:
+    // The calendar file read by the calendar library of Python (python3-icalendar): one event
+    // per duty listed, on its day, titled with the service and the turn.
+    void ConferirComBiblioteca(const QString& ics, const QStringList& plantoes) {
+        const QString python =
+            QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        if (python.isEmpty()) QSKIP("sem /usr/bin/python3");
+        QProcess processo;
+        processo.start(python,
+                       {QStringLiteral("-c"),
+                        QStringLiteral("import sys, icalendar\n"
+                                       "c = icalendar.Calendar.from_ical(open(sys.argv[1], "
+                                       "'rb').read())\n"
+                                       "for e in c.walk('VEVENT'):\n"
+                                       "    print(e.decoded('DTSTART').strftime('%d/%m/%Y'), "
+                                       "str(e.get('SUMMARY')), str(e.get('UID')), sep='|')\n"),
+                        ics});
+        QVERIFY(processo.waitForFinished(30000));
+        if (processo.exitCode() != 0 &&
+            processo.readAllStandardError().contains("No module named 'icalendar'"))
+            QSKIP("sem python3-icalendar");
+        QCOMPARE(processo.exitCode(), 0);
+        QStringList lidos, uids;
+        for (const QString& l : QString::fromUtf8(processo.readAllStandardOutput()).split(u'\n'))
+            if (!l.isEmpty()) {
+                const QStringList partes = l.split(u'|');
+                lidos << partes[0] + u' ' + partes[1];
+                uids << partes[2];
+            }
+        QStringList esperados;
+        for (const QString& p : plantoes) { // "dd/MM/yyyy Dia SERVIÇO Turno N"
+            const QStringList campos = p.split(u' ');
+            const QString turno = campos.mid(campos.size() - 2).join(u' ');
+            const QString servico = campos.mid(2, campos.size() - 4).join(u' ');
+            esperados << campos[0] + u' ' + servico + QStringLiteral(" - ") + turno;
+        }
+        QCOMPARE(lidos, esperados);
+        QCOMPARE(QSet<QString>(uids.begin(), uids.end()).size(), uids.size());
+    }
+};
+
+QTEST_MAIN(TesteJanelaHistorico)
+#include "tst_janela_historico.moc"
