@@ -96,6 +96,7 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("TSEscalas"));
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), pagina);
+    CBServicos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SGEscalas = NovaGrade(QStringLiteral("SGEscalas"),
                           {QStringLiteral("Serviço"), QStringLiteral("De"), QStringLiteral("Até"),
                            QStringLiteral("Confirmada em")},
@@ -105,7 +106,7 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     SGEscala = new StringGrid(QStringLiteral("SGEscala"), 2, 1, this);
     SGEscala->setFixedRows(3);
     SGEscala->setFixedCols(2);
-    SGEscala->setDefaultColWidth(34);
+    SGEscala->setDefaultColWidth(76); // a whole date in the heading
     SGEscala->setColWidth(1, 150);
     LBRelatorio = new ListaDeLinhas(QStringLiteral("LBRelatorio"), pagina);
     SGResumo = new StringGrid(QStringLiteral("SGResumo"), 1, 1, this);
