@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -70,14 +71,14 @@ void GraficoDeBarras::paintEvent(QPaintEvent*) {
         pintor.setPen(palette().text().color());
         pintor.drawText(areaDoRotulo, Qt::AlignRight | Qt::AlignVCenter,
                         medidas.elidedText(rotulo, Qt::ElideRight, larguraDoRotulo));
-        const int comprimento = int(valor * escala + 0.5);
+        const int comprimento = int(std::lround(valor * escala));
         pintor.fillRect(QRect(x0, y + 2, comprimento, AlturaDaBarra - 4), QColor(70, 110, 170));
         pintor.drawText(QRect(x0 + comprimento + Espaco, y, larguraDoNumero, AlturaDaBarra),
                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(valor));
         y += AlturaDaBarra + Espaco;
     }
     if (m_referencia >= 0) {
-        const int x = x0 + int(m_referencia * escala + 0.5);
+        const int x = x0 + int(std::lround(m_referencia * escala));
         pintor.setPen(QPen(QColor(200, 60, 40), 2, Qt::DashLine));
         pintor.drawLine(x, Margem, x, y - Espaco);
         pintor.drawText(QRect(x0, y, width() - x0 - Margem, AlturaDaBarra),
