@@ -4,11 +4,11 @@
 // for 50, 100 and 200 members.
 
 #include "Cenarios.h"
-#include "data/OrdemPorTrocas.h"
 #include "data/Rotinas.h"
-#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
+#include "rules/OrdemPorTrocas.h"
+#include "rules/TabelaResSv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Contadores.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,9 @@
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Contadores.h"
+#include "rules/QuadroSeq.h"
+#include "rules/RotacaoSeq.h"
 
 #include <QSet>
 #include <limits>
@@ -65,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     ResSeqParaGrade(seq, MaxResSeq);
     for (int c = 1; c <= 20; ++c) modelo.setCell(c, 0, seq.cell(c, 0));
     const QDate referencia = DataBase.addDays(dados[2]);
-    Tentar([&] { PosicaoNoPadrao(referencia, referencia.addDays(deslocamento)); });
-    Tentar([&] { GirarGradeSeq(seq, referencia, referencia.addDays(deslocamento)); });
-    Tentar([&] { GirarLinhaSeq(deslocamento, 1, seq); });
+    Tentar([&] { PosicaoNoPadrao(ServAtual, referencia, referencia.addDays(deslocamento)); });
+    Tentar([&] { GirarGradeSeq(ServAtual, seq, referencia, referencia.addDays(deslocamento)); });
+    Tentar([&] { GirarLinhaSeq(ServAtual, deslocamento, 1, seq); });
     NumPesSeq = VetPes[1].Numero;
     PosicionarNaGradeSeq(seq, modelo);
     GradeParaResSeq(seq, MaxResSeq, QStringLiteral("01/01/2026"));

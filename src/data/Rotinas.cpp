@@ -3,45 +3,20 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
-#include "data/NomesDosArquivos.h"
-#include "data/Relogio.h"
-#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 
 #include <algorithm>
-#include <array>
 
 using Conversao::StrToInt;
 
 namespace {
 
 const QString kLivre = QStringLiteral("0"); // first field of a free record
-constexpr int kSemMinimo = 99999;           // MenorTotal found nobody
 constexpr int kMaxPadrao = 20;              // day cells of a sequence row
 
 TipoServ& Servico(int n) {
     ExigirFaixa(n, 1, SemServico, "Serviço");
     return VetServ[n];
-}
-
-// Pattern length of the current service; beyond 20 there are no day cells to rotate.
-int PadraoAtual() {
-    const int d = DiasDaSequencia(Servico(ServAtual));
-    ExigirFaixa(d, 1, kMaxPadrao, "Padrão do serviço");
-    return d;
-}
-
-// Remainder that is never negative, for a positive divisor.
-int RestoPositivo(qint64 a, int d) {
-    return int(((a % d) + d) % d);
-}
-
-// Cells 1 to n of a row turned so that old cell k becomes cell 1.
-void GirarLinha(int k, int linha, StringGrid& grade, int n) {
-    std::array<QString, kMaxPadrao + 1> antigas;
-    for (int c = 1; c <= n; ++c) antigas[c] = grade.cell(c, linha);
-    for (int c = 1; c <= n; ++c)
-        grade.setCell(c, linha, antigas[RestoPositivo(qint64(c - 1) + k - 1, n) + 1]);
 }
 
 int UltimaLinhaResSeq(int n) {
@@ -74,129 +49,12 @@ void GradeParaResSv(StringGrid& grade) {
     }
 }
 
-void OrdenarResSv(int turno, StringGrid& grade) {
-    ExigirFaixa(turno, 1, 3, "Turno");
-    TabelaResSv tabela(grade);
-    tabela.Ordenar(turno);
-    tabela.Gravar(grade);
-}
-
 void ExcluirResSv(int numero) {
     for (int i = 1; i <= MaxPes; ++i)
         if (VetResSv[i].Numero == numero) {
             VetResSv[i] = TipoResSv{};
             return;
         }
-}
-
-void IncluirResSv(int numero) {
-    // The four minima from one reading of the numbers and the count columns.
-    TabelaResSv contagens(SGResSv(), quint16(1u << ColResSv::Total | 1u << ColResSv::Tot(1) |
-                                             1u << ColResSv::Tot(2) | 1u << ColResSv::Tot(3)));
-    int m[5];
-    for (int k = 1; k <= 4; ++k) m[k] = contagens.MenorTotal(k);
-    const auto inicial = [](int v) { return v == kSemMinimo ? 0 : v; };
-    for (int i = 1; i <= MaxPes; ++i) {
-        TipoResSv& v = VetResSv[i];
-        if (v.Numero != 0) continue;
-        v = TipoResSv{};
-        v.Numero = numero;
-        v.Total = inicial(m[4]);
-        v.Tot1 = inicial(m[1]);
-        v.Tot2 = inicial(m[2]);
-        v.Tot3 = inicial(m[3]);
-        return;
-    }
-}
-
-int MenorTotal(int k) {
-    ExigirFaixa(k, 1, 4, "Turno");
-    // The minimum reads the members' numbers and one column: the others are left unread.
-    const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
-    return TabelaResSv(SGResSv(), quint16(1u << coluna)).MenorTotal(k);
-}
-
-bool EstaAfastado(int k, const QString& numero) {
-    ExigirFaixa(k, 1, 4, "Turno");
-    const int i = IndiceDoIntegrante(numero);
-    return i != 0 && AfastadoHoje(k, VetPes[i]);
-}
-
-void EncerrarAfastServ(int slot, StringGrid& grade) {
-    if (!AlgumAfastTermina(slot)) return;
-    TabelaResSv tabela(grade);
-    // What was changed before a cell that is no number stops the routine stays changed.
-    try {
-        if (&grade == &SGResSv()) {
-            tabela.EncerrarAfast(slot, tabela);
-        } else {
-            // The minima are always those of the schedule window's counters.
-            TabelaResSv minimos(SGResSv());
-            tabela.EncerrarAfast(slot, minimos);
-        }
-    } catch (...) {
-        tabela.Gravar(grade);
-        throw;
-    }
-    tabela.Gravar(grade);
-}
-
-void EncerrarAfastSeq(int slot) {
-    // The members of the loaded sequence table whose turn-1 period ends just before the slot.
-    // A slot ends few periods, if any: the table is searched only for those members.
-    const auto naTabela = [](const QString& numero) {
-        if (numero.isEmpty()) return false;
-        for (int r = 1; r <= MaxResSeq; ++r)
-            if (VetResSeq[r][0] == numero) return true;
-        return false;
-    };
-    for (int i = 1; i <= MaxPes; ++i) {
-        TipoPes& p = VetPes[i];
-        if (TerminaAntesDe(p.Afast[1], slot) && naTabela(p.Numero)) p.Afast[1] = TipoAfast{};
-    }
-}
-
-int ProximoTurno(int turno) {
-    return turno < TurnosServAtual ? turno + 1 : 1;
-}
-
-// --- Sequences -------------------------------------------------------------------------------
-
-int DiasDaSequencia(const TipoServ& s) {
-    const int d = Conversao::StrToIntNo(s.Padrao, [&] {
-        return QStringLiteral("no Padrao do serviço \"%1\" (arquivo %2)")
-            .arg(s.NomeServ, ArqServicos);
-    });
-    if (d == 0)
-        DivisaoPorZero(QStringLiteral("a sequência padrão do serviço \"%1\", de 0 dias (Padrao "
-                                      "no arquivo %2)")
-                           .arg(s.NomeServ, ArqServicos));
-    return d;
-}
-
-QDate DataDeReferenciaSeq(const QString& texto, int servico) {
-    const LocalDoErro local(
-        QStringLiteral("na data de referência, linha 1 do arquivo %1").arg(NomeArqResSeq(servico)));
-    return Conversao::StrToDate(texto);
-}
-
-int PosicaoNoPadrao(const QDate& referencia, const QDate& data) {
-    const int d = PadraoAtual();
-    return RestoPositivo(referencia.daysTo(data), d) + 1;
-}
-
-void GirarLinhaSeq(int k, int linha, StringGrid& grade) {
-    GirarLinha(k, linha, grade, PadraoAtual());
-}
-
-void GirarGradeSeq(StringGrid& grade, const QDate& referencia, const QDate& novaData) {
-    const qint64 v = referencia.daysTo(novaData);
-    if (v == 0) return;
-    if (ServAtual == SemServico) VetServ[SemServico].Padrao = QStringLiteral("1");
-    const int d = PadraoAtual();
-    const int k = RestoPositivo(v, d) + 1;
-    for (int r = 1; r <= MaxResSeq; ++r) GirarLinha(k, r, grade, d);
-    grade.setCell(0, 0, Conversao::DateToStr(novaData));
 }
 
 void ResSeqParaGrade(StringGrid& grade, int n) {
@@ -226,21 +84,6 @@ void ExcluirResSeq(int numero) {
     for (TipoResSeq& linha : VetResSeq)
         if (linha[0] == texto)
             for (QString& celula : linha) celula.clear();
-}
-
-void PosicionarNaGradeSeq(StringGrid& grade, StringGrid& modelo) {
-    const int colunas = std::max(grade.colCount(), kMaxPadrao + 1);
-    for (int r = 0; r <= MaxResSeq; ++r)
-        if (PrimeiraPalavra(grade.cell(0, r)) == NumPesSeq) {
-            for (int c = 0; c < colunas; ++c) grade.setCell(c, r, QString());
-            break;
-        }
-    for (int r = 0; r <= MaxResSeq; ++r)
-        if (grade.cell(0, r).isEmpty()) {
-            grade.setCell(0, r, NumPesSeq);
-            for (int c = 1; c < modelo.colCount(); ++c) grade.setCell(c, r, modelo.cell(c, 0));
-            return;
-        }
 }
 
 // --- Service, posts and descriptions ---------------------------------------------------------
@@ -333,11 +176,6 @@ QString PrimeiraPalavra(const QString& texto) {
     return texto.left(std::min<qsizetype>(branco < 0 ? texto.size() : branco, 10));
 }
 
-QString Direita(const QString& texto, int n) {
-    if (n <= 0) return QString();
-    return texto.size() <= n ? texto : texto.right(n);
-}
-
 void ValidarData(const QString& texto) {
     if (!Conversao::EhData(texto)) Mensagem(texto + QStringLiteral(" >>> Data inválida"));
 }
@@ -346,26 +184,4 @@ QString DiaDaSemana(int diaDaSemana) {
     static const char* const nomes[] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sab"};
     if (diaDaSemana < 1 || diaDaSemana > 7) return QString();
     return QString::fromLatin1(nomes[diaDaSemana - 1]);
-}
-
-int FolgaDoTipo(int indiceTipo) {
-    switch (indiceTipo) {
-    case 0:
-        return 4;
-    case 1:
-    case 4:
-    case 5:
-        return 3;
-    case 2:
-    case 3:
-    case 6:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-QString PadraoDoTipo(int indiceTipo) {
-    if (indiceTipo < 0 || indiceTipo > 5) return QString();
-    return QStringLiteral("PServ%1").arg(indiceTipo + 1);
 }

@@ -1,58 +1,48 @@
 #pragma once
-// Routines shared by the windows: transfers between the global tables and their grids, the
-// order of the counters rows for a turn, the rotation of sequence rows to a date, the end of
-// leave periods, the starting counters of members who join, and small text and date helpers.
+// The transfers between the global tables and the grids the windows show them on (the counters,
+// the sequence table, a service, its posts and its code descriptions), and small grid, text
+// and date helpers. The rules that work on those tables are in rules/.
 
 #include "data/StringGrid.h"
 
-#include <QDate>
-#include <QHash>
 #include <QString>
 
-struct TipoAfast;
-struct TipoServ;
-
-// Counters of a shift service
+// --- Counters of a shift service ------------------------------------------------------------
+// VetResSv into rows 1 to MaxPes of a counters grid, each field in its column.
 void ResSvParaGrade(StringGrid& grade);
+// A counters grid back into VetResSv, down to the first row without a Numero; a cell that is no
+// number names its column and member.
 void GradeParaResSv(StringGrid& grade);
-void OrdenarResSv(int turno, StringGrid& grade);
+// Frees the first counters record of the member numbered numero.
 void ExcluirResSv(int numero);
-void IncluirResSv(int numero);
-int MenorTotal(int k);
-bool EstaAfastado(int k, const QString& numero);
-void EncerrarAfastServ(int slot, StringGrid& grade);
-void EncerrarAfastSeq(int slot);
-int ProximoTurno(int turno);
 
-// Sequences
-// The days of the standard pattern of a service (its Padrao in Servicos.Txt). A text that is
-// no number names the service and the file; 0, which every rotation would divide by, is
-// refused as the division by zero it is.
-int DiasDaSequencia(const TipoServ& s);
-// The reference date of a sequence table (row 0, the first line of ArqResSeq<n>.Txt); a text
-// that is no date names the file and the line.
-QDate DataDeReferenciaSeq(const QString& texto, int servico);
-int PosicaoNoPadrao(const QDate& referencia, const QDate& data);
-void GirarLinhaSeq(int k, int linha, StringGrid& grade);
-void GirarGradeSeq(StringGrid& grade, const QDate& referencia, const QDate& novaData);
+// --- Sequence table ---------------------------------------------------------------------------
+// Rows 0 to n of VetResSeq into a grid, the codes in capitals and each member's cell as
+// "number - name".
 void ResSeqParaGrade(StringGrid& grade, int n);
+// Rows 0 to n of a grid into VetResSeq, each member's cell cut to his number, dated data.
 void GradeParaResSeq(StringGrid& grade, int n, const QString& data);
+// Empties every row of VetResSeq that belongs to the member numbered numero.
 void ExcluirResSeq(int numero);
-void PosicionarNaGradeSeq(StringGrid& grade, StringGrid& modelo);
 
-// Service, posts and descriptions
+// --- Service, posts and descriptions ----------------------------------------------------------
+// The record of service n as a header row and a value row.
 void ServParaGrade(int n, StringGrid& grade);
+// The value row of a grid into the record of service n (an empty count is 0).
 void GradeParaServ(int n, StringGrid& grade);
+// The posts table of service n into an 8 x 4 grid, and back.
 void QuantPesParaGrade(int n, StringGrid& grade);
 void GradeParaQuantPes(int n, StringGrid& grade);
+// The code descriptions of service n into rows 1.. of a grid.
 void DescricaoParaGrade(StringGrid& grade, int n);
+// Rows 1.. of a grid as the code descriptions of service n; unless nova, its old descriptions
+// are freed first.
 void GradeParaDescricao(StringGrid& grade, int n, bool nova);
 
-// Helpers
+// --- Helpers ----------------------------------------------------------------------------------
+// Empties the cells of a grid from column coluna and row linha on.
 void LimparGrade(StringGrid& grade, int coluna, int linha);
+// The text up to its first blank, at most 10 characters: the number of a "number - name" cell.
 QString PrimeiraPalavra(const QString& texto);
-QString Direita(const QString& texto, int n);
 void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
 QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday
-int FolgaDoTipo(int indiceTipo);
-QString PadraoDoTipo(int indiceTipo);

@@ -5,6 +5,8 @@
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Contadores.h"
+#include "rules/RotacaoSeq.h"
 
 #include <algorithm>
 
@@ -371,7 +373,7 @@ void EscalaSequencial::Executar(const Periodo& periodo) {
 void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia) {
     const QDate dia = DataDoTurnoComoData(1, slot);
     const QDate referencia = DataDeReferenciaSeq(dataReferencia, ServAtual);
-    const int posicao = PosicaoNoPadrao(referencia, dia);
+    const int posicao = PosicaoNoPadrao(ServAtual, referencia, dia);
     const int ultima = UltimaLinhaDeIntegrante(m_g.escalar);
     for (int r = 2; r <= ultima; ++r) {
         const QString& numero = m_g.escalar.cellRef(0, r);

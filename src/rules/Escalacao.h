@@ -12,8 +12,8 @@
 
 #include "data/IndiceDeNumeros.h"
 #include "data/StringGrid.h"
-#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
+#include "rules/TabelaResSv.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "data/IndiceDeNumeros.h"
 #include "data/Rotinas.h"
-#include "data/TabelaResSv.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
+#include "rules/TabelaResSv.h"
 
 #include <QDate>
 #include <QHash>

@@ -7,6 +7,7 @@
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/Contadores.h"
 #include "rules/Transferencia.h"
 
 namespace {

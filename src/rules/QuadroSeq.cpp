@@ -5,25 +5,13 @@
 #include "data/Erros.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/RotacaoSeq.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kMaxPadrao = 20;
-
-// The rotation routines use the pattern of the current service; the individual board of a
-// transfer belongs to the new service while the member's old service is still current.
-class ComServicoAtual {
-public:
-    explicit ComServicoAtual(int servico) : m_anterior(ServAtual) { ServAtual = servico; }
-    ~ComServicoAtual() { ServAtual = m_anterior; }
-    ComServicoAtual(const ComServicoAtual&) = delete;
-    ComServicoAtual& operator=(const ComServicoAtual&) = delete;
-
-private:
-    int m_anterior;
-};
 
 int UltimaLinhaUsada(const StringGrid& quadro) {
     for (int r = MaxResSeq; r >= 1; --r)
@@ -53,8 +41,7 @@ void MontarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
         quadro.setColCount(p + 1);
         quadro.setRowCount(1 + std::max(LinhasVisiveisQuadro, UltimaLinhaUsada(quadro)));
         const QDate referencia = DataDeReferenciaSeq(quadro.cell(0, 0), servico);
-        ComServicoAtual atual(servico);
-        GirarGradeSeq(quadro, referencia, dia);
+        GirarGradeSeq(servico, quadro, referencia, dia);
     } catch (...) {
         quadro.limparTudo();
         throw;
@@ -64,8 +51,7 @@ void MontarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
 void GirarLinhaDoQuadro(StringGrid& quadro, int servico, int col, int linha) {
     const int p = PadraoDoServico(servico);
     if (col < 1 || col > p || linha < 0) return;
-    ComServicoAtual atual(servico);
-    GirarLinhaSeq(col, linha, quadro);
+    GirarLinhaSeq(servico, col, linha, quadro);
 }
 
 int LinhaDoIntegrante(const StringGrid& quadro, const QString& numero) {
@@ -85,4 +71,19 @@ bool QuadroCheioPara(const StringGrid& quadro, const QString& numero) {
 void GravarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
     GradeParaResSeq(quadro, MaxResSeq, Conversao::DateToStr(dia));
     GravarArqResSeq(servico);
+}
+
+void PosicionarNaGradeSeq(StringGrid& grade, StringGrid& modelo) {
+    const int colunas = std::max(grade.colCount(), kMaxPadrao + 1);
+    for (int r = 0; r <= MaxResSeq; ++r)
+        if (PrimeiraPalavra(grade.cell(0, r)) == NumPesSeq) {
+            for (int c = 0; c < colunas; ++c) grade.setCell(c, r, QString());
+            break;
+        }
+    for (int r = 0; r <= MaxResSeq; ++r)
+        if (grade.cell(0, r).isEmpty()) {
+            grade.setCell(0, r, NumPesSeq);
+            for (int c = 1; c < modelo.colCount(); ++c) grade.setCell(c, r, modelo.cell(c, 0));
+            return;
+        }
 }

@@ -34,5 +34,9 @@ int LinhaDoIntegrante(const StringGrid& quadro, const QString& numero);
 // True when every member row is used by others: the member could not be placed.
 bool QuadroCheioPara(const StringGrid& quadro, const QString& numero);
 
+// Places the member NumPesSeq on a sequence grid: his row, if he has one, is emptied, and the
+// first empty row gets his number and the pattern cells of row 0 of modelo.
+void PosicionarNaGradeSeq(StringGrid& grade, StringGrid& modelo);
+
 // Stores the board as the sequence table of the service, dated dia, and writes its file.
 void GravarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia);

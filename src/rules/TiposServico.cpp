@@ -20,22 +20,22 @@ QStringList Dias(const char* prefixo, int de, int ate) {
 const std::array<TipoDeServico, QuantTiposServico>& TiposDeServico() {
     // "S1", "S2"... number the working days of the cycle, "F1", "F2"... its days off.
     static const std::array<TipoDeServico, QuantTiposServico> tipos{{
-        {QStringLiteral("12 x 48"), 2, QStringLiteral("0"), {}},
-        {QStringLiteral("12 x 36"), 2, QStringLiteral("0"), {}},
-        {QStringLiteral("12 x 24"), 2, QStringLiteral("0"), {}},
-        {QStringLiteral("24 x 48"), 1, QStringLiteral("0"), {}},
-        {QStringLiteral("24 x 72"), 1, QStringLiteral("0"), {}},
-        {QStringLiteral("8 x 24"), 3, QStringLiteral("0"), {}},
-        {QStringLiteral("8 x 16"), 3, QStringLiteral("0"), {}},
-        {QStringLiteral("Sequenciado (4 x 2)"), 1, QStringLiteral("4"),
+        {QStringLiteral("12 x 48"), 2, QStringLiteral("0"), 4, QStringLiteral("PServ1"), {}},
+        {QStringLiteral("12 x 36"), 2, QStringLiteral("0"), 3, QStringLiteral("PServ2"), {}},
+        {QStringLiteral("12 x 24"), 2, QStringLiteral("0"), 2, QStringLiteral("PServ3"), {}},
+        {QStringLiteral("24 x 48"), 1, QStringLiteral("0"), 2, QStringLiteral("PServ4"), {}},
+        {QStringLiteral("24 x 72"), 1, QStringLiteral("0"), 3, QStringLiteral("PServ5"), {}},
+        {QStringLiteral("8 x 24"), 3, QStringLiteral("0"), 3, QStringLiteral("PServ6"), {}},
+        {QStringLiteral("8 x 16"), 3, QStringLiteral("0"), 2, QString(), {}},
+        {QStringLiteral("Sequenciado (4 x 2)"), 1, QStringLiteral("4"), 0, QString(),
          Dias("S", 1, 4) + Dias("F", 1, 2)},
-        {QStringLiteral("Sequenciado (5 x 1)"), 1, QStringLiteral("1"),
+        {QStringLiteral("Sequenciado (5 x 1)"), 1, QStringLiteral("1"), 0, QString(),
          Dias("S", 1, 5) + Dias("F", 1, 1)},
-        {QStringLiteral("Sequenciado (6 x 2)"), 1, QStringLiteral("2"),
+        {QStringLiteral("Sequenciado (6 x 2)"), 1, QStringLiteral("2"), 0, QString(),
          Dias("S", 1, 6) + Dias("F", 1, 2)},
-        {QStringLiteral("Sequenciado (6 x 1  5 x 2)"), 1, QStringLiteral("5"),
+        {QStringLiteral("Sequenciado (6 x 1  5 x 2)"), 1, QStringLiteral("5"), 0, QString(),
          Dias("S", 1, 6) + Dias("F", 1, 1) + Dias("S", 7, 11) + Dias("F", 2, 3)},
-        {QStringLiteral("Sequenciado (outros)"), 1, QStringLiteral("3"), {}},
+        {QStringLiteral("Sequenciado (outros)"), 1, QStringLiteral("3"), 0, QString(), {}},
     }};
     return tipos;
 }
@@ -49,6 +49,14 @@ QStringList NomesDosTipos() {
 bool TipoSequenciado(int indice) {
     return indice >= 0 && indice < QuantTiposServico &&
            TiposDeServico()[indice].seq != QStringLiteral("0");
+}
+
+int FolgaDoTipo(int indice) {
+    return indice >= 0 && indice < QuantTiposServico ? TiposDeServico()[indice].folga : 0;
+}
+
+QString PadraoDoTipo(int indice) {
+    return indice >= 0 && indice < QuantTiposServico ? TiposDeServico()[indice].padrao : QString();
 }
 
 void RotularQuantPes(StringGrid& grade) {

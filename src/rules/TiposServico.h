@@ -19,6 +19,8 @@ struct TipoDeServico {
     QString tipo;       // the caption, stored in TipoServ::Tipo
     int turnos;         // turns per day
     QString seq;        // "0" for a shift service; the kind of sequence otherwise
+    int folga;          // the rest after a duty, in turn-slots (0 for a sequenced type)
+    QString padrao;     // the Padrao a shift service of the type is saved with ("PServ1"...)
     QStringList modelo; // the pattern template, cells 1 to n of the pattern row
 };
 
@@ -26,6 +28,9 @@ struct TipoDeServico {
 const std::array<TipoDeServico, QuantTiposServico>& TiposDeServico();
 QStringList NomesDosTipos();
 bool TipoSequenciado(int indice);
+// The folga and the padrao of the type at a position of the list; 0 and empty outside it.
+int FolgaDoTipo(int indice);
+QString PadraoDoTipo(int indice);
 
 // The posts grid of a shift service: 8 columns, turnos + 1 rows, one fixed row and column,
 // the weekday headers and the turn labels (all three, whatever the rows shown). The data

@@ -7,6 +7,7 @@
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/Contadores.h"
 
 int SlotDoServico(const QString& servico) {
     int n = 0;

@@ -24,6 +24,7 @@
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/Contadores.h"
 #include "rules/Transferencia.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,14 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/Mensagens.h"
-#include "data/OrdemPorTrocas.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Contadores.h"
+#include "rules/OrdemPorTrocas.h"
+#include "rules/QuadroSeq.h"
+#include "rules/RotacaoSeq.h"
+#include "rules/TabelaResSv.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -49,6 +53,20 @@ void Integrante(int i, const QString& numero, const QString& nome = QString()) {
 
 void Afastar(int i, int k, int de, int ate) {
     VetPes[i].Afast[k] = TipoAfast{de, ate, QStringLiteral("FERIAS")};
+}
+
+// The last n characters of a text (the whole text when shorter, nothing for n <= 0): the
+// zero-padded fields of the text key below.
+QString Direita(const QString& texto, int n) {
+    if (n <= 0) return QString();
+    return texto.size() <= n ? texto : texto.right(n);
+}
+
+// The member numbered numero is away today from turn k (4: from every turn).
+bool EstaAfastado(int k, const QString& numero) {
+    ExigirFaixa(k, 1, 4, "Turno");
+    const int i = IndiceDoIntegrante(numero);
+    return i != 0 && AfastadoHoje(k, VetPes[i]);
 }
 
 void Servico(int n, const QString& padrao, int turnos = 1) {
@@ -536,7 +554,8 @@ private slots:
     void posicaoNoPadrao() {
         QFETCH(QString, data);
         QFETCH(int, posicao);
-        QCOMPARE(PosicaoNoPadrao(Data("01/12/2026"), Conversao::StrToDate(data)), posicao);
+        QCOMPARE(PosicaoNoPadrao(ServAtual, Data("01/12/2026"), Conversao::StrToDate(data)),
+                 posicao);
     }
 
     void girarLinhaSeq_data() {
@@ -554,7 +573,7 @@ private slots:
         StringGrid g(QStringLiteral("SG"), 21, 3);
         const QStringList celulas{"A", "B", "C", "D", "E", "F", "Z"};
         for (int c = 0; c < celulas.size(); ++c) g.setCell(c + 1, 2, celulas[c]);
-        GirarLinhaSeq(k, 2, g);
+        GirarLinhaSeq(ServAtual, k, 2, g);
         QStringList obtida;
         for (int c = 1; c <= 7; ++c) obtida << g.cell(c, 2);
         QCOMPARE(obtida.join(u' '), linha);
@@ -585,7 +604,7 @@ private slots:
             g.setCell(c + 1, 0, padrao[c]);
             g.setCell(c + 1, 1, padrao[c]);
         }
-        GirarGradeSeq(g, Data("01/12/2026"), Conversao::StrToDate(nova));
+        GirarGradeSeq(ServAtual, g, Data("01/12/2026"), Conversao::StrToDate(nova));
         QStringList obtida, cab;
         for (int c = 1; c <= 6; ++c) {
             obtida << g.cell(c, 1);
@@ -600,7 +619,7 @@ private slots:
         Servico(SemServico, QString());
         StringGrid g(QStringLiteral("SG"), 21, 3);
         g.setCell(1, 1, QStringLiteral("A"));
-        GirarGradeSeq(g, Data("01/12/2026"), Data("05/12/2026"));
+        GirarGradeSeq(ServAtual, g, Data("01/12/2026"), Data("05/12/2026"));
         QCOMPARE(VetServ[SemServico].Padrao, QStringLiteral("1"));
         QCOMPARE(g.cell(1, 1), QStringLiteral("A"));
         QCOMPARE(g.cell(0, 0), QStringLiteral("05/12/2026"));
@@ -628,9 +647,9 @@ private slots:
         Servico(4, padrao);
         StringGrid g(QStringLiteral("SG"), 21, 3);
         const QDate ref = Data("01/12/2026");
-        QCOMPARE(Erro([&] { PosicaoNoPadrao(ref, ref.addDays(1)); }), mensagem);
-        QCOMPARE(Erro([&] { GirarLinhaSeq(2, 1, g); }), mensagem);
-        QCOMPARE(Erro([&] { GirarGradeSeq(g, ref, ref.addDays(1)); }), mensagem);
+        QCOMPARE(Erro([&] { PosicaoNoPadrao(ServAtual, ref, ref.addDays(1)); }), mensagem);
+        QCOMPARE(Erro([&] { GirarLinhaSeq(ServAtual, 2, 1, g); }), mensagem);
+        QCOMPARE(Erro([&] { GirarGradeSeq(ServAtual, g, ref, ref.addDays(1)); }), mensagem);
         QVERIFY(g.cell(0, 0).isEmpty());
     }
 
@@ -664,7 +683,7 @@ private slots:
         }) << "Serviço fora da faixa de 1 a 10: 0";
         QTest::newRow("PosicaoNoPadrao sem serviço escolhido") << Acao([] {
             ServAtual = 0;
-            PosicaoNoPadrao(QDate(2026, 1, 1), QDate(2026, 1, 2));
+            PosicaoNoPadrao(ServAtual, QDate(2026, 1, 1), QDate(2026, 1, 2));
         }) << "Serviço fora da faixa de 1 a 11: 0";
     }
     void foraDaFaixa() {

@@ -9,6 +9,7 @@
 #include "data/Rotinas.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
+#include "rules/Contadores.h"
 #include "schedule/UQuantVirtuais.h"
 #include "widgets/Controles.h"
 

@@ -1,9 +1,9 @@
-#include "data/TabelaResSv.h"
+#include "rules/TabelaResSv.h"
 
 #include "data/Conversao.h"
 #include "data/Erros.h"
-#include "data/OrdemPorTrocas.h"
 #include "data/Relogio.h"
+#include "rules/OrdemPorTrocas.h"
 
 #include <algorithm>
 #include <bit>
