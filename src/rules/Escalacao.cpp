@@ -61,6 +61,52 @@ bool Cobre(const TipoAfast& afast, int slot) {
 
 namespace {
 
+// The counters rows while the recount adds the duties up: their fields as integers, and the
+// rows of each number (a number may have more than one; all of them count) as the first row
+// and, for each row, the next one of the same number.
+class SomaDosContadores {
+public:
+    explicit SomaDosContadores(const TabelaResSv& contadores) {
+        for (int k = MaxPes; k >= 1; --k) {
+            if (contadores.livre(k)) continue;
+            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+                m_campos[k][c] = contadores.inteiro(k, c);
+            int& cabeca = m_primeira[contadores.numero(k)];
+            m_seguinte[k] = cabeca;
+            cabeca = k;
+        }
+    }
+    // The first counters row of a number, 0 when it has none.
+    int primeira(const QString& numero) const { return m_primeira.valor(numero); }
+    // One duty of turn turno at the slot, in row k and every later row of its number.
+    void registrar(int k, int slot, int turno) {
+        // A turn row edited by hand must not reach outside the record.
+        const auto contador = [](int coluna) {
+            return coluna >= ColResSv::Total && coluna < ColResSv::Quantas;
+        };
+        for (; k != 0; k = m_seguinte[k]) {
+            qint64* v = m_campos[k].data();
+            v[ColResSv::Total] += 1;
+            if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
+            if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
+            v[ColResSv::ProxTur] = ProximoTurno(turno);
+            v[ColResSv::USvG] = slot;
+            v[ColResSv::TurAnt] = turno;
+        }
+    }
+    void gravar(TabelaResSv& contadores) const {
+        for (int k = 1; k <= MaxPes; ++k)
+            if (!contadores.livre(k))
+                for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+                    contadores.definir(k, c, m_campos[k][c]);
+    }
+
+private:
+    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> m_campos{};
+    std::array<int, MaxPes + 1> m_seguinte{};
+    IndiceDeNumeros m_primeira;
+};
+
 // The recount on the counters: every end of leave within the period first, then every duty
 // in time order. The duties are added up apart and written into the counters only when every
 // column has been read.
@@ -68,47 +114,18 @@ void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c)
         contadores.EncerrarAfast(StrToInt(escalar.cellRef(c, 0)), contadores);
 
-    // The counters rows of each number (a number may have more than one; all of them count):
-    // the first row, and for each row the next one of the same number.
-    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> campos{};
-    std::array<int, MaxPes + 1> seguinte{};
-    IndiceDeNumeros primeira;
-    for (int k = MaxPes; k >= 1; --k) {
-        if (contadores.livre(k)) continue;
-        for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-            campos[k][c] = contadores.inteiro(k, c);
-        int& cabeca = primeira[contadores.numero(k)];
-        seguinte[k] = cabeca;
-        cabeca = k;
-    }
+    SomaDosContadores soma(contadores);
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     QList<int> contadorDaLinha(ultima + 1, 0); // first counters row of each roster row
-    for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = primeira.valor(escalar.cellRef(0, r));
+    for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = soma.primeira(escalar.cellRef(0, r));
 
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
         const int slot = StrToInt(escalar.cellRef(c, 0));
         const int turno = StrToInt(escalar.cellRef(c, 1));
-        for (int r = 2; r <= ultima; ++r) {
-            if (!EhMarca(escalar.cellRef(c, r))) continue;
-            for (int k = contadorDaLinha[r]; k != 0; k = seguinte[k]) {
-                qint64* v = campos[k].data();
-                // A turn row edited by hand must not reach outside the record.
-                const auto contador = [](int coluna) {
-                    return coluna >= ColResSv::Total && coluna < ColResSv::Quantas;
-                };
-                v[ColResSv::Total] += 1;
-                if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
-                if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
-                v[ColResSv::ProxTur] = ProximoTurno(turno);
-                v[ColResSv::USvG] = slot;
-                v[ColResSv::TurAnt] = turno;
-            }
-        }
+        for (int r = 2; r <= ultima; ++r)
+            if (EhMarca(escalar.cellRef(c, r))) soma.registrar(contadorDaLinha[r], slot, turno);
     }
-    for (int k = 1; k <= MaxPes; ++k)
-        if (!contadores.livre(k))
-            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-                contadores.definir(k, c, campos[k][c]);
+    soma.gravar(contadores);
 }
 
 } // namespace
@@ -310,33 +327,42 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     UltTurnoResSv = NumTurnoInt(turnos, periodo.ate);
 }
 
+namespace {
+
+// Whether the member of counters row r may take a duty of turn turno at the slot: in the first
+// pass only those whose rotation allows this turn (the others wait for the second), then
+// whoever has rested since his last duty and is not away.
+bool PodeServir(TabelaResSv& contadores, int r, const TipoServ& servico, bool primeiroPasso,
+                int turno, int slot) {
+    if (contadores.livre(r)) return false;
+    if (primeiroPasso) {
+        const int proxTur = contadores.inteiro(r, ColResSv::ProxTur);
+        if (proxTur != 0 && proxTur != turno) return false;
+    }
+    const int turAnt = contadores.inteiro(r, ColResSv::TurAnt);
+    const int usvG = contadores.inteiro(r, ColResSv::USvG);
+    // A member with no duty yet (or back from leave) owes no rest, even on the first turn-slots
+    // of the reference date.
+    const bool semServico = usvG == 0 && turAnt == 0;
+    // In 64 bits: a counters file or a service record may hold any 32-bit number.
+    if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1) return false;
+    return DisponivelRegistro(contadores.registro(r), slot, turno);
+}
+
+} // namespace
+
 void EscalaDeTurnos::EscalarTurno(TabelaResSv& contadores, int postos, int turno, int slot,
                                   int coluna) {
     if (postos <= 0) return;
     contadores.Ordenar(turno);
     const TipoServ& servico = VetServ[std::clamp(ServAtual, 0, SemServico)];
     int escolhidos = 0;
-    for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo) {
-        for (int r = 1; r <= MaxPes; ++r) {
-            if (contadores.livre(r)) continue;
-            if (passo == 1) {
-                // First those whose rotation allows this turn; the others in the second pass.
-                const int proxTur = contadores.inteiro(r, ColResSv::ProxTur);
-                if (proxTur != 0 && proxTur != turno) continue;
-            }
-            const int turAnt = contadores.inteiro(r, ColResSv::TurAnt);
-            const int usvG = contadores.inteiro(r, ColResSv::USvG);
-            // A member with no duty yet (or back from leave) owes no rest, even on the first
-            // turn-slots of the reference date.
-            const bool semServico = usvG == 0 && turAnt == 0;
-            // In 64 bits: a counters file or a service record may hold any 32-bit number.
-            if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1)
-                continue;
-            if (!DisponivelRegistro(contadores.registro(r), slot, turno)) continue;
+    for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo)
+        for (int r = 1; r <= MaxPes && escolhidos < postos; ++r) {
+            if (!PodeServir(contadores, r, servico, passo == 1, turno, slot)) continue;
             MarcarServico(contadores, r, coluna, slot, turno);
-            if (++escolhidos == postos) break;
+            ++escolhidos;
         }
-    }
     if (escolhidos < postos) m_g.falta.setCell(coluna, 0, IntToStr(postos - escolhidos));
 }
 

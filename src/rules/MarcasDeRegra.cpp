@@ -74,51 +74,61 @@ private:
     QHash<int, int> m_contadores;
 };
 
+// Erases the leave periods of the copy pes that end just before the slot; true when one did,
+// which clears the rest owed, as the run does for the members it counts.
+bool EncerrarNoSlot(TipoPes& pes, int slot) {
+    bool encerrou = false;
+    for (int k = 1; k <= 3; ++k)
+        if (TerminaAntesDe(pes.Afast[k], slot)) {
+            pes.Afast[k] = TipoAfast{};
+            encerrou = true;
+        }
+    if (TerminaAntesDe(pes.Afast[4], slot)) {
+        pes.Afast[4] = TipoAfast{};
+        for (int k = 1; k <= 3; ++k)
+            if (pes.Afast[k].De == 0) encerrou = true;
+    }
+    return encerrou;
+}
+
+// The marks of roster row r that break a rule, one member from the first column to the last.
+void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& colunas,
+                   const Registros& registros, const TipoServ& regras,
+                   QList<MarcaIrregular>& marcas) {
+    const QString& numero = escalar.cellRef(0, r);
+    const TipoPes* registro = registros.pessoa(numero);
+    TipoPes pes = registro ? *registro : TipoPes{};
+    const TipoResSv* contadores = registros.contadores(numero);
+    int usvG = contadores ? contadores->USvG : 0;
+    int turAnt = contadores ? contadores->TurAnt : 0;
+    for (const Coluna& col : colunas) {
+        if (contadores && EncerrarNoSlot(pes, col.slot)) usvG = turAnt = 0;
+        if (!EhMarca(escalar.cellRef(col.coluna, r))) continue;
+        QStringList motivos;
+        for (int k : {col.turno, 4})
+            if (k >= 1 && k <= 4 && Cobre(pes.Afast[k], col.slot))
+                motivos << Afastado(pes.Afast[k]);
+        const bool semServico = usvG == 0 && turAnt == 0;
+        if (!semServico && col.slot - usvG < Descanso(regras, turAnt) + 1)
+            motivos << Descansou(col.slot - usvG);
+        if (!motivos.isEmpty()) marcas.append({col.coluna, r, motivos.join(u'\n')});
+        usvG = col.slot;
+        turAnt = col.turno;
+    }
+}
+
 } // namespace
 
 QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) {
     QList<MarcaIrregular> marcas;
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" || TurnosServAtual < 1)
         return marcas;
-    const TipoServ& regras = VetServ[servico];
     const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
     if (colunas.isEmpty()) return marcas;
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     const Registros registros;
-    for (int r = 2; r <= ultima; ++r) {
-        const QString& numero = escalar.cellRef(0, r);
-        if (numero.isEmpty()) continue;
-        const TipoPes* registro = registros.pessoa(numero);
-        TipoPes pes = registro ? *registro : TipoPes{};
-        const TipoResSv* contadores = registros.contadores(numero);
-        int usvG = contadores ? contadores->USvG : 0;
-        int turAnt = contadores ? contadores->TurAnt : 0;
-        for (const Coluna& col : colunas) {
-            // The end of a leave period clears the rest owed, for the members the run counts.
-            if (contadores) {
-                for (int k = 1; k <= 3; ++k)
-                    if (TerminaAntesDe(pes.Afast[k], col.slot)) {
-                        pes.Afast[k] = TipoAfast{};
-                        usvG = turAnt = 0;
-                    }
-                if (TerminaAntesDe(pes.Afast[4], col.slot)) {
-                    pes.Afast[4] = TipoAfast{};
-                    for (int k = 1; k <= 3; ++k)
-                        if (pes.Afast[k].De == 0) usvG = turAnt = 0;
-                }
-            }
-            if (!EhMarca(escalar.cellRef(col.coluna, r))) continue;
-            QStringList motivos;
-            for (int k : {col.turno, 4})
-                if (k >= 1 && k <= 4 && Cobre(pes.Afast[k], col.slot))
-                    motivos << Afastado(pes.Afast[k]);
-            const bool semServico = usvG == 0 && turAnt == 0;
-            if (!semServico && col.slot - usvG < Descanso(regras, turAnt) + 1)
-                motivos << Descansou(col.slot - usvG);
-            if (!motivos.isEmpty()) marcas.append({col.coluna, r, motivos.join(u'\n')});
-            usvG = col.slot;
-            turAnt = col.turno;
-        }
-    }
+    for (int r = 2; r <= ultima; ++r)
+        if (!escalar.cellRef(0, r).isEmpty())
+            MarcasDaLinha(escalar, r, colunas, registros, VetServ[servico], marcas);
     return marcas;
 }

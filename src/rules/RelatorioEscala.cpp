@@ -32,6 +32,37 @@ void PercorrerColunas(const StringGrid& escalar, QStringList& linhas, PorColuna 
     }
 }
 
+// This roster's duties per counters row, added up apart and written into the report's counters
+// grid at once (also when a turn that is no number stops the report).
+class ContagemDaEscala {
+public:
+    explicit ContagemDaEscala(StringGrid& relatorio) : m_relatorio(relatorio) {}
+    // One duty of turn turno in counters row k: Total and the turn's count.
+    void contar(int k, int turno) {
+        const int tot = ColResSv::Tot(turno);
+        if (tot > ColResSv::Total && tot < ColResSv::Quantas) {
+            m_contagem[k][ColResSv::Total] += 1;
+            m_contagem[k][tot] += 1;
+            return;
+        }
+        // A turn typed by hand outside 1 to 9 counts in a column of the grid as it stands (and
+        // a column with no number stops the report).
+        gravar();
+        ContarServico(m_relatorio, k, turno);
+        for (int col = ColResSv::Total; col < ColResSv::Quantas; ++col)
+            m_contagem[k][col] = StrToInt(m_relatorio.cellRef(col, k));
+    }
+    void gravar() const {
+        for (int r = 1; r <= MaxPes; ++r)
+            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
+                m_relatorio.setCell(c, r, IntToStr(m_contagem[r][c]));
+    }
+
+private:
+    StringGrid& m_relatorio;
+    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> m_contagem{};
+};
+
 } // namespace
 
 // "numero - nome" of each roster row, built once: a member has a line for every duty.
@@ -58,14 +89,7 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
     for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
         relatorio.setCell(c, 0, res.cell(c, 0));
 
-    // The duties are counted apart and written into the grid once, also when a turn that is no
-    // number stops the report.
-    std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> contagem{};
-    const auto gravar = [&] {
-        for (int r = 1; r <= MaxPes; ++r)
-            for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
-                relatorio.setCell(c, r, IntToStr(contagem[r][c]));
-    };
+    ContagemDaEscala contagem(relatorio);
     try {
         const int ultima = UltimaLinhaDeIntegrante(escalar);
         const QList<QString> nomes = NomesDasLinhas(escalar, ultima);
@@ -79,29 +103,16 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
             for (int r = 2; r <= ultima; ++r) {
                 if (!EhMarca(escalar.cellRef(c, r))) continue;
                 linhas << nomes[r];
-                for (int k : contadoresDaLinha[r]) {
-                    const int tot = ColResSv::Tot(turno);
-                    if (tot > ColResSv::Total && tot < ColResSv::Quantas) {
-                        contagem[k][ColResSv::Total] += 1;
-                        contagem[k][tot] += 1;
-                    } else {
-                        // A turn typed by hand outside 1 to 9 counts in a column of the grid
-                        // as it stands (and a column with no number stops the report).
-                        gravar();
-                        ContarServico(relatorio, k, turno);
-                        for (int col = ColResSv::Total; col < ColResSv::Quantas; ++col)
-                            contagem[k][col] = StrToInt(relatorio.cellRef(col, k));
-                    }
-                }
+                for (int k : contadoresDaLinha[r]) contagem.contar(k, turno);
             }
             if (!falta.cellRef(c, 0).isEmpty())
                 linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +
                               QStringLiteral(" pessoa(s)");
         });
-        gravar();
+        contagem.gravar();
         return linhas;
     } catch (...) {
-        gravar();
+        contagem.gravar();
         throw;
     }
 }
@@ -192,37 +203,51 @@ private:
     int m_quantas = 1, m_passo = 0, m_coluna = 0, m_pagina = 1;
 };
 
+const QString Continuacao = QStringLiteral(" (continuação)");
+
+// The width of the columns' texts: the widest line, the first day line with " (continuação)"
+// included.
+int MaisLarga(const QList<QStringList>& dias, const LarguraDoTexto& largura) {
+    int maisLarga = 0;
+    for (const QStringList& dia : dias)
+        for (const QString& l : dia) maisLarga = std::max(maisLarga, largura(l));
+    if (!dias.isEmpty())
+        maisLarga = std::max(maisLarga, largura(dias.first().first() + Continuacao));
+    return maisLarga;
+}
+
+// The report's days in the columns of the pages, each day in one column unless it is longer.
+QList<TextoImpresso> DisporDias(const QList<QStringList>& dias, int k, const QSize& pagina,
+                                int maisLarga) {
+    QList<TextoImpresso> corpo;
+    if (k <= 0) {
+        // A scale that leaves no room (0 or less) lays every text at its point, on one page.
+        for (const QStringList& dia : dias)
+            for (const QString& l : dia) corpo.append({l, 100 * k, 285 * k, 1});
+        return corpo;
+    }
+    Colunas colunas(k, pagina, maisLarga + Colunas::EntreColunas * k);
+    for (const QStringList& dia : dias) {
+        if (!colunas.vazia() && !colunas.cabe(int(dia.size()))) colunas.proxima();
+        for (qsizetype i = 0; i < dia.size(); ++i) {
+            // Only a day longer than a column is split: it goes on under its day line.
+            if (i > 0 && !colunas.vazia() && !colunas.cabe(1)) {
+                colunas.proxima();
+                colunas.escrever(corpo, dia.first() + Continuacao);
+            }
+            colunas.escrever(corpo, dia[i]);
+        }
+        colunas.separar();
+    }
+    return corpo;
+}
+
 } // namespace
 
 QList<TextoImpresso> DisporImpressao(const QStringList& linhas, const QString& subtitulo, int k,
                                      const QSize& pagina, const LarguraDoTexto& largura) {
     const QList<QStringList> dias = DiasDoRelatorio(linhas);
-    const QString continuacao = QStringLiteral(" (continuação)");
-    int maisLarga = 0;
-    for (const QStringList& dia : dias)
-        for (const QString& l : dia) maisLarga = std::max(maisLarga, largura(l));
-    if (!dias.isEmpty())
-        maisLarga = std::max(maisLarga, largura(dias.first().first() + continuacao));
-    QList<TextoImpresso> corpo;
-    if (k > 0) {
-        Colunas colunas(k, pagina, maisLarga + Colunas::EntreColunas * k);
-        for (const QStringList& dia : dias) {
-            if (!colunas.vazia() && !colunas.cabe(int(dia.size()))) colunas.proxima();
-            for (qsizetype i = 0; i < dia.size(); ++i) {
-                // Only a day longer than a column is split: it goes on under its day line.
-                if (i > 0 && !colunas.vazia() && !colunas.cabe(1)) {
-                    colunas.proxima();
-                    colunas.escrever(corpo, dia.first() + continuacao);
-                }
-                colunas.escrever(corpo, dia[i]);
-            }
-            colunas.separar();
-        }
-    } else {
-        // A scale that leaves no room (0 or less) lays every text at its point, on one page.
-        for (const QStringList& dia : dias)
-            for (const QString& l : dia) corpo.append({l, 100 * k, 285 * k, 1});
-    }
+    const QList<TextoImpresso> corpo = DisporDias(dias, k, pagina, MaisLarga(dias, largura));
     int paginas = 1;
     for (const TextoImpresso& t : corpo) paginas = std::max(paginas, t.pagina);
     const int meio = pagina.width() / 2;

@@ -61,6 +61,19 @@ QHash<QString, int> TotaisDepois(const StringGrid& escalar) {
     return totais;
 }
 
+// The turns of the period's last day: the last columns that share its date, as slot and turn.
+QList<std::pair<int, int>> TurnosDoUltimoDia(const StringGrid& escalar, int colunas) {
+    QList<std::pair<int, int>> ultimoDia;
+    if (colunas <= 2) return ultimoDia;
+    const auto dia = [&](int c) {
+        return DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)));
+    };
+    const QDate fim = dia(colunas - 1);
+    for (int c = colunas - 1; c >= 2 && dia(c) == fim; --c)
+        ultimoDia.append({StrToInt(escalar.cell(c, 0)), StrToInt(escalar.cell(c, 1))});
+    return ultimoDia;
+}
+
 } // namespace
 
 ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar) {
@@ -71,16 +84,7 @@ ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar) {
     const int colunas = ColunasDoPeriodo(escalar);
     const QHash<QString, int> totais = TotaisDepois(escalar);
 
-    // The turns of the period's last day: the last columns that share its date.
-    QList<std::pair<int, int>> ultimoDia; // slot, turn
-    if (colunas > 2) {
-        const auto dia = [&](int c) {
-            return DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)));
-        };
-        const QDate fim = dia(colunas - 1);
-        for (int c = colunas - 1; c >= 2 && dia(c) == fim; --c)
-            ultimoDia.append({StrToInt(escalar.cell(c, 0)), StrToInt(escalar.cell(c, 1))});
-    }
+    const QList<std::pair<int, int>> ultimoDia = TurnosDoUltimoDia(escalar, colunas);
 
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     int maior = 0, menor = 0;

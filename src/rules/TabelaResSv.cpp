@@ -336,10 +336,9 @@ bool AlgumAfastTermina(int slot) {
     return false;
 }
 
-void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos) {
-    // Most turn-slots end no period at all; then there is nothing to look up. The ends are
-    // gathered once for the life of the table (a run or a recount): meanwhile periods are only
-    // erased, which leaves behind an end that no longer ends anything.
+bool TabelaResSv::AlgumFimEm(int slot) {
+    // The ends are gathered once for the life of the table (a run or a recount): meanwhile
+    // periods are only erased, which leaves behind an end that no longer ends anything.
     if (m_fins.isEmpty()) {
         m_fins.append(std::numeric_limits<qint64>::min()); // gathered, even when there is none
         for (int i = 1; i <= MaxPes; ++i)
@@ -349,22 +348,28 @@ void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos) {
             }
         std::sort(m_fins.begin(), m_fins.end());
     }
-    if (!std::binary_search(m_fins.cbegin(), m_fins.cend(), qint64(slot))) return;
+    return std::binary_search(m_fins.cbegin(), m_fins.cend(), qint64(slot));
+}
 
+void TabelaResSv::EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos) {
+    for (int k = 1; k <= 3; ++k)
+        if (TerminaAntesDe(p.Afast[k], slot)) {
+            p.Afast[k] = TipoAfast{};
+            Nivelar(linha, k, minimos);
+        }
+    if (TerminaAntesDe(p.Afast[4], slot)) {
+        p.Afast[4] = TipoAfast{};
+        for (int k = 1; k <= 3; ++k)
+            if (p.Afast[k].De == 0) Nivelar(linha, k, minimos);
+    }
+}
+
+void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos) {
+    // Most turn-slots end no period at all; then there is nothing to look up.
+    if (!AlgumFimEm(slot)) return;
     for (int r = 1; r <= MaxPes; ++r) {
         if (livre(r)) continue;
         const int i = registro(r);
-        if (i == 0) continue;
-        TipoPes& p = VetPes[i];
-        for (int k = 1; k <= 3; ++k)
-            if (TerminaAntesDe(p.Afast[k], slot)) {
-                p.Afast[k] = TipoAfast{};
-                Nivelar(r, k, minimos);
-            }
-        if (TerminaAntesDe(p.Afast[4], slot)) {
-            p.Afast[4] = TipoAfast{};
-            for (int k = 1; k <= 3; ++k)
-                if (p.Afast[k].De == 0) Nivelar(r, k, minimos);
-        }
+        if (i != 0) EncerrarAfastDe(r, VetPes[i], slot, minimos);
     }
 }

@@ -108,6 +108,11 @@ private:
     const Linha& em(int linha) const { return m_linhas[m_ordem[linha]]; }
     Linha& em(int linha) { return m_linhas[m_ordem[linha]]; }
     void Nivelar(int linha, int k, TabelaResSv& minimos);
+    // Some leave period of the register ends just before the slot (ends gathered once).
+    bool AlgumFimEm(int slot);
+    // Closes the periods of member p (the member of row linha) that end just before the slot,
+    // levelling his counters.
+    void EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos);
 
     std::array<Linha, MaxPes + 1> m_linhas;                                  // as read, 1..MaxPes
     std::array<std::array<QString, ColResSv::Quantas>, MaxPes + 1> m_textos; // as read

@@ -9,31 +9,9 @@ using namespace apoio;
 
 namespace {
 
-// Service 2 "VIGIA", pattern of 6 days with position 1 on 10/01/2011. With one turn a day the
-// turn-slot of a day is the number of days since 01/01/2011 (04/01 is slot 3).
+// The service of the run's own suite (CenarioSequencial), written as files.
 void Cenario() {
-    TabelasVazias();
-    TipoServ& s = VetServ[2];
-    s.Cod = QStringLiteral("2");
-    s.NomeServ = QStringLiteral("VIGIA");
-    s.Turnos = 1;
-    s.Seq = QStringLiteral("4");
-    s.Tipo = QStringLiteral("Sequenciado (4 x 2)");
-    s.Padrao = QStringLiteral("6");
-    Integrante(1, "21", "ANA", 2);
-    Integrante(2, "22", "BRUNO", 2);
-    Integrante(3, "23", "CARLA", 2);
-    Integrante(4, "24", "DIEGO", 2);                                   // not placed in the pattern
-    Integrante(5, "25", "ELISA", 3);                                   // another service
-    VetPes[2].Afast[1] = TipoAfast{14, 15, QStringLiteral("LICENCA")}; // 15/01 and 16/01
-    VetPes[3].Afast[4] = TipoAfast{5, 6, QStringLiteral("CURSO")};     // 06/01 and 07/01
-    const QStringList linhas{"10/01/2011 S1 S2 S3 S4 F1 F2", "21 A B C D E F", "22 B C D E F A",
-                             "23 A B C D E F", "25 A A A A A A"};
-    for (int r = 0; r < linhas.size(); ++r) {
-        const QStringList v = linhas[r].split(u' ');
-        for (int c = 0; c < v.size(); ++c) VetResSeq[r][c] = v[c];
-    }
-    VetDataSeq[2] = QStringLiteral("04/01/2011");
+    CenarioSequencial();
     GravarTudo();
     GravarArqResSeq(2);
 }

@@ -10,60 +10,11 @@ using namespace apoio;
 
 namespace {
 
-// Service 1 "TESTE": 2 turns a day, rest 3 after any duty, 2 posts in turn 1 and 1 in turn 2.
-// Six members; 14 is away from all turns from slot 10 to 19 (04/01 to 10/01/2011); 15 and 16
-// have the same counters.
+// The service of the run's own suite (CenarioDeTurnos), written as files.
 void Cenario() {
-    TabelasVazias();
-    ServicoDeTurnos(1, QStringLiteral("TESTE"), 2, 3, {2, 1});
-    const QStringList nomes{"ANA", "BRUNO", "CARLA", "DIEGO", "ELISA", "FABIO"};
-    for (int i = 1; i <= 6; ++i) Integrante(i, QString::number(10 + i), nomes[i - 1], 1);
-    VetPes[4].Afast[4] = TipoAfast{10, 19, QStringLiteral("FERIAS")};
-    //          Numero Total Tot1 Tot2 Tot3 USv1 USv2 USv3 ProxTur USvG TurAnt
-    Contadores(1, "11 5 3 2 0 10 13 0 1 13 2");
-    Contadores(2, "12 5 3 2 0 8 15 0 1 15 2");
-    Contadores(3, "13 4 2 2 0 12 11 0 2 12 1");
-    Contadores(4, "14 1 0 1 0 0 9 0 1 9 2");
-    Contadores(5, "15 3 2 1 0 16 5 0 2 16 1");
-    Contadores(6, "16 3 2 1 0 16 5 0 2 16 1");
-    UltTurnoResSv = 18; // 10/01/2011
+    CenarioDeTurnos();
     GravarTudo();
     GravarArqResSv(1);
-}
-
-// Numbers marked in a column of the roster, in row order.
-QString Marcados(const StringGrid& g, int col) {
-    QStringList v;
-    for (int r = 2; r < g.rowCount() - 1; ++r)
-        if (g.cell(col, r).toUpper() == u"X") v << g.cell(0, r);
-    return v.join(u' ');
-}
-
-QString ResSv(const TipoResSv& v) {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
-        .arg(v.Numero)
-        .arg(v.Total)
-        .arg(v.Tot1)
-        .arg(v.Tot2)
-        .arg(v.Tot3)
-        .arg(v.USv1)
-        .arg(v.USv2)
-        .arg(v.USv3)
-        .arg(v.ProxTur)
-        .arg(v.USvG)
-        .arg(v.TurAnt);
-}
-
-// The counters row of a number in SGResSv, as "Numero Total Tot1 .. TurAnt".
-QString ResSvDe(const QString& numero) {
-    for (int r = 1; r <= MaxPes; ++r)
-        if (SGResSv().cell(0, r) == numero) {
-            TipoResSv v;
-            for (const CampoResSv& c : CamposResSv)
-                v.*c.campo = SGResSv().cell(c.coluna, r).toInt();
-            return ResSv(v);
-        }
-    return QString();
 }
 
 } // namespace
@@ -196,20 +147,7 @@ private slots:
         QCOMPARE(janelas().FGEscalar->SGEscalar->cell(0, 2), QString());
     }
 
-    void postos_data() {
-        QTest::addColumn<QString>("digitados"); // posts typed for the four columns
-        QTest::addColumn<QString>("falta");
-        QTest::addColumn<QString>("primeira"); // members marked in the first column
-        QTest::newRow("nenhum posto") << "0 0 0 0"
-                                      << "Faltando escalar . . . ."
-                                      << "";
-        QTest::newRow("negativo vale 0") << "-2 1 0 0"
-                                         << "Faltando escalar . . . ."
-                                         << "";
-        QTest::newRow("mais postos que gente") << "9 1 0 0"
-                                               << "Faltando escalar 7 . . ."
-                                               << "11 13";
-    }
+    void postos_data() { PostosDigitados(); }
     void postos() {
         QFETCH(QString, digitados);
         QFETCH(QString, falta);
