@@ -39,14 +39,6 @@ QDate DiaDaColuna(const TabelaCsv& escala, int coluna) {
     return QDate::fromString(escala[0].value(coluna), kFormatoData);
 }
 
-QString SemCaracteresDeArquivo(const QString& nome) {
-    QString saida;
-    for (const QChar c : nome)
-        saida += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : u'_';
-    saida = saida.simplified().left(40).trimmed();
-    return saida.isEmpty() ? QStringLiteral("Servico") : saida;
-}
-
 // The rows of a CSV text: fields split at ";", quoted fields with their doubled quotes, rows
 // ended by CR LF (a quoted field may hold a line break). An empty line is a row of one empty
 // field.
@@ -137,6 +129,14 @@ bool Folga(const QString& codigo) {
 }
 
 } // namespace
+
+QString SemCaracteresDeArquivo(const QString& nome) {
+    QString saida;
+    for (const QChar c : nome)
+        saida += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : u'_';
+    saida = saida.simplified().left(40).trimmed();
+    return saida.isEmpty() ? QStringLiteral("Servico") : saida;
+}
 
 int FimDasLinhasDeMembro(const EscalaConfirmada& escala) {
     return int(escala.escala.size()) - (escala.deTurnos ? 2 : 0);

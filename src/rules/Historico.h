@@ -60,6 +60,9 @@ void GuardarNoHistorico(EscalaConfirmada& escala);
 // "S03 Guarda 2026-12-01 a 2026-12-11 confirmada 2026-12-16 10-22-05.csv". The service's name
 // is only ever a part of the file name: what a file name cannot hold becomes "_".
 QString NomeDoArquivoDeHistorico(const EscalaConfirmada& escala);
+// A text made safe as (part of) a file name on Windows and Linux: anything but letters, digits,
+// blank, "-" and "_" becomes "_"; at most 40 characters; "Servico" when nothing is left.
+QString SemCaracteresDeArquivo(const QString& nome);
 // The file's bytes, and back; LerHistorico throws ErroVelmora with what is wrong.
 QByteArray TextoDoHistorico(const EscalaConfirmada& escala);
 EscalaConfirmada LerHistorico(const QByteArray& bytes, const QString& arquivo);

@@ -62,14 +62,6 @@ QString TextoDoAfastamento(const AfastamentoNoPeriodo& a) {
     return texto;
 }
 
-// The file name offered for a calendar: the member's or the roster's, without what a file
-// name cannot hold.
-QString NomeDeArquivo(QString texto) {
-    for (QChar& c : texto)
-        if (!c.isLetterOrNumber() && c != u' ' && c != u'-') c = u'_';
-    return texto.simplified() + QStringLiteral(".ics");
-}
-
 } // namespace
 
 TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
@@ -318,7 +310,8 @@ void TFHistorico::BExportarAgendaClick() {
     if (!e) return;
     const QString nome =
         QStringLiteral("%1 %2 a %3").arg(e->nomeServico, Data(e->de), Data(e->ate));
-    ExportarAgenda(PlantoesDaEscala(*e), NomeDeArquivo(nome), nome);
+    ExportarAgenda(PlantoesDaEscala(*e), SemCaracteresDeArquivo(nome) + QStringLiteral(".ics"),
+                   nome);
 }
 
 void TFHistorico::BProcurarClick() {
@@ -408,7 +401,8 @@ void TFHistorico::BMostrarClick() {
 }
 
 void TFHistorico::BExportarAgendaIntegranteClick() {
-    ExportarAgenda(m_agenda.plantoes, NomeDeArquivo(m_nomeDaAgenda), m_nomeDaAgenda);
+    ExportarAgenda(m_agenda.plantoes,
+                   SemCaracteresDeArquivo(m_nomeDaAgenda) + QStringLiteral(".ics"), m_nomeDaAgenda);
 }
 
 void TFHistorico::Button1Click() {
