@@ -37,6 +37,14 @@ QMap<QString, QByteArray> PastaDeDados::arquivosDeDados() const {
     return bytes;
 }
 
+QStringList Mudados(const QMap<QString, QByteArray>& antes,
+                    const QMap<QString, QByteArray>& depois) {
+    QStringList nomes;
+    for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+        if (antes.value(it.key()) != it.value()) nomes << it.key();
+    return nomes;
+}
+
 void PastaDeDados::copiarPasta(const QString& origem, const QString& destino) {
     QDir dir(origem);
     QDir().mkpath(destino);

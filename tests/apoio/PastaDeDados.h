@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class PastaDeDados {
@@ -29,3 +30,7 @@ private:
     QTemporaryDir m_dir;
     QString m_anterior;
 };
+
+// The data files whose bytes differ between two readings of arquivosDeDados(), by name.
+QStringList Mudados(const QMap<QString, QByteArray>& antes,
+                    const QMap<QString, QByteArray>& depois);

@@ -45,6 +45,18 @@ QStringList Listados() {
 
 const QString kRealizada = "Cópia realizada. Clicar em [ Sair ]";
 
+// Opens the backup window, chooses drive `unidade` and clicks `botao` ("Salvar" or
+// "Recuperar"); what the window's notice says then.
+QString AvisoAoClicar(DialogosTeste& dialogos, int unidade, QPushButton* TFTransDados::*botao) {
+    QString aviso;
+    NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
+        j.DriveBk->escolher(unidade);
+        (j.*botao)->click();
+        aviso = j.LAviso->text();
+    });
+    return aviso;
+}
+
 // The folders of the data folder that keep the data of before a restore.
 QStringList Guardados() {
     return QDir().entryList({"Antes da recuperação*"}, QDir::Dirs);
@@ -195,10 +207,7 @@ private slots:
         meio.close();
         ArrumarPastaDeBackup(u.e.path());
         QCOMPARE(Ler(QDir(backup).filePath("Pessoal.Txt")), pasta.ler("Pessoal.Txt"));
-        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
-            j.DriveBk->escolher(0);
-            j.BSalvar->click();
-        });
+        AvisoAoClicar(dialogos, 0, &TFTransDados::BSalvar);
         QVERIFY(dialogos.mensagens.isEmpty());
         QCOMPARE(QDir(u.e.filePath("Velmora")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"Backup"});
@@ -213,11 +222,7 @@ private slots:
         const QString ausente = u.f.filePath("pendrive");
         qputenv("VELMORA_UNIDADES", ausente.toLocal8Bit());
         janelas().criar();
-        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
-            j.DriveBk->escolher(0);
-            j.BSalvar->click();
-            QCOMPARE(j.LAviso->text(), QString());
-        });
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BSalvar), QString());
         QCOMPARE(dialogos.mensagens, QStringList{"A unidade " + QDir::toNativeSeparators(ausente) +
                                                  " não está disponível"});
         QVERIFY(!QFileInfo::exists(ausente));
@@ -236,11 +241,7 @@ private slots:
         // Servicos.Txt, the fourth file, cannot be read.
         QVERIFY(QFile::remove(pasta.caminho("Servicos.Txt")));
         QVERIFY(QDir().mkdir(pasta.caminho("Servicos.Txt")));
-        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
-            j.DriveBk->escolher(0);
-            j.BSalvar->click();
-            QCOMPARE(j.LAviso->text(), QString());
-        });
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BSalvar), QString());
         QCOMPARE(dialogos.mensagens.size(), 1);
         QVERIFY(dialogos.mensagens[0].startsWith("A cópia não foi concluída: "));
         QVERIFY(dialogos.mensagens[0].contains("Servicos.Txt"));
@@ -269,11 +270,7 @@ private slots:
         const QMap<QString, QByteArray> atuais = pasta.arquivosDeDados();
         const QStringList antes = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         dialogos.respostas << true;
-        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
-            j.DriveBk->escolher(0);
-            j.BRecuperar->click();
-            QCOMPARE(j.LAviso->text(), kRealizada);
-        });
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BRecuperar), kRealizada);
         QCOMPARE(dialogos.perguntas.size(), 1);
         QVERIFY2(dialogos.perguntas[0].startsWith(
                      "Os dados atuais serão substituídos pela cópia de segurança da unidade " +
@@ -414,11 +411,7 @@ private slots:
         QMap<QString, QByteArray> antes;
         for (const QString& n : Listados()) antes[n] = pasta.ler(n);
         const QStringList entradas = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
-            j.DriveBk->escolher(0);
-            j.BRecuperar->click();
-            QCOMPARE(j.LAviso->text(), QString());
-        });
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BRecuperar), QString());
         QCOMPARE(dialogos.perguntas.size(), perguntou ? 1 : 0);
         QCOMPARE(dialogos.mensagens.size(), inicio.isEmpty() ? 0 : 1);
         if (!inicio.isEmpty())

@@ -49,32 +49,14 @@ private slots:
         Relogio::definirHoje(QDate());
     }
 
-    // Worked out by hand. Slot 18 (turn 1): order 14 13 15 16 12 11; first pass (rotation 0/1)
-    // skips 14 (on leave), 13, 15, 16 (rotation 2) and 12 (rest), picks 11; the second pass
-    // picks 13. Slot 19 (turn 2): only 12 has rested. Slot 20: 14's leave ended at 19, so his
-    // rest and rotation are cleared and his counts rise to the least of the others present
-    // today (Total 3, Tot1 2); the order 14 16 15 12 13 11 (the exchange puts 16 before 15)
-    // gives 14 in the first pass and 16 in the second. Slot 21 (turn 2): 15 (rotation 2, five
-    // slots since his last duty).
+    // The run worked out by hand, and the posts row it leaves.
     void escalaCalculadaAMao() {
         const MensagensGravadas gravadas;
         EscalarTurnos();
         QVERIFY(gravadas.mensagens.isEmpty());
+        ConferirEscalaCalculadaAMao(m_grades->escalar, m_grades->falta, m_grades->aux);
         const StringGrid& g = m_grades->escalar;
-        QCOMPARE(Linha(g, 0, 2, 6), QStringLiteral("18 19 20 21 ."));
-        QCOMPARE(Linha(g, 1, 2, 6), QStringLiteral("1 2 1 2 ."));
-        QCOMPARE(Marcados(g, 2), QStringLiteral("11 13"));
-        QCOMPARE(Marcados(g, 3), QStringLiteral("12"));
-        QCOMPARE(Marcados(g, 4), QStringLiteral("14 16"));
-        QCOMPARE(Marcados(g, 5), QStringLiteral("15"));
-        QCOMPARE(Linha(m_grades->falta, 0, 1, 5), QStringLiteral("Faltando escalar . . . ."));
-        QCOMPARE(Linha(m_grades->aux, 0, 1, 5), QStringLiteral("Total de Postos 2 1 2 1"));
         QCOMPARE(Linha(g, LinhaDosPostos(g), 2, 5), QStringLiteral("2 1 2 1"));
-        QCOMPARE(ResSvDe("14"), QStringLiteral("14 4 3 1 0 20 0 0 2 20 1"));
-        QCOMPARE(ResSvDe("15"), QStringLiteral("15 4 2 2 0 16 21 0 1 21 2"));
-        QCOMPARE(UltTurnoResSv, 21);
-        QCOMPARE(VetPes[4].Afast[4].Ate, 0); // the leave ended within the period
-        QCOMPARE(VetResSv[4].USvG, 9);       // the stored counters are untouched
     }
 
     // The recount a confirmation stores: the stored counters, the end of 14's leave, then every

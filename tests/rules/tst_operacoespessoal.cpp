@@ -21,15 +21,6 @@
 
 namespace {
 
-// The data files whose bytes differ, by name.
-QStringList Mudados(const QMap<QString, QByteArray>& antes,
-                    const QMap<QString, QByteArray>& depois) {
-    QStringList nomes;
-    for (auto it = depois.cbegin(); it != depois.cend(); ++it)
-        if (antes.value(it.key()) != it.value()) nomes << it.key();
-    return nomes;
-}
-
 // The service chosen as the personnel window chooses it: current, its counters grid loaded,
 // the periods grid laid out for its turns (one row of periods typed, when given).
 void Escolher(int n, StringGrid& afastamentos, const QString& de = QString(),

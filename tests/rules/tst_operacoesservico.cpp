@@ -26,15 +26,6 @@ QString Dito(const std::function<Resultado()>& operacao) {
     return erro.isEmpty() ? dito : erro;
 }
 
-// The data files whose bytes differ, by name.
-QStringList Mudados(const QMap<QString, QByteArray>& antes,
-                    const QMap<QString, QByteArray>& depois) {
-    QStringList nomes;
-    for (auto it = depois.cbegin(); it != depois.cend(); ++it)
-        if (antes.value(it.key()) != it.value()) nomes << it.key();
-    return nomes;
-}
-
 // The grids of the service windows as they show a service type, or service n.
 struct Grades {
     StringGrid postos{QStringLiteral("SGQuantPes"), 8, 4};

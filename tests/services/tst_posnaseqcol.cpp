@@ -106,11 +106,7 @@ private slots:
         QTest::newRow("sem serviço")
             << 10 << "6" << QStringList{"Serviço não é do tipo sequenciado."};
         const auto recusa = [](const QString& padrao) {
-            return QStringList{
-                QStringLiteral("O serviço \"MONITORAMENTO\" tem Padrao = \"%1\" no arquivo "
-                               "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
-                               "arquivo ou restaure a cópia de segurança e reinicie o programa")
-                    .arg(padrao)};
+            return QStringList{RecusaDoPadrao(padrao)};
         };
         QTest::newRow("padrão 0") << 1 << "0" << recusa("0");
         QTest::newRow("padrão vazio") << 1 << "" << recusa("");
@@ -122,17 +118,15 @@ private slots:
         QFETCH(QString, padrao);
         QFETCH(QStringList, mensagens);
         auto& [pasta, dialogos] = ambiente();
-        const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        VetServ[2].Padrao = padrao;
-        NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
-            if (servico >= 0) f.CBServicos->escolher(servico);
-            QCOMPARE(f.ServQuadroCol, 0);
-            QVERIFY(f.Quadro->cell(0, 1).isEmpty());
-            f.BGravar->click();
-            QVERIFY(!f.aberta());
+        SemGravarOQuadro(pasta, dialogos, padrao, mensagens, [&] {
+            NoQuadro(dialogos, [&](TFPosNaSeqCol& f) {
+                if (servico >= 0) f.CBServicos->escolher(servico);
+                QCOMPARE(f.ServQuadroCol, 0);
+                QVERIFY(f.Quadro->cell(0, 1).isEmpty());
+                f.BGravar->click();
+                QVERIFY(!f.aberta());
+            });
         });
-        QCOMPARE(dialogos.mensagens, mensagens);
-        QCOMPARE(pasta.ler("ArqResSeq2.Txt"), antes);
     }
 
     // A shift service chosen after the sequenced one: the board stays, and it is the board

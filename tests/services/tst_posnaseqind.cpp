@@ -151,23 +151,18 @@ private slots:
     // window is not reached and nothing is written.
     void padraoInutilRecusado() {
         auto& [pasta, dialogos] = ambiente();
-        const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        VetServ[2].Padrao = QStringLiteral("0");
         bool abriu = false;
         dialogos.aoAbrir("FPosNaSeqInd", [&](Janela&) { abriu = true; });
-        NaJanelaDaOpcao<TFCadPesInd>(dialogos, QStringLiteral("FCadPesInd"), 2,
-                                     [&](TFCadPesInd& f) {
-                                         Incluir(f, "204", "Gabriel Costa");
-                                         QCOMPARE(f.CBServicos->currentIndex(), -1);
-                                         if (f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas))
-                                             f.RGEscolhas->clicarItem(1);
-                                     });
+        SemGravarOQuadro(pasta, dialogos, "0", {RecusaDoPadrao("0")}, [&] {
+            NaJanelaDaOpcao<TFCadPesInd>(dialogos, QStringLiteral("FCadPesInd"), 2,
+                                         [&](TFCadPesInd& f) {
+                                             Incluir(f, "204", "Gabriel Costa");
+                                             QCOMPARE(f.CBServicos->currentIndex(), -1);
+                                             if (f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas))
+                                                 f.RGEscolhas->clicarItem(1);
+                                         });
+        });
         QVERIFY(!abriu);
-        QCOMPARE(dialogos.mensagens,
-                 QStringList{"O serviço \"MONITORAMENTO\" tem Padrao = \"0\" no arquivo "
-                             "Servicos.Txt: a sequência padrão tem de 1 a 20 dias. Corrija o "
-                             "arquivo ou restaure a cópia de segurança e reinicie o programa"});
-        QCOMPARE(pasta.ler("ArqResSeq2.Txt"), antes);
     }
 
     // An inclusion that was refused writes nothing.
@@ -186,17 +181,15 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(QStringList, mensagens);
         auto& [pasta, dialogos] = ambiente();
-        const QByteArray antes = pasta.ler("ArqResSeq2.Txt");
-        VetServ[2].Padrao = padrao;
-        Posicionar(
-            dialogos, [&](TFCadPesInd& f) { Incluir(f, numero, "Gabriel Costa"); },
-            [&](TFPosNaSeqInd& f) {
-                f.BGravar->click();
-                QVERIFY(f.aberta());
-                f.Button1->click();
-            });
-        QCOMPARE(dialogos.mensagens, mensagens);
-        QCOMPARE(pasta.ler("ArqResSeq2.Txt"), antes);
+        SemGravarOQuadro(pasta, dialogos, padrao, mensagens, [&] {
+            Posicionar(
+                dialogos, [&](TFCadPesInd& f) { Incluir(f, numero, "Gabriel Costa"); },
+                [&](TFPosNaSeqInd& f) {
+                    f.BGravar->click();
+                    QVERIFY(f.aberta());
+                    f.Button1->click();
+                });
+        });
     }
 
     // Entry 2 is offered only while a member of a sequenced service is on screen.
