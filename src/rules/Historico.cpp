@@ -14,23 +14,40 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The heading block, one constant per line so that writer and reader agree.
-const QString kTitulo = QStringLiteral("Velmora - histórico de escala");
-const QString kServico = QStringLiteral("Serviço");
-const QString kTipo = QStringLiteral("Tipo");
-const QString kTurnos = QStringLiteral("Turnos por dia");
-const QString kEspecie = QStringLiteral("Escala");
+// The heading block, a line each in the file's order; every line begins with its label, so that
+// the reader finds each value where the writer put it.
+enum LinhaDoCabecalho {
+    LinhaTitulo,
+    LinhaServico,
+    LinhaTipo,
+    LinhaTurnos,
+    LinhaEspecie,
+    LinhaDe,
+    LinhaAte,
+    LinhaConfirmada,
+    LinhaTamanhoEscala,
+    LinhaTamanhoRelatorio,
+    LinhasDoCabecalho
+};
+const std::array<QString, LinhasDoCabecalho> kRotulos{
+    QStringLiteral("Velmora - histórico de escala"),
+    QStringLiteral("Serviço"),
+    QStringLiteral("Tipo"),
+    QStringLiteral("Turnos por dia"),
+    QStringLiteral("Escala"),
+    QStringLiteral("De"),
+    QStringLiteral("Até"),
+    QStringLiteral("Confirmada em"),
+    QStringLiteral("Linhas da escala"),
+    QStringLiteral("Linhas do relatório"),
+};
+// The two kinds of roster the line "Escala" names.
 const QString kDeTurnos = QStringLiteral("de turnos");
 const QString kSequenciada = QStringLiteral("sequenciada");
-const QString kDe = QStringLiteral("De");
-const QString kAte = QStringLiteral("Até");
-const QString kConfirmada = QStringLiteral("Confirmada em");
-const QString kLinhasEscala = QStringLiteral("Linhas da escala");
-const QString kLinhasRelatorio = QStringLiteral("Linhas do relatório");
-constexpr int LinhasDoCabecalho = 10;
 const QString kFormatoMomento = QStringLiteral("dd/MM/yyyy hh:mm:ss");
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
@@ -79,8 +96,9 @@ QList<QStringList> LinhasDoCsv(const QString& texto) {
     return linhas;
 }
 
-// A field of the heading, "Nome;valor", checked.
-QString Valor(const QList<QStringList>& linhas, int linha, const QString& nome, int campos = 2) {
+// The value of a line of the heading, "Rotulo;valor" (campos counts the label), checked.
+QString Valor(const QList<QStringList>& linhas, int linha, int campos = 2) {
+    const QString& nome = kRotulos[linha];
     if (linha >= linhas.size() || linhas[linha].size() != campos || linhas[linha][0] != nome)
         throw ErroVelmora(QStringLiteral("a linha %1 deveria ser \"%2\"").arg(linha + 1).arg(nome));
     return linhas[linha][1];
@@ -94,10 +112,19 @@ int Inteiro(const QString& texto, int minimo, int maximo, const QString& nome) {
     return valor;
 }
 
-QDate Data(const QString& texto, const QString& nome) {
+// The whole number of a line of the heading, within minimo and maximo.
+int InteiroDaLinha(const QList<QStringList>& linhas, int linha, int minimo, int maximo,
+                   int campos = 2) {
+    return Inteiro(Valor(linhas, linha, campos), minimo, maximo, kRotulos[linha]);
+}
+
+// The date of a line of the heading.
+QDate DataDaLinha(const QList<QStringList>& linhas, int linha) {
+    const QString texto = Valor(linhas, linha);
     const QDate data = QDate::fromString(texto, kFormatoData);
     if (!data.isValid())
-        throw ErroVelmora(QStringLiteral("data inválida em %1: \"%2\"").arg(nome, texto.left(80)));
+        throw ErroVelmora(
+            QStringLiteral("data inválida em %1: \"%2\"").arg(kRotulos[linha], texto.left(80)));
     return data;
 }
 
@@ -191,18 +218,19 @@ void GuardarNoHistorico(EscalaConfirmada& e) {
 }
 
 QByteArray TextoDoHistorico(const EscalaConfirmada& e) {
-    const TabelaCsv cabecalho{
-        {kTitulo},
-        {kServico, QString::number(e.servico), e.nomeServico},
-        {kTipo, e.tipo},
-        {kTurnos, QString::number(e.turnos)},
-        {kEspecie, e.deTurnos ? kDeTurnos : kSequenciada},
-        {kDe, e.de.toString(kFormatoData)},
-        {kAte, e.ate.toString(kFormatoData)},
-        {kConfirmada, e.confirmadaEm.toString(kFormatoMomento)},
-        {kLinhasEscala, QString::number(e.escala.size())},
-        {kLinhasRelatorio, QString::number(e.relatorio.size())},
-    };
+    std::array<QStringList, LinhasDoCabecalho> valores;
+    valores[LinhaServico] = {QString::number(e.servico), e.nomeServico};
+    valores[LinhaTipo] = {e.tipo};
+    valores[LinhaTurnos] = {QString::number(e.turnos)};
+    valores[LinhaEspecie] = {e.deTurnos ? kDeTurnos : kSequenciada};
+    valores[LinhaDe] = {e.de.toString(kFormatoData)};
+    valores[LinhaAte] = {e.ate.toString(kFormatoData)};
+    valores[LinhaConfirmada] = {e.confirmadaEm.toString(kFormatoMomento)};
+    valores[LinhaTamanhoEscala] = {QString::number(e.escala.size())};
+    valores[LinhaTamanhoRelatorio] = {QString::number(e.relatorio.size())};
+    TabelaCsv cabecalho;
+    for (int linha = 0; linha < LinhasDoCabecalho; ++linha)
+        cabecalho << QStringList{kRotulos[linha]} + valores[linha];
     TabelaCsv relatorio;
     for (const QString& linha : e.relatorio) relatorio << QStringList{linha};
     return TextoCsv({cabecalho, e.escala, relatorio, e.resumo});
@@ -215,28 +243,27 @@ EscalaConfirmada LerHistorico(const QByteArray& bytes, const QString& arquivo) {
     const QString texto = utf8.decode(bytes.mid(3));
     if (utf8.hasError()) throw ErroVelmora(QStringLiteral("o texto não é UTF-8"));
     const QList<QStringList> linhas = LinhasDoCsv(texto);
-    if (linhas.isEmpty() || linhas[0] != QStringList{kTitulo})
+    if (linhas.isEmpty() || linhas[0] != QStringList{kRotulos[LinhaTitulo]})
         throw ErroVelmora(QStringLiteral("não é um arquivo de histórico do programa"));
     EscalaConfirmada e;
     e.arquivo = arquivo;
-    e.servico = Inteiro(Valor(linhas, 1, kServico, 3), 1, MaxServ, kServico);
-    e.nomeServico = linhas[1][2];
-    e.tipo = Valor(linhas, 2, kTipo);
-    e.turnos = Inteiro(Valor(linhas, 3, kTurnos), 1, 3, kTurnos);
-    const QString especie = Valor(linhas, 4, kEspecie);
+    e.servico = InteiroDaLinha(linhas, LinhaServico, 1, MaxServ, 3);
+    e.nomeServico = linhas[LinhaServico][2];
+    e.tipo = Valor(linhas, LinhaTipo);
+    e.turnos = InteiroDaLinha(linhas, LinhaTurnos, 1, 3);
+    const QString especie = Valor(linhas, LinhaEspecie);
     if (especie != kDeTurnos && especie != kSequenciada)
         throw ErroVelmora(
             QStringLiteral("espécie de escala desconhecida: \"%1\"").arg(especie.left(80)));
     e.deTurnos = especie == kDeTurnos;
-    e.de = Data(Valor(linhas, 5, kDe), kDe);
-    e.ate = Data(Valor(linhas, 6, kAte), kAte);
+    e.de = DataDaLinha(linhas, LinhaDe);
+    e.ate = DataDaLinha(linhas, LinhaAte);
     if (e.ate < e.de) throw ErroVelmora(QStringLiteral("o período termina antes de começar"));
-    e.confirmadaEm = QDateTime::fromString(Valor(linhas, 7, kConfirmada), kFormatoMomento);
+    e.confirmadaEm = QDateTime::fromString(Valor(linhas, LinhaConfirmada), kFormatoMomento);
     if (!e.confirmadaEm.isValid())
         throw ErroVelmora(QStringLiteral("momento da confirmação inválido"));
-    const int nEscala = Inteiro(Valor(linhas, 8, kLinhasEscala), 3, 100000, kLinhasEscala);
-    const int nRelatorio =
-        Inteiro(Valor(linhas, 9, kLinhasRelatorio), 0, 1000000, kLinhasRelatorio);
+    const int nEscala = InteiroDaLinha(linhas, LinhaTamanhoEscala, 3, 100000);
+    const int nRelatorio = InteiroDaLinha(linhas, LinhaTamanhoRelatorio, 0, 1000000);
     int linha = LinhasDoCabecalho;
     ExigirSeparador(linhas, linha++);
     if (linha + nEscala > linhas.size())
