@@ -23,14 +23,39 @@
 
 namespace {
 
-// A page with its "Manual" button in the upper right corner above the content.
-QVBoxLayout* LayoutComManual(QWidget* pagina, QPushButton* manual) {
+// A page of the main window with its "Manual" button in the upper right corner, above what the
+// page holds (added to layout).
+struct PaginaComManual {
+    QWidget* pagina;
+    QPushButton* manual;
+    QVBoxLayout* layout;
+};
+PaginaComManual CriarPaginaComManual(const QString& nome, const QString& nomeManual) {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(nome);
+    auto* manual = NovoBotao(nomeManual, QStringLiteral("Manual"), pagina);
     auto* vertical = new QVBoxLayout(pagina);
     auto* topo = new QHBoxLayout;
     topo->addStretch();
     topo->addWidget(manual);
     vertical->addLayout(topo);
-    return vertical;
+    return {pagina, manual, vertical};
+}
+
+// A page of numbered options under their title, below the page's "Manual" button.
+struct PaginaDeOpcoes {
+    QWidget* pagina;
+    QPushButton* manual;
+    GrupoOpcoes* opcoes;
+};
+PaginaDeOpcoes CriarPaginaDeOpcoes(const QString& nome, const QString& nomeManual,
+                                   const QString& nomeOpcoes, const QString& titulo,
+                                   const QStringList& opcoes) {
+    const PaginaComManual p = CriarPaginaComManual(nome, nomeManual);
+    auto* grupo = new GrupoOpcoes(nomeOpcoes, titulo, opcoes, p.pagina);
+    p.layout->addWidget(grupo);
+    p.layout->addStretch();
+    return {p.pagina, p.manual, grupo};
 }
 
 } // namespace
@@ -81,10 +106,11 @@ TFPrincipal::TFPrincipal() : Janela(QStringLiteral("TFPrincipal")) {
 
 // The first page: the version and the welcome notes, with the manual's button.
 void TFPrincipal::CriarPaginaInicio() {
-    TSInicio = new QWidget;
-    TSInicio->setObjectName(QStringLiteral("TSInicio"));
-    Button2 = NovoBotao(QStringLiteral("Button2"), QStringLiteral("Manual"), TSInicio);
-    auto* inicio = LayoutComManual(TSInicio, Button2);
+    const PaginaComManual p =
+        CriarPaginaComManual(QStringLiteral("TSInicio"), QStringLiteral("Button2"));
+    TSInicio = p.pagina;
+    Button2 = p.manual;
+    QVBoxLayout* inicio = p.layout;
     Label1 = new QLabel(QStringLiteral("Versão Beta 4/2013"), TSInicio);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont fonte(QStringLiteral("URW Chancery L"), 28);
@@ -123,27 +149,21 @@ void TFPrincipal::CriarPaginaEscalar() {
 
 // The page of the consultations.
 void TFPrincipal::CriarPaginaConsultar() {
-    TSConsultar = new QWidget;
-    TSConsultar->setObjectName(QStringLiteral("TSConsultar"));
-    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), TSConsultar);
-    auto* consultar = LayoutComManual(TSConsultar, Button1);
-    RGConsultar = new GrupoOpcoes(
-        QStringLiteral("RGConsultar"), QStringLiteral("Consultas:"),
+    const PaginaDeOpcoes p = CriarPaginaDeOpcoes(
+        QStringLiteral("TSConsultar"), QStringLiteral("Button1"), QStringLiteral("RGConsultar"),
+        QStringLiteral("Consultas:"),
         {QStringLiteral("1. Integrantes que não estão na Grade Sequencial"),
-         QStringLiteral("2. Cadastro de Pessoal"), QStringLiteral("3. Histórico de Escalas")},
-        TSConsultar);
-    consultar->addWidget(RGConsultar);
-    consultar->addStretch();
+         QStringLiteral("2. Cadastro de Pessoal"), QStringLiteral("3. Histórico de Escalas")});
+    TSConsultar = p.pagina;
+    Button1 = p.manual;
+    RGConsultar = p.opcoes;
 }
 
 // The page of the maintenance options.
 void TFPrincipal::CriarPaginaManutencao() {
-    TSManutencao = new QWidget;
-    TSManutencao->setObjectName(QStringLiteral("TSManutencao"));
-    Button3 = NovoBotao(QStringLiteral("Button3"), QStringLiteral("Manual"), TSManutencao);
-    auto* manutencao = LayoutComManual(TSManutencao, Button3);
-    RGOpcoes = new GrupoOpcoes(
-        QStringLiteral("RGOpcoes"), QStringLiteral("Opções:"),
+    const PaginaDeOpcoes p = CriarPaginaDeOpcoes(
+        QStringLiteral("TSManutencao"), QStringLiteral("Button3"), QStringLiteral("RGOpcoes"),
+        QStringLiteral("Opções:"),
         {QStringLiteral("1. Cadastrar (criar) um novo Serviço;"),
          QStringLiteral("2. Alterar ou Excluir Serviço existente;"),
          QStringLiteral("3. Cadastro de  Pessoal:   Iinclur, Alterar e Excluir;"),
@@ -151,11 +171,11 @@ void TFPrincipal::CriarPaginaManutencao() {
          QStringLiteral("5. Transferir um integrante de um serviço para outro;"),
          QStringLiteral("6. Editar quantidades VIRTUAIS de Serviço; "),
          QStringLiteral("7. Cópia de Segurança"),
-         QStringLiteral("8. Limpar todos os arquivos (cuidado).")},
-        TSManutencao);
+         QStringLiteral("8. Limpar todos os arquivos (cuidado).")});
+    TSManutencao = p.pagina;
+    Button3 = p.manual;
+    RGOpcoes = p.opcoes;
     RGOpcoes->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
-    manutencao->addWidget(RGOpcoes);
-    manutencao->addStretch();
 }
 
 void TFPrincipal::MontarPaginas() {
