@@ -6,6 +6,7 @@
 
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
+#include "apoio/SuiteDeJanelas.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "backup/UTransDados.h"
@@ -64,11 +65,9 @@ QStringList Guardados() {
 
 } // namespace
 
-class TstTransDados : public QObject {
+class TstTransDados : public SuiteNaDemo {
     Q_OBJECT
 private slots:
-    void cleanup() { janelas().destruir(); }
-
     void listaDeArquivos() {
         const QStringList nomes = ArquivosDaCopia();
         QCOMPARE(nomes.size(), 27);
@@ -89,10 +88,8 @@ private slots:
     }
 
     void escolhaDaUnidade() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Formulário para transportar dados"));
             QCOMPARE(j.DriveBk->count(), 2);
@@ -141,10 +138,8 @@ private slots:
 
     // A second "Salvar" goes to the drive the labels name, over the earlier backup.
     void salvarEmPastaNovaEDepoisPorCima() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         QDir().mkpath(u.backup(u.f));
         QFile velho(QDir(u.backup(u.f)).filePath("Pessoal.Txt"));
         QVERIFY(velho.open(QIODevice::WriteOnly));
@@ -176,10 +171,8 @@ private slots:
     // The list of what was not copied names only files the data folder should have, and goes
     // away with the choice of another drive.
     void naoCopiadosEOutraUnidade() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         QFile::remove(pasta.caminho("ArqResSv5.Txt"));
         NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
             j.DriveBk->escolher(1);
@@ -194,10 +187,8 @@ private slots:
     // backup, Backup.nova is removed by the next backup; without one, Backup.antiga (the old
     // backup, moved aside just before the new one took its place) is put back.
     void sobrasDeUmBackupInterrompido() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         SalvarDados(u.e.path());
         const QString backup = u.backup(u.e);
         QVERIFY(QDir().rename(backup, backup + ".antiga"));
@@ -216,12 +207,10 @@ private slots:
     // A drive whose folder is not there (a stick's mount point with no stick) gets nothing:
     // the program creates only Velmora/Backup inside a folder that exists.
     void unidadeAusente() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
         const QString ausente = u.f.filePath("pendrive");
         qputenv("VELMORA_UNIDADES", ausente.toLocal8Bit());
-        janelas().criar();
         QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BSalvar), QString());
         QCOMPARE(dialogos.mensagens, QStringList{"A unidade " + QDir::toNativeSeparators(ausente) +
                                                  " não está disponível"});
@@ -231,10 +220,8 @@ private slots:
     // A file that cannot be read stops the backup with its name; the earlier backup stays
     // whole, and nothing beside it is left.
     void salvarQueFalhaDizOArquivo() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         SalvarDados(u.e.path());
         const QMap<QString, QByteArray> anterior = pasta.arquivosDeDados();
         pasta.escrever("Pessoal.Txt", "mudou\r\n");
@@ -256,15 +243,13 @@ private slots:
     // A complete restore: the files are the backup's, the program ends without its closing
     // save, and the next start reads the restored tables.
     void recuperar() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
         QVERIFY(QDir().mkpath(u.backup(u.e)));
         for (const QString& nome : Listados())
             if (nome != "ArqResSeq11.Txt")
                 QVERIFY(QFile::copy(nome, QDir(u.backup(u.e)).filePath(nome)));
         // The data folder now differs from the backup: clear-all, then one member by hand.
-        janelas().criar();
         LimparTodosArquivos();
         VetPes[1] = TipoPes{"777", "Depois do backup", "1", {}};
         const QMap<QString, QByteArray> atuais = pasta.arquivosDeDados();
@@ -358,8 +343,7 @@ private slots:
         QFETCH(QString, inicio);
         QFETCH(QStringList, trechos);
         QFETCH(bool, perguntou);
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
         const QDir backup(u.backup(u.e));
         if (caso != "vazio") {
@@ -405,6 +389,8 @@ private slots:
             // A file late in the list cannot be written in the data folder.
             QVERIFY(QDir().mkdir(NomeTemporario("ArqResSv9.Txt")));
         }
+        // The program starts again on the data folder as the case left it.
+        janelas().destruir();
         janelas().criar();
         dialogos.mensagens.clear();
         if (perguntou) dialogos.respostas << (caso != "nao");
@@ -425,10 +411,8 @@ private slots:
     }
 
     void escManualEFundo() {
-        PastaDeDados pasta(PastaDeDados::demo());
-        DialogosTeste dialogos;
+        auto& [pasta, dialogos] = ambiente();
         Unidades u;
-        janelas().criar();
         dialogos.aoAbrir("FManual", [](Janela& m) { m.Fechar(); });
         dialogos.aoAbrir("FManual", [](Janela& m) { m.Fechar(); });
         NaJanelaModal(dialogos, janelas().FTransDados, [&](TFTransDados& j) {
