@@ -5,6 +5,7 @@
 #include "data/UGlobal.h"
 #include "widgets/Dialogos.h"
 #include "widgets/Texto1252Validador.h"
+#include "widgets/TextosDasCelulas.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -139,16 +140,17 @@ private:
     }
     // The text two pixels from the left edge, clipped at the cell, so that narrow columns still
     // show what fits of it; a cell lower than a line of text shows none.
-    static void DesenharTexto(QPainter* pintor, const QRect& area, const QStyleOptionViewItem& o,
-                              const QColor& cor, const QString& celula) {
+    void DesenharTexto(QPainter* pintor, const QRect& area, const QStyleOptionViewItem& o,
+                       const QColor& cor, const QString& celula) const {
         if (celula.isEmpty() || area.height() < o.fontMetrics.height()) return;
         if (pintor->font() != o.font) pintor->setFont(o.font);
         if (pintor->pen().color() != cor || pintor->pen().style() != Qt::SolidLine)
             pintor->setPen(cor);
-        pintor->drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, celula);
+        m_textos.desenhar(*pintor, area.adjusted(2, 0, 0, 0), celula);
     }
 
     StringGrid* m_grade;
+    mutable TextosDasCelulas m_textos;
 };
 
 // The delegate of a fixed strip: draws as the grid's own delegate does, and never edits. Each

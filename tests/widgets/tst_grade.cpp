@@ -6,10 +6,12 @@
 #include "data/StringGrid.h"
 #include "widgets/Controles.h"
 #include "widgets/Texto1252Validador.h"
+#include "widgets/TextosDasCelulas.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -251,6 +253,49 @@ private slots:
         const QImage esperada = daVista.viewport()->grab().toImage();
         const QImage obtida = nossa.viewport()->grab().toImage();
         QCOMPARE(obtida.size(), esperada.size());
+        QVERIFY(obtida == esperada);
+    }
+
+    // A cell's text kept laid out lands on the very pixels drawText gives it (left, centred
+    // on the line, clipped at the cell), in the grids' face and in a bold one, in areas of
+    // odd and even heights, and drawn twice (the second time from the kept layout).
+    void textoGuardadoComoDrawText_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("negrito");
+        QTest::newRow("número") << QStringLiteral("101") << QRect(3, 4, 40, 19) << false;
+        QTest::newRow("marca, altura par") << QStringLiteral("X") << QRect(0, 0, 10, 20) << false;
+        QTest::newRow("acentos") << QStringLiteral("João Conceição") << QRect(5, 7, 120, 17)
+                                 << true;
+        QTest::newRow("cortado na largura")
+            << QStringLiteral("Maria das Graças Albuquerque") << QRect(2, 2, 30, 19) << false;
+        QTest::newRow("mais baixa que a linha") << QStringLiteral("ABC") << QRect(1, 1, 40, 6)
+                                                << false;
+    }
+    void textoGuardadoComoDrawText() {
+        QFETCH(QString, texto);
+        QFETCH(QRect, area);
+        QFETCH(bool, negrito);
+        QFont fonte = FonteDasGrades();
+        fonte.setBold(negrito);
+        const auto pintar = [&](const std::function<void(QPainter&)>& desenho) {
+            QImage imagem(160, 40, QImage::Format_ARGB32_Premultiplied);
+            imagem.fill(Qt::white);
+            QPainter pintor(&imagem);
+            pintor.setFont(fonte);
+            pintor.setPen(Qt::black);
+            desenho(pintor);
+            return imagem;
+        };
+        const QImage esperada = pintar([&](QPainter& p) {
+            p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto);
+            p.drawText(area.translated(0, 20), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        });
+        TextosDasCelulas textos;
+        const QImage obtida = pintar([&](QPainter& p) {
+            textos.desenhar(p, area, texto);
+            textos.desenhar(p, area.translated(0, 20), texto);
+        });
         QVERIFY(obtida == esperada);
     }
 
