@@ -8,9 +8,12 @@
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
+#include "data/GravacaoConjunta.h"
+#include "data/NomesDosArquivos.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
+#include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
 #include "schedule/UGEscalar.h"
 #include "widgets/Controles.h"
@@ -18,9 +21,15 @@
 #include "widgets/Janela.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -126,7 +135,13 @@ void BM_CliqueRelatorio_200x31x3(benchmark::State& estado) {
 }
 BENCHMARK(BM_CliqueRelatorio_200x31x3)->Unit(benchmark::kMillisecond);
 
-// Each confirmation starts from the same files and a fresh run of December.
+// The history kept by the confirmations before, removed: a confirmation in the same second as
+// another takes the next free " (n)" name, and looking for it would grow with the iterations.
+void SemHistorico() {
+    QDir(PastaDoHistorico).removeRecursively();
+}
+
+// Each confirmation starts from the same files, no history and a fresh run of December.
 void BM_CliqueConfirmar_200x31x3(benchmark::State& estado) {
     NaJanelaDeEscala(estado, [&](TFGEscalar& j) {
         QFile a(QStringLiteral("ArqResSv1.Txt")), p(QStringLiteral("Pessoal.Txt"));
@@ -142,6 +157,7 @@ void BM_CliqueConfirmar_200x31x3(benchmark::State& estado) {
                 nome->write(*bytes);
                 nome->close();
             }
+            SemHistorico();
             j.CBServicos->escolher(0);
             j.EditDe->digitarTexto(QStringLiteral("01/12/2026"));
             j.EditAte->digitarTexto(QStringLiteral("31/12/2026"));
@@ -157,17 +173,49 @@ BENCHMARK(BM_CliqueConfirmar_200x31x3)->Unit(benchmark::kMillisecond);
 
 // --- The bare computations under the clicks ---------------------------------------------------
 
-// Under "Relatorio": the report lines and the duties per member.
-void BM_LinhasRelatorio_200x31x3(benchmark::State& estado) {
+// Under "Relatorio": the report worked out (its lines, the duties per member, the roster as a
+// table and the fairness summary).
+void BM_RelatorioSemJanela_200x31x3(benchmark::State& estado) {
     Grades g;
     EscalaDeDezembro(g);
     StringGrid relatorio(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
     for (auto _ : estado)
-        benchmark::DoNotOptimize(LinhasRelatorioServ(g.escalar, g.falta, relatorio));
+        benchmark::DoNotOptimize(CalcularRelatorio(g.escalar, &g.falta, relatorio));
 }
-BENCHMARK(BM_LinhasRelatorio_200x31x3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatorioSemJanela_200x31x3)->Unit(benchmark::kMillisecond);
 
-// Under "Confirmar": the report lines, the recount, the counters and the register saved.
+// What any window like the report costs to open: stock Qt widgets of the report window's size
+// and kind (a page of tabs with a list of 300 lines beside a table of 200 x 11 texts), shown,
+// drawn and closed. Opening the report cannot cost less than drawing its 1240 x 600 pixels.
+void BM_JanelaDeQtComoORelatorio(benchmark::State& estado) {
+    QDialog janela;
+    janela.resize(1240, 600);
+    auto* abas = new QTabWidget;
+    (new QVBoxLayout(&janela))->addWidget(abas);
+    auto* pagina = new QWidget;
+    auto* lado = new QHBoxLayout(pagina);
+    auto* lista = new QListWidget;
+    for (int i = 0; i < 300; ++i)
+        lista->addItem(QStringLiteral("%1 - linha do relatório da escalação").arg(i));
+    auto* tabela = new QTableWidget(200, 11);
+    for (int r = 0; r < 200; ++r)
+        for (int c = 0; c < 11; ++c)
+            tabela->setItem(r, c, new QTableWidgetItem(QString::number(r * 11 + c)));
+    lado->addWidget(lista);
+    lado->addWidget(tabela);
+    abas->addTab(pagina, QStringLiteral("Relatório"));
+    abas->addTab(new QWidget, QStringLiteral("Resumo"));
+    for (auto _ : estado) {
+        janela.show();
+        Desenhar();
+        janela.hide();
+        Desenhar();
+    }
+}
+BENCHMARK(BM_JanelaDeQtComoORelatorio)->Unit(benchmark::kMillisecond);
+
+// Under "Confirmar": the report and its history record, the recount, then the counters, the
+// record and the register saved as one operation.
 void BM_ConfirmacaoSemJanela_200x31x3(benchmark::State& estado) {
     Programa programa;
     ServicoDeTurnos(200);
@@ -176,19 +224,25 @@ void BM_ConfirmacaoSemJanela_200x31x3(benchmark::State& estado) {
     Grades g;
     ListarIntegrantes(g.escalar, 1);
     StringGrid relatorio(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
+    const QDateTime agora = QDateTime::currentDateTime();
     for (auto _ : estado) {
         estado.PauseTiming();
         VetResSv = tabelas;
+        SemHistorico();
         Reiniciar(g);
         EscalaDeTurnos(g.g).Executar(Dezembro, false);
         estado.ResumeTiming();
-        benchmark::DoNotOptimize(LinhasRelatorioServ(g.escalar, g.falta, relatorio));
+        EscalaConfirmada registro =
+            EscalaParaConfirmar(CalcularRelatorio(g.escalar, &g.falta, relatorio), 1, agora);
         RecontarResSv(g.escalar);
+        GravacaoConjunta gravacao;
         GradeParaResSv(SGResSv());
         UltTurnoResSv = NumTurnoInt(1, Dezembro.ate.addDays(1));
         GravarArqResSv(1);
+        GuardarNoHistorico(registro);
         SalvarCopiaPes();
         GravarPessoal();
+        gravacao.concluir();
     }
 }
 BENCHMARK(BM_ConfirmacaoSemJanela_200x31x3)->Unit(benchmark::kMillisecond);

@@ -19,12 +19,22 @@ QStringList LinhaDaGrade(const StringGrid& grade, int linha, int colunas) {
     return campos;
 }
 
-QString Campo(const QString& texto) {
-    static const QString especiais = QStringLiteral(";\"\r\n");
-    for (QChar ch : texto)
-        if (especiais.contains(ch))
-            return u'"' + QString(texto).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return texto;
+// A field as it is: between quotes, its quotes doubled, when it holds the separator, a quote
+// or a line break.
+void AcrescentarCampo(QString& texto, const QString& campo) {
+    const auto especial = [](QChar ch) {
+        return ch == u';' || ch == u'"' || ch == u'\r' || ch == u'\n';
+    };
+    if (std::none_of(campo.begin(), campo.end(), especial)) {
+        texto += campo;
+        return;
+    }
+    texto += u'"';
+    for (QChar ch : campo) {
+        if (ch == u'"') texto += u'"';
+        texto += ch;
+    }
+    texto += u'"';
 }
 
 } // namespace
@@ -54,13 +64,21 @@ TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta) {
 }
 
 QByteArray TextoCsv(const QList<TabelaCsv>& blocos) {
+    // A roster of 200 members over a month is some 20 000 fields: room made once.
+    qsizetype tamanho = 0;
+    for (const TabelaCsv& bloco : blocos)
+        for (const QStringList& linha : bloco)
+            for (const QString& campo : linha) tamanho += campo.size() + 1;
     QString texto;
+    texto.reserve(tamanho + tamanho / 16 + 2 * blocos.size());
     for (qsizetype b = 0; b < blocos.size(); ++b) {
-        if (b > 0) texto += QStringLiteral("\r\n");
+        if (b > 0) texto += QLatin1String("\r\n");
         for (const QStringList& linha : blocos[b]) {
-            QStringList campos;
-            for (const QString& campo : linha) campos << Campo(campo);
-            texto += campos.join(u';') + QStringLiteral("\r\n");
+            for (qsizetype c = 0; c < linha.size(); ++c) {
+                if (c > 0) texto += u';';
+                AcrescentarCampo(texto, linha[c]);
+            }
+            texto += QLatin1String("\r\n");
         }
     }
     return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();

@@ -171,14 +171,20 @@ int FimDasLinhasDeMembro(const EscalaConfirmada& escala) {
 
 EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
                                      int servico, const QDateTime& agora) {
+    StringGrid contagem(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
+    return EscalaParaConfirmar(CalcularRelatorio(escalar, falta, contagem), servico, agora);
+}
+
+EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int servico,
+                                     const QDateTime& agora) {
     EscalaConfirmada e;
     e.servico = servico;
     e.nomeServico = VetServ[servico].NomeServ;
     e.tipo = VetServ[servico].Tipo;
     e.turnos = VetServ[servico].Turnos;
-    e.deTurnos = falta != nullptr;
+    e.deTurnos = relatorio.resumo.deTurnos;
     e.confirmadaEm = agora;
-    e.escala = TabelaDaEscala(escalar, falta);
+    e.escala = relatorio.escala;
     // The dates row in one format whatever the user's short date format, so that the file
     // reads back the same on any computer.
     const int largura = int(e.escala[0].size());
@@ -188,14 +194,8 @@ EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid
         e.de = DiaDaColuna(e.escala, 2);
         e.ate = DiaDaColuna(e.escala, largura - 1);
     }
-    if (falta) {
-        StringGrid contagem(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
-        e.relatorio = LinhasRelatorioServ(escalar, *falta, contagem);
-        e.resumo = BlocoDoResumo(ResumoDaEscalaServ(escalar));
-    } else {
-        e.relatorio = LinhasRelatorioSeq(escalar);
-        e.resumo = BlocoDoResumo(ResumoDaEscalaSeq(escalar));
-    }
+    e.relatorio = relatorio.linhas;
+    e.resumo = BlocoDoResumo(relatorio.resumo);
     return e;
 }
 

@@ -12,6 +12,7 @@
 #include "data/StringGrid.h"
 #include "rules/Agenda.h"
 #include "rules/ExportacaoEscala.h"
+#include "rules/RelatorioEscala.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -49,6 +50,9 @@ int FimDasLinhasDeMembro(const EscalaConfirmada& escala);
 // recounts and empties them.
 EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
                                      int servico, const QDateTime& agora);
+// The same from the roster's report already worked out (the report window's).
+EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int servico,
+                                     const QDateTime& agora);
 
 // Keeps the record in Historico/ through the data layer's writer (held back by an open
 // GravacaoConjunta, so it lands with the confirmation's other files, or not at all), under a

@@ -131,6 +131,20 @@ QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
     return linhas;
 }
 
+RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
+                                    StringGrid& contagem) {
+    RelatorioDaEscala r;
+    if (falta) {
+        r.linhas = LinhasRelatorioServ(escalar, *falta, contagem);
+        r.resumo = ResumoDaEscalaServ(escalar);
+    } else {
+        r.linhas = LinhasRelatorioSeq(escalar);
+        r.resumo = ResumoDaEscalaSeq(escalar);
+    }
+    r.escala = TabelaDaEscala(escalar, falta);
+    return r;
+}
+
 int UnidadeDaImpressao(int escala, int larguraDaPagina) {
     // nearbyint rounds in the default mode: to the nearest, halves to even.
     return int(std::nearbyint(double(escala) * double(larguraDaPagina) / 2400.0));

@@ -4,6 +4,8 @@
 // printed text goes, so that the page can be checked without a printer.
 
 #include "data/StringGrid.h"
+#include "rules/ExportacaoEscala.h"
+#include "rules/ResumoJustica.h"
 
 #include <QList>
 #include <QSize>
@@ -21,6 +23,18 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
                                 StringGrid& relatorio);
 // Lines of the report of a sequenced roster: each member's code of each day.
 QStringList LinhasRelatorioSeq(const StringGrid& escalar);
+
+// A roster's report as the report window shows it and the history keeps it, worked out once:
+// its lines, the roster as a table (TabelaDaEscala) and the fairness summary.
+struct RelatorioDaEscala {
+    QStringList linhas;
+    TabelaCsv escala;
+    ResumoDeJustica resumo;
+};
+// falta: the missing row of a shift roster (nullptr: a sequenced one); contagem: the grid of
+// this roster's duties per member a shift report fills (SGRelatorio).
+RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
+                                    StringGrid& contagem);
 
 // One text of the printout: device pixels from the left and top of the printable page (the
 // top of the text), and the page it is on, from 1.

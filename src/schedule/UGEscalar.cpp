@@ -455,12 +455,23 @@ void TFGEscalar::ConcluirConfirmacao(GravacaoConjunta& gravacao) {
     EscalaPendente = false;
 }
 
+EscalaConfirmada TFGEscalar::RegistroDaConfirmacao(bool deTurnos) {
+    const QDateTime agora = Relogio::agora();
+    TFRelatorio* r = relatorio();
+    if (!r)
+        return EscalaParaConfirmar(*SGEscalar, deTurnos ? SGFaltaEscalar : nullptr, ServAtual,
+                                   agora);
+    const RelatorioDaEscala relatorioDaEscala =
+        deTurnos ? r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar)
+                 : r->MontarRelatorioSeq(*SGEscalar);
+    return EscalaParaConfirmar(relatorioDaEscala, ServAtual, agora);
+}
+
 void TFGEscalar::BConfirmarServClick() {
     if (!PodeConfirmar({NomeArqResSv(ServAtual), ArqPessoal})) return;
-    if (TFRelatorio* r = relatorio()) r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar);
-    // The roster as it stands, before the recount and the emptying of the grids.
-    EscalaConfirmada registro =
-        EscalaParaConfirmar(*SGEscalar, SGFaltaEscalar, ServAtual, Relogio::agora());
+    // The roster as it stands, before the recount and the emptying of the grids: its report
+    // shown by the report window and kept in the history.
+    EscalaConfirmada registro = RegistroDaConfirmacao(true);
     Button10Click();
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
@@ -479,9 +490,7 @@ void TFGEscalar::BConfirmarServClick() {
 
 void TFGEscalar::BConfirmarSeqClick() {
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
-    if (TFRelatorio* r = relatorio()) r->MontarRelatorioSeq(*SGEscalar);
-    EscalaConfirmada registro =
-        EscalaParaConfirmar(*SGEscalar, nullptr, ServAtual, Relogio::agora());
+    EscalaConfirmada registro = RegistroDaConfirmacao(false);
     GravacaoConjunta gravacao;
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());

@@ -19,6 +19,7 @@ class CampoTexto;
 class Grade;
 class TFRelatorio;
 class GravacaoConjunta;
+struct EscalaConfirmada;
 
 class TFGEscalar : public Janela {
     Q_OBJECT
@@ -107,6 +108,9 @@ private:
     void SGEscalarEditada(int col, int row, const QString& texto);
     // The two confirmations: their checks, and what follows their own saves.
     bool PodeConfirmar(const QStringList& arquivos);
+    // The record the history keeps: the roster with its report, worked out once for the
+    // report window and the record.
+    EscalaConfirmada RegistroDaConfirmacao(bool deTurnos);
     void ConcluirConfirmacao(GravacaoConjunta& gravacao);
     // Draws the marks that break a rest or a leave period in red, with the reason as tooltip.
     void DesenharMarcas();

@@ -163,23 +163,27 @@ void TFRelatorio::FormActivate() {
         for (int c = 0; c <= 4; ++c) SGResSv->setCell(c, r, ::SGResSv().cell(c, r));
 }
 
-void TFRelatorio::MontarRelatorioServ(const StringGrid& escalar, const StringGrid& falta) {
+RelatorioDaEscala TFRelatorio::MontarRelatorioServ(const StringGrid& escalar,
+                                                   const StringGrid& falta) {
     m_gradeRelatorio->show();
     Label2->show();
-    const QStringList texto = LinhasRelatorioServ(escalar, falta, *SGRelatorio);
-    m_servico = ServAtual;
-    m_escala = TabelaDaEscala(escalar, &falta);
-    MostrarResumo(ResumoDaEscalaServ(escalar));
-    LBRelatorio->definirLinhas(texto);
+    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, &falta, *SGRelatorio);
+    MostrarRelatorio(relatorio);
+    return relatorio;
 }
 
-void TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
+RelatorioDaEscala TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_gradeRelatorio->hide();
-    const QStringList texto = LinhasRelatorioSeq(escalar);
+    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, nullptr, *SGRelatorio);
+    MostrarRelatorio(relatorio);
+    return relatorio;
+}
+
+void TFRelatorio::MostrarRelatorio(const RelatorioDaEscala& relatorio) {
     m_servico = ServAtual;
-    m_escala = TabelaDaEscala(escalar, nullptr);
-    MostrarResumo(ResumoDaEscalaSeq(escalar));
-    LBRelatorio->definirLinhas(texto);
+    m_escala = relatorio.escala;
+    MostrarResumo(relatorio.resumo);
+    LBRelatorio->definirLinhas(relatorio.linhas);
 }
 
 void TFRelatorio::OcultarContadores() {

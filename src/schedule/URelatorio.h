@@ -4,6 +4,7 @@
 // and to PDF.
 
 #include "rules/ExportacaoEscala.h"
+#include "rules/RelatorioEscala.h"
 #include "rules/ResumoJustica.h"
 #include "widgets/Janela.h"
 
@@ -25,9 +26,10 @@ public:
 
     void FormActivate() override;
 
-    // Builds the report of the roster of the schedule window.
-    void MontarRelatorioServ(const StringGrid& escalar, const StringGrid& falta);
-    void MontarRelatorioSeq(const StringGrid& escalar);
+    // Builds the report of the roster of the schedule window and returns it (the confirmation
+    // keeps the same in the history).
+    RelatorioDaEscala MontarRelatorioServ(const StringGrid& escalar, const StringGrid& falta);
+    RelatorioDaEscala MontarRelatorioSeq(const StringGrid& escalar);
     // Hides this roster's duties and both captions and the counters (sequenced services).
     void OcultarContadores();
     // Empties the report (a service was chosen in the schedule window).
@@ -76,7 +78,8 @@ private:
 
     Grade* m_gradeRelatorio;
     Grade* m_gradeResSv;
-    // Shows the summary of the roster the report was built from.
+    // Shows the report worked out, and its summary.
+    void MostrarRelatorio(const RelatorioDaEscala& relatorio);
     void MostrarResumo(const ResumoDeJustica& resumo);
     Grade* m_gradeResumo;
     int m_servico = 0;  // the service the report was built for (0: none)

@@ -339,6 +339,10 @@ QTableView* Grade::novaVistaFixa() {
     v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     v->viewport()->installEventFilter(this); // the wheel scrolls this view, not the strip
+    // Without frame, headers or scroll bars the strip's viewport covers it whole and paints
+    // every pixel: marked so, the body's viewport under it leaves those cells undrawn instead
+    // of drawing them to be covered.
+    v->setAttribute(Qt::WA_OpaquePaintEvent);
     return v;
 }
 

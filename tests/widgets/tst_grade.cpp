@@ -269,8 +269,8 @@ private slots:
                                  << true;
         QTest::newRow("cortado na largura")
             << QStringLiteral("Maria das Graças Albuquerque") << QRect(2, 2, 30, 19) << false;
-        QTest::newRow("mais baixa que a linha") << QStringLiteral("ABC") << QRect(1, 1, 40, 6)
-                                                << false;
+        QTest::newRow("mais baixa que a linha")
+            << QStringLiteral("ABC") << QRect(1, 1, 40, 6) << false;
     }
     void textoGuardadoComoDrawText() {
         QFETCH(QString, texto);
