@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -221,20 +222,91 @@ VistaComLinhas::VistaComLinhas(QWidget* pai) : QTableView(pai) {
     setShowGrid(false); // drawn below
 }
 
+// The cells as the table view draws them, without copying the view's option for every cell:
+// a redraw of a roster is a thousand cells, and the copy (its face, palette and texts) cost
+// more than most of them take to draw. Each cell gets the state the view would give it
+// (selected, current with the focus, disabled) and the row panel, then its delegate. Only for
+// views without alternating rows or the view's own grid lines (these draw theirs below), and
+// without spans (no grid of the program has any); the hover highlight is left out, as the
+// grids' delegate leaves it out of every cell not selected.
+void VistaComLinhas::DesenharCelulas(QPainter& pintor, const QRegion& regiao) {
+    const QHeaderView* vertical = verticalHeader();
+    const QHeaderView* horizontal = horizontalHeader();
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    QStyleOptionViewItem opcao(base);
+    const QModelIndex atual = currentIndex();
+    const bool comFoco = (hasFocus() || viewport()->hasFocus()) && atual.isValid();
+    const QItemSelectionModel* selecao = selectionModel();
+    const bool algoSelecionado = selecao && selecao->hasSelection();
+    const int xFim = horizontal->length() - horizontal->offset() - 1;
+    const int yFim = vertical->length() - vertical->offset() - 1;
+    // A cell met by two rectangles of the region is drawn once (the painter is clipped to the
+    // region).
+    QSet<QPair<int, int>> desenhadas;
+    const bool variosRetangulos = regiao.rectCount() > 1;
+    for (QRect area : regiao) {
+        area.setBottom(std::min(area.bottom(), yFim));
+        area.setRight(std::min(area.right(), xFim));
+        if (!area.isValid()) continue;
+        int esquerda = horizontal->visualIndexAt(area.left());
+        int direita = horizontal->visualIndexAt(area.right());
+        if (esquerda == -1) esquerda = 0;
+        if (direita == -1) direita = horizontal->count() - 1;
+        int fundo = vertical->visualIndexAt(area.bottom());
+        if (fundo == -1) fundo = vertical->count() - 1;
+        const int topo = vertical->visualIndexAt(area.top());
+        if (topo == -1 || topo > fundo) continue;
+        for (int v = topo; v <= fundo; ++v) {
+            const int row = vertical->logicalIndex(v);
+            if (vertical->isSectionHidden(row)) continue;
+            const int y = rowViewportPosition(row);
+            const int altura = rowHeight(row);
+            for (int h = esquerda; h <= direita; ++h) {
+                const int col = horizontal->logicalIndex(h);
+                if (horizontal->isSectionHidden(col)) continue;
+                if (variosRetangulos) {
+                    if (desenhadas.contains({row, col})) continue;
+                    desenhadas.insert({row, col});
+                }
+                const QModelIndex indice = model()->index(row, col, rootIndex());
+                if (!indice.isValid()) continue;
+                opcao.rect = QRect(columnViewportPosition(col), y, columnWidth(col), altura);
+                opcao.state = base.state;
+                if (algoSelecionado && selecao->isSelected(indice))
+                    opcao.state |= QStyle::State_Selected;
+                if (base.state & QStyle::State_Enabled) {
+                    if (model()->flags(indice) & Qt::ItemIsEnabled) {
+                        opcao.palette.setCurrentColorGroup(QPalette::Normal);
+                    } else {
+                        opcao.state &= ~QStyle::State_Enabled;
+                        opcao.palette.setCurrentColorGroup(QPalette::Disabled);
+                    }
+                }
+                if (comFoco && indice == atual) opcao.state |= QStyle::State_HasFocus;
+                style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opcao, &pintor, this);
+                itemDelegateForIndex(indice)->paint(&pintor, opcao, indice);
+            }
+        }
+    }
+}
+
 void VistaComLinhas::paintEvent(QPaintEvent* evento) {
-    QTableView::paintEvent(evento);
+    const bool proprias = !showGrid() && !alternatingRowColors() && model() && itemDelegate();
+    if (!proprias) QTableView::paintEvent(evento);
+    const QHeaderView* vertical = verticalHeader();
+    const QHeaderView* horizontal = horizontalHeader();
+    if (vertical->count() == 0 || horizontal->count() == 0) return;
+    QPainter pintor(viewport());
+    if (proprias) DesenharCelulas(pintor, evento->region());
     // The lines where the view puts its own, rectangle by rectangle of what is redrawn: below
     // every row and right of every column shown.
     QStyleOptionViewItem opcao;
     initViewItemOption(&opcao);
     const QColor cor = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, this)));
-    const QHeaderView* vertical = verticalHeader();
-    const QHeaderView* horizontal = horizontalHeader();
-    if (vertical->count() == 0 || horizontal->count() == 0) return;
     const int xFim = horizontal->length() - horizontal->offset() - 1;
     const int yFim = vertical->length() - vertical->offset() - 1;
-    QPainter pintor(viewport());
     const auto linha = [&](int x1, int y1, int x2, int y2) {
         pintor.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), cor);
     };

@@ -16,13 +16,16 @@
 #include <QStringList>
 #include <QTableView>
 
+class QPainter;
 class QRadioButton;
+class QRegion;
 
 // A table view that draws its grid lines itself, as one-pixel filled rectangles where the
 // view's own grid lines fall and in their colour. The view strokes each line through the paint
 // engine's general line drawer, pixel by pixel; on a roster of a thousand visible cells that
 // was the dearest part of a redraw. Cells are drawn one pixel short of their right and bottom
-// edges, as with the view's grid (VistaComLinhas::AreaDaCelula).
+// edges, as with the view's grid (VistaComLinhas::AreaDaCelula). It draws its cells itself too,
+// as the table view would (spans aside: none of the program's grids has any).
 class VistaComLinhas : public QTableView {
 public:
     explicit VistaComLinhas(QWidget* pai);
@@ -31,6 +34,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void DesenharCelulas(QPainter& pintor, const QRegion& regiao);
 };
 
 // A view of a StringGrid. Its objectName is the grid's name. Fixed rows and columns are drawn

@@ -299,6 +299,84 @@ private slots:
         QVERIFY(obtida == esperada);
     }
 
+    // A grid view draws its cells itself, on the very pixels the table view gives them (all
+    // but its own grid lines): texts, a selected cell, the current cell of a view with and
+    // without the focus, a disabled view; scrolled, with a hidden row and column.
+    void celulasComoAsDaVista_data() {
+        QTest::addColumn<bool>("rolada");
+        QTest::addColumn<bool>("ocultas");
+        QTest::addColumn<bool>("foco");
+        QTest::addColumn<bool>("desabilitada");
+        QTest::newRow("simples") << false << false << false << false;
+        QTest::newRow("rolada, ocultas") << true << true << false << false;
+        QTest::newRow("com o foco") << false << false << true << false;
+        QTest::newRow("desabilitada") << false << false << false << true;
+    }
+    void celulasComoAsDaVista() {
+        QFETCH(bool, rolada);
+        QFETCH(bool, ocultas);
+        QFETCH(bool, foco);
+        QFETCH(bool, desabilitada);
+        StringGrid grade(QStringLiteral("SGTeste"), 40, 60);
+        for (int r = 0; r < 60; r += 2)
+            for (int c = r % 3; c < 40; c += 3)
+                grade.setCell(c, r, QStringLiteral("%1 João").arg(r * c));
+        QList<bool> comFoco;
+        const auto imagem = [&](QTableView& v) {
+            v.setModel(&grade);
+            v.horizontalHeader()->hide();
+            v.verticalHeader()->hide();
+            v.setShowGrid(false);
+            v.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v.resize(400, 300);
+            if (ocultas) {
+                v.setRowHidden(7, true);
+                v.setColumnHidden(3, true);
+            }
+            v.show();
+            v.selectionModel()->select(grade.index(1, 1), QItemSelectionModel::Select);
+            v.selectionModel()->setCurrentIndex(grade.index(2, 1), QItemSelectionModel::NoUpdate);
+            v.setEnabled(!desabilitada);
+            if (foco) {
+                v.activateWindow();
+                v.setFocus();
+                QTest::qWaitForWindowActive(&v);
+            }
+            comFoco << v.hasFocus();
+            if (rolada) {
+                v.horizontalScrollBar()->setValue(37);
+                v.verticalScrollBar()->setValue(53);
+            }
+            QApplication::processEvents();
+            QImage i = v.viewport()->grab().toImage();
+            v.hide();
+            return i;
+        };
+        VistaComLinhas nossa(nullptr);
+        const QImage obtida = imagem(nossa);
+        QTableView daVista;
+        const QImage esperada = imagem(daVista);
+        QCOMPARE(comFoco, QList<bool>({foco, foco}));
+        QCOMPARE(obtida.size(), esperada.size());
+        // Every pixel but those of the grid view's lines (below each row, right of each column).
+        QList<bool> linhaX(obtida.width()), linhaY(obtida.height());
+        for (int c = 0; c < grade.colCount(); ++c) {
+            const int x = nossa.columnViewportPosition(c) + nossa.columnWidth(c) - 1;
+            if (!nossa.isColumnHidden(c) && x >= 0 && x < linhaX.size()) linhaX[x] = true;
+        }
+        for (int r = 0; r < grade.rowCount(); ++r) {
+            const int y = nossa.rowViewportPosition(r) + nossa.rowHeight(r) - 1;
+            if (!nossa.isRowHidden(r) && y >= 0 && y < linhaY.size()) linhaY[y] = true;
+        }
+        int diferentes = 0;
+        for (int y = 0; y < obtida.height(); ++y)
+            for (int x = 0; x < obtida.width(); ++x)
+                if (!linhaX[x] && !linhaY[y] && obtida.pixel(x, y) != esperada.pixel(x, y))
+                    ++diferentes;
+        QCOMPARE(diferentes, 0);
+    }
+
     // Tab and Shift+Tab leave the grid for the next and previous control, from a cell and
     // from an open edit (which keeps what was typed); the arrows move inside; typing or F2
     // opens the cell, Enter ends the edit. No edit is committed to a view it does not belong
