@@ -2,6 +2,7 @@
 // The data the benchmarks work on, laid out in the global tables (and written as files where
 // the program reads files).
 
+#include "apoio/GradesSemJanela.h"
 #include "data/StringGrid.h"
 #include "rules/Escalacao.h"
 
@@ -31,14 +32,8 @@ void GravarArquivos();
 // every one with leave periods, the counters and sequence files of every service.
 void DadosCompletos();
 
-// The schedule window's four grids, without the window.
-struct Grades {
-    StringGrid escalar{QStringLiteral("SGEscalar"), ColunasDaEscala, 2 + LinhasDeIntegrantes + 1};
-    StringGrid dias{QStringLiteral("SGDiasReais"), MaxDiasEscala, 2};
-    StringGrid aux{QStringLiteral("SGEscalarAux"), ColunasDaEscala, 1};
-    StringGrid falta{QStringLiteral("SGFaltaEscalar"), ColunasDaEscala, 1};
-    GradesDaEscala g{escalar, dias, aux, falta};
-};
+// The schedule window's four grids, without the window (the suites' own).
+using Grades = apoio::GradesSemJanela;
 
 // The counters and the register as they were before the run, the roster empty.
 void Reiniciar(Grades& g);

@@ -222,6 +222,29 @@ VistaComLinhas::VistaComLinhas(QWidget* pai) : QTableView(pai) {
     setShowGrid(false); // drawn below
 }
 
+QList<VistaComLinhas::Trecho> VistaComLinhas::Trechos(const QRegion& regiao) const {
+    const QHeaderView* vertical = verticalHeader();
+    const QHeaderView* horizontal = horizontalHeader();
+    const int xFim = horizontal->length() - horizontal->offset() - 1;
+    const int yFim = vertical->length() - vertical->offset() - 1;
+    QList<Trecho> trechos;
+    for (QRect area : regiao) {
+        area.setBottom(std::min(area.bottom(), yFim));
+        area.setRight(std::min(area.right(), xFim));
+        if (!area.isValid()) continue;
+        int esquerda = horizontal->visualIndexAt(area.left());
+        int direita = horizontal->visualIndexAt(area.right());
+        if (esquerda == -1) esquerda = 0;
+        if (direita == -1) direita = horizontal->count() - 1;
+        int fundo = vertical->visualIndexAt(area.bottom());
+        if (fundo == -1) fundo = vertical->count() - 1;
+        const int topo = vertical->visualIndexAt(area.top());
+        if (topo == -1 || topo > fundo) continue;
+        trechos.append({area, topo, fundo, esquerda, direita});
+    }
+    return trechos;
+}
+
 // The cells as the table view draws them, without copying the view's option for every cell:
 // a redraw of a roster is a thousand cells, and the copy (its face, palette and texts) cost
 // more than most of them take to draw. Each cell gets the state the view would give it
@@ -239,30 +262,17 @@ void VistaComLinhas::DesenharCelulas(QPainter& pintor, const QRegion& regiao) {
     const bool comFoco = (hasFocus() || viewport()->hasFocus()) && atual.isValid();
     const QItemSelectionModel* selecao = selectionModel();
     const bool algoSelecionado = selecao && selecao->hasSelection();
-    const int xFim = horizontal->length() - horizontal->offset() - 1;
-    const int yFim = vertical->length() - vertical->offset() - 1;
     // A cell met by two rectangles of the region is drawn once (the painter is clipped to the
     // region).
     QSet<QPair<int, int>> desenhadas;
     const bool variosRetangulos = regiao.rectCount() > 1;
-    for (QRect area : regiao) {
-        area.setBottom(std::min(area.bottom(), yFim));
-        area.setRight(std::min(area.right(), xFim));
-        if (!area.isValid()) continue;
-        int esquerda = horizontal->visualIndexAt(area.left());
-        int direita = horizontal->visualIndexAt(area.right());
-        if (esquerda == -1) esquerda = 0;
-        if (direita == -1) direita = horizontal->count() - 1;
-        int fundo = vertical->visualIndexAt(area.bottom());
-        if (fundo == -1) fundo = vertical->count() - 1;
-        const int topo = vertical->visualIndexAt(area.top());
-        if (topo == -1 || topo > fundo) continue;
-        for (int v = topo; v <= fundo; ++v) {
+    for (const Trecho& t : Trechos(regiao)) {
+        for (int v = t.topo; v <= t.fundo; ++v) {
             const int row = vertical->logicalIndex(v);
             if (vertical->isSectionHidden(row)) continue;
             const int y = rowViewportPosition(row);
             const int altura = rowHeight(row);
-            for (int h = esquerda; h <= direita; ++h) {
+            for (int h = t.esquerda; h <= t.direita; ++h) {
                 const int col = horizontal->logicalIndex(h);
                 if (horizontal->isSectionHidden(col)) continue;
                 if (variosRetangulos) {
@@ -305,35 +315,22 @@ void VistaComLinhas::paintEvent(QPaintEvent* evento) {
     initViewItemOption(&opcao);
     const QColor cor = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, this)));
-    const int xFim = horizontal->length() - horizontal->offset() - 1;
-    const int yFim = vertical->length() - vertical->offset() - 1;
     const auto linha = [&](int x1, int y1, int x2, int y2) {
         pintor.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), cor);
     };
-    for (QRect area : evento->region()) {
-        area.setBottom(std::min(area.bottom(), yFim));
-        area.setRight(std::min(area.right(), xFim));
-        if (!area.isValid()) continue;
-        int esquerda = horizontal->visualIndexAt(area.left());
-        int direita = horizontal->visualIndexAt(area.right());
-        if (esquerda == -1) esquerda = 0;
-        if (direita == -1) direita = horizontal->count() - 1;
-        int fundo = vertical->visualIndexAt(area.bottom());
-        if (fundo == -1) fundo = vertical->count() - 1;
-        const int topo = vertical->visualIndexAt(area.top());
-        if (topo == -1 || topo > fundo) continue;
-        while (fundo > 0 && vertical->isSectionHidden(vertical->logicalIndex(fundo))) --fundo;
-        for (int v = topo; v <= fundo; ++v) {
+    for (Trecho t : Trechos(evento->region())) {
+        while (t.fundo > 0 && vertical->isSectionHidden(vertical->logicalIndex(t.fundo))) --t.fundo;
+        for (int v = t.topo; v <= t.fundo; ++v) {
             const int row = vertical->logicalIndex(v);
             if (vertical->isSectionHidden(row)) continue;
             const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-            linha(area.left(), y, area.right(), y);
+            linha(t.area.left(), y, t.area.right(), y);
         }
-        for (int h = esquerda; h <= direita; ++h) {
+        for (int h = t.esquerda; h <= t.direita; ++h) {
             const int col = horizontal->logicalIndex(h);
             if (horizontal->isSectionHidden(col)) continue;
             const int x = columnViewportPosition(col) + columnWidth(col) - 1;
-            linha(x, area.top(), x, area.bottom());
+            linha(x, t.area.top(), x, t.area.bottom());
         }
     }
 }
@@ -870,11 +867,57 @@ public:
     }
 };
 
+namespace {
+
+// Draws a plain line (not selected, current or under the mouse, not cut short) as the style draws
+// an item's text, from its text laid out once: a report shows the same lines on every redraw. Any
+// other line is left to the style.
+class DelegadoDeLinhas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        const QWidget* vista = opcao.widget;
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        // A style may mark the line under the mouse (as Windows' does): left to the style too.
+        const auto marcada =
+            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        const bool simples =
+            !(opcao.state & marcada) && (opcao.state & QStyle::State_Enabled) && vista;
+        if (simples && !texto.isEmpty()) {
+            const QStyle* estilo = vista->style();
+            QStyleOptionViewItem o(opcao);
+            initStyleOption(&o, indice);
+            const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista);
+            const int margem =
+                estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+            const QRect linha = area.adjusted(margem, 0, -margem, 0);
+            if (o.backgroundBrush.style() == Qt::NoBrush &&
+                o.fontMetrics.horizontalAdvance(texto) <= linha.width()) {
+                const QPalette::ColorGroup grupo =
+                    (opcao.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+                if (pintor->font() != o.font) pintor->setFont(o.font);
+                pintor->setPen(o.palette.color(grupo, QPalette::Text));
+                m_textos.desenhar(*pintor, linha, texto);
+                return;
+            }
+        }
+        QStyledItemDelegate::paint(pintor, opcao, indice);
+    }
+
+private:
+    mutable TextosDasCelulas m_textos;
+};
+
+} // namespace
+
 ListaDeLinhas::ListaDeLinhas(const QString& nome, QWidget* pai)
     : QListView(pai), m_modelo(new Modelo(this)) {
     setObjectName(nome);
     setUniformItemSizes(true); // one line each
     setModel(m_modelo);
+    setItemDelegate(new DelegadoDeLinhas(this));
 }
 
 void ListaDeLinhas::definirLinhas(const QStringList& linhas) {

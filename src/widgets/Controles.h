@@ -36,6 +36,13 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // A rectangle of what is redrawn, cut to the cells, and the visual rows and columns it
+    // meets (hidden ones included).
+    struct Trecho {
+        QRect area;
+        int topo, fundo, esquerda, direita;
+    };
+    QList<Trecho> Trechos(const QRegion& regiao) const;
     void DesenharCelulas(QPainter& pintor, const QRegion& regiao);
 };
 

@@ -3,6 +3,7 @@
 // without the schedule window, and compact readings of grid rows and counters: for the suites
 // of the roster run, with or without the window.
 
+#include "apoio/GradesSemJanela.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Rotinas.h"
@@ -218,15 +219,6 @@ inline void PostosDigitados() {
                                            << "Faltando escalar 7 . . ."
                                            << "11 13";
 }
-
-// The schedule window's four grids, without the window, as a new window has them.
-struct GradesSemJanela {
-    StringGrid escalar{QStringLiteral("SGEscalar"), ColunasDaEscala, 2 + LinhasDeIntegrantes + 1};
-    StringGrid dias{QStringLiteral("SGDiasReais"), MaxDiasEscala, 2};
-    StringGrid aux{QStringLiteral("SGEscalarAux"), ColunasDaEscala, 1};
-    StringGrid falta{QStringLiteral("SGFaltaEscalar"), ColunasDaEscala, 1};
-    GradesDaEscala g{escalar, dias, aux, falta};
-};
 
 // Service servico made the current one and chosen as the schedule window does: its members
 // listed on the roster, the register's snapshot taken, its counters on SGResSv.
