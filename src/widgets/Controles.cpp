@@ -867,57 +867,11 @@ public:
     }
 };
 
-namespace {
-
-// Draws a plain line (not selected, current or under the mouse, not cut short) as the style draws
-// an item's text, from its text laid out once: a report shows the same lines on every redraw. Any
-// other line is left to the style.
-class DelegadoDeLinhas : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
-               const QModelIndex& indice) const override {
-        const QWidget* vista = opcao.widget;
-        const QString texto = indice.data(Qt::DisplayRole).toString();
-        // A style may mark the line under the mouse (as Windows' does): left to the style too.
-        const auto marcada =
-            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
-        const bool simples =
-            !(opcao.state & marcada) && (opcao.state & QStyle::State_Enabled) && vista;
-        if (simples && !texto.isEmpty()) {
-            const QStyle* estilo = vista->style();
-            QStyleOptionViewItem o(opcao);
-            initStyleOption(&o, indice);
-            const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista);
-            const int margem =
-                estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-            const QRect linha = area.adjusted(margem, 0, -margem, 0);
-            if (o.backgroundBrush.style() == Qt::NoBrush &&
-                o.fontMetrics.horizontalAdvance(texto) <= linha.width()) {
-                const QPalette::ColorGroup grupo =
-                    (opcao.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
-                if (pintor->font() != o.font) pintor->setFont(o.font);
-                pintor->setPen(o.palette.color(grupo, QPalette::Text));
-                m_textos.desenhar(*pintor, linha, texto);
-                return;
-            }
-        }
-        QStyledItemDelegate::paint(pintor, opcao, indice);
-    }
-
-private:
-    mutable TextosDasCelulas m_textos;
-};
-
-} // namespace
-
 ListaDeLinhas::ListaDeLinhas(const QString& nome, QWidget* pai)
     : QListView(pai), m_modelo(new Modelo(this)) {
     setObjectName(nome);
     setUniformItemSizes(true); // one line each
     setModel(m_modelo);
-    setItemDelegate(new DelegadoDeLinhas(this));
 }
 
 void ListaDeLinhas::definirLinhas(const QStringList& linhas) {

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStringListModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -376,54 +375,6 @@ private slots:
                 if (!linhaX[x] && !linhaY[y] && obtida.pixel(x, y) != esperada.pixel(x, y))
                     ++diferentes;
         QCOMPARE(diferentes, 0);
-    }
-
-    // A list of lines draws them on the very pixels a list view gives them: plain lines, an
-    // empty one, one too long for the width (cut short by the style), a selected line, the
-    // current one with the focus, scrolled.
-    void listaComoAVista_data() {
-        QTest::addColumn<bool>("foco");
-        QTest::addColumn<bool>("rolada");
-        QTest::newRow("simples") << false << false;
-        QTest::newRow("com o foco") << true << false;
-        QTest::newRow("rolada") << false << true;
-    }
-    void listaComoAVista() {
-        QFETCH(bool, foco);
-        QFETCH(bool, rolada);
-        QStringList linhas;
-        for (int i = 0; i < 80; ++i)
-            linhas << (i % 7 == 3 ? QString() : QStringLiteral("%1 - Conceição Peçanha").arg(i));
-        linhas[5] = QStringLiteral("uma linha longa demais para a largura da lista, ").repeated(3);
-        QStringListModel modelo(linhas);
-        QList<bool> comFoco;
-        const auto imagem = [&](QListView& v) {
-            v.resize(300, 200);
-            v.show();
-            v.selectionModel()->select(v.model()->index(2, 0), QItemSelectionModel::Select);
-            v.selectionModel()->setCurrentIndex(v.model()->index(4, 0),
-                                                QItemSelectionModel::NoUpdate);
-            if (foco) {
-                v.activateWindow();
-                v.setFocus();
-                (void)QTest::qWaitForWindowActive(&v); // the focus is compared below
-            }
-            comFoco << v.hasFocus();
-            if (rolada) v.verticalScrollBar()->setValue(9);
-            QApplication::processEvents();
-            QImage i = v.viewport()->grab().toImage();
-            v.hide();
-            return i;
-        };
-        ListaDeLinhas nossa(QStringLiteral("LBTeste"), nullptr);
-        nossa.definirLinhas(linhas);
-        const QImage obtida = imagem(nossa);
-        QListView daVista;
-        daVista.setUniformItemSizes(true);
-        daVista.setModel(&modelo);
-        const QImage esperada = imagem(daVista);
-        QCOMPARE(comFoco, QList<bool>({foco, foco}));
-        QVERIFY(obtida == esperada);
     }
 
     // Tab and Shift+Tab leave the grid for the next and previous control, from a cell and
