@@ -24,11 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -263,9 +263,28 @@ void VistaComLinhas::DesenharCelulas(QPainter& pintor, const QRegion& regiao) {
     const QItemSelectionModel* selecao = selectionModel();
     const bool algoSelecionado = selecao && selecao->hasSelection();
     // A cell met by two rectangles of the region is drawn once (the painter is clipped to the
-    // region).
-    QSet<QPair<int, int>> desenhadas;
-    const bool variosRetangulos = regiao.rectCount() > 1;
+    // region): one flag per cell in view, by visual row and column.
+    const int primeiraLinha = std::max(vertical->visualIndexAt(0), 0);
+    const int primeiraColuna = std::max(horizontal->visualIndexAt(0), 0);
+    int ultimaColuna = horizontal->visualIndexAt(viewport()->width());
+    if (ultimaColuna == -1) ultimaColuna = horizontal->count() - 1;
+    const int colunasEmVista = ultimaColuna - primeiraColuna + 1;
+    std::vector<bool> desenhadas;
+    if (regiao.rectCount() > 1) {
+        int ultimaLinha = vertical->visualIndexAt(viewport()->height());
+        if (ultimaLinha == -1) ultimaLinha = vertical->count() - 1;
+        desenhadas.resize(std::size_t(ultimaLinha - primeiraLinha + 1) * colunasEmVista);
+    }
+    const auto jaDesenhada = [&](int v, int h) {
+        const std::size_t bit =
+            std::size_t(v - primeiraLinha) * colunasEmVista + std::size_t(h - primeiraColuna);
+        if (desenhadas.empty() || v < primeiraLinha || h < primeiraColuna || h > ultimaColuna ||
+            bit >= desenhadas.size())
+            return false;
+        if (desenhadas[bit]) return true;
+        desenhadas[bit] = true;
+        return false;
+    };
     for (const Trecho& t : Trechos(regiao)) {
         for (int v = t.topo; v <= t.fundo; ++v) {
             const int row = vertical->logicalIndex(v);
@@ -275,10 +294,7 @@ void VistaComLinhas::DesenharCelulas(QPainter& pintor, const QRegion& regiao) {
             for (int h = t.esquerda; h <= t.direita; ++h) {
                 const int col = horizontal->logicalIndex(h);
                 if (horizontal->isSectionHidden(col)) continue;
-                if (variosRetangulos) {
-                    if (desenhadas.contains({row, col})) continue;
-                    desenhadas.insert({row, col});
-                }
+                if (jaDesenhada(v, h)) continue;
                 const QModelIndex indice = model()->index(row, col, rootIndex());
                 if (!indice.isValid()) continue;
                 opcao.rect = QRect(columnViewportPosition(col), y, columnWidth(col), altura);

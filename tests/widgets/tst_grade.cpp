@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -300,29 +301,47 @@ private slots:
     }
 
     // A grid view draws its cells itself, on the very pixels the table view gives them (all
-    // but its own grid lines): texts, a selected cell, the current cell of a view with and
-    // without the focus, a disabled view; scrolled, with a hidden row and column.
+    // but its own grid lines), each cell once per redraw, as the table view: texts, a selected
+    // cell, the current cell of a view with and without the focus, a disabled view; scrolled,
+    // with a hidden row and column; a redraw of two rectangles that both meet a row of cells.
     void celulasComoAsDaVista_data() {
         QTest::addColumn<bool>("rolada");
         QTest::addColumn<bool>("ocultas");
         QTest::addColumn<bool>("foco");
         QTest::addColumn<bool>("desabilitada");
-        QTest::newRow("simples") << false << false << false << false;
-        QTest::newRow("rolada, ocultas") << true << true << false << false;
-        QTest::newRow("com o foco") << false << false << true << false;
-        QTest::newRow("desabilitada") << false << false << false << true;
+        QTest::addColumn<bool>("partida");
+        QTest::newRow("simples") << false << false << false << false << false;
+        QTest::newRow("rolada, ocultas") << true << true << false << false << false;
+        QTest::newRow("com o foco") << false << false << true << false << false;
+        QTest::newRow("desabilitada") << false << false << false << true << false;
+        QTest::newRow("região de dois retângulos") << true << false << false << false << true;
     }
     void celulasComoAsDaVista() {
         QFETCH(bool, rolada);
         QFETCH(bool, ocultas);
         QFETCH(bool, foco);
         QFETCH(bool, desabilitada);
+        QFETCH(bool, partida);
         StringGrid grade(QStringLiteral("SGTeste"), 40, 60);
         for (int r = 0; r < 60; r += 2)
             for (int c = r % 3; c < 40; c += 3)
                 grade.setCell(c, r, QStringLiteral("%1 João").arg(r * c));
         QList<bool> comFoco;
+        // Cells drawn more than once in the redraw of two rectangles (-1: none drawn).
+        QList<int> desenhadasDeNovo;
+        // The cells each view drew in the last redraw, and how many times.
+        struct DelegadoQueConta : QStyledItemDelegate {
+            mutable QHash<QPoint, int> vezes;
+            void paint(QPainter* p, const QStyleOptionViewItem& o,
+                       const QModelIndex& i) const override {
+                ++vezes[QPoint(i.column(), i.row())];
+                QStyledItemDelegate::paint(p, o, i);
+            }
+        };
         const auto imagem = [&](QTableView& v) {
+            auto* delegado = new DelegadoQueConta;
+            delegado->setParent(&v);
+            v.setItemDelegate(delegado);
             v.setModel(&grade);
             v.horizontalHeader()->hide();
             v.verticalHeader()->hide();
@@ -350,6 +369,17 @@ private slots:
             }
             QApplication::processEvents();
             QImage i = v.viewport()->grab().toImage();
+            if (partida) { // a band over the whole width, then a narrower one below it
+                i.fill(Qt::white);
+                const int meio = v.rowViewportPosition(v.rowAt(0) + 2) + 7; // inside a row of texts
+                QRegion regiao(QRect(0, 0, i.width(), meio));
+                regiao += QRect(0, meio, i.width() / 2, i.height() - meio);
+                delegado->vezes.clear();
+                v.viewport()->render(&i, QPoint(), regiao);
+                const auto repetidas = std::count_if(
+                    delegado->vezes.cbegin(), delegado->vezes.cend(), [](int n) { return n > 1; });
+                desenhadasDeNovo << (delegado->vezes.isEmpty() ? -1 : int(repetidas));
+            }
             v.hide();
             return i;
         };
@@ -358,6 +388,7 @@ private slots:
         QTableView daVista;
         const QImage esperada = imagem(daVista);
         QCOMPARE(comFoco, QList<bool>({foco, foco}));
+        if (partida) QCOMPARE(desenhadasDeNovo, QList<int>({0, 0}));
         QCOMPARE(obtida.size(), esperada.size());
         // Every pixel but those of the grid view's lines (below each row, right of each column).
         QList<bool> linhaX(obtida.width()), linhaY(obtida.height());
