@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -219,12 +220,20 @@ CopiaEncontrada LerCopia(const QString& raiz) {
         const QDateTime data = QFileInfo(caminho).lastModified();
         if (!copia.data.isValid() || data > copia.data) copia.data = data;
     }
-    // The history comes back with the data; the check of the set below does not read it.
-    for (const QString& nome : ArquivosDoHistorico(copia.pasta))
+    // The history comes back with the data; the check of the set below does not read it. A
+    // name with a control character (a line break) is no name the program gives its files.
+    for (const QString& nome : ArquivosDoHistorico(copia.pasta)) {
+        if (std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+            throw ErroVelmora(
+                QStringLiteral("A cópia de segurança em %1 está danificada:\nO arquivo do "
+                               "histórico \"%2\" tem no nome um caractere de controle (uma "
+                               "quebra de linha)\nNada foi recuperado.")
+                    .arg(Nativo(copia.pasta), Citacao(nome.mid(PastaDoHistorico.size() + 1))));
         copia.arquivos[nome] = LerComum(
             backup.filePath(nome),
             QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
                            "foram alterados."));
+    }
     if (!faltas.isEmpty())
         throw ErroVelmora(QStringLiteral("A cópia de segurança em %1 está incompleta. Faltam:\n%2\n"
                                          "Nada foi recuperado.")

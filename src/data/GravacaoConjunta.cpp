@@ -1,6 +1,7 @@
 #include "data/GravacaoConjunta.h"
 
 #include "data/Erros.h"
+#include "data/Mensagens.h"
 #include "data/NomesDosArquivos.h"
 #include "data/SistemaDeArquivos.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+#include <QThread>
 #include <cerrno>
 #include <utility>
 
@@ -16,7 +18,11 @@ const QString ArqDiario = QStringLiteral("Velmora.Diario");
 
 namespace {
 
-const QByteArray kCabecalho = "Velmora: gravacao conjunta";
+// The journal names one file a line, percent-encoded, so that any name (a history file's
+// name may hold a line break) reads back whole. A journal of the plain heading names the files
+// as they are (written by an older program).
+const QByteArray kCabecalho = "Velmora: gravacao conjunta 2";
+const QByteArray kCabecalhoSimples = "Velmora: gravacao conjunta";
 const QByteArray kFim = "fim";
 
 using Retidos = QList<std::pair<QString, QByteArray>>;
@@ -24,7 +30,28 @@ using Retidos = QList<std::pair<QString, QByteArray>>;
 // The files held back by the open GravacaoConjunta; nullptr when none is open.
 Retidos* g_retidos = nullptr;
 
+// A grouped save whose journal is in place but whose renames could not all be made: it has
+// landed, and is finished before any other save (or at the next start, by its journal). Its
+// bytes are what the loaders read for its files meanwhile.
+Retidos g_pendentes;
+
 bool g_sincronizar = true;
+
+// The failure made on purpose by a test: the steps from g_falharDe to g_falharAte (counted
+// from 1 since FalharPassoDaGravacao) fail with the system's error g_erroInjetado.
+int g_passo = 0;
+int g_falharDe = 0;
+int g_falharAte = 0;
+int g_erroInjetado = 0;
+
+// One step of a save (a file written, a file synced, a rename): true when a test makes it
+// fail, with errno set as the system would.
+bool FalhaInjetada() {
+    ++g_passo;
+    if (g_falharDe == 0 || g_passo < g_falharDe || g_passo > g_falharAte) return false;
+    errno = g_erroInjetado;
+    return true;
+}
 
 // Why this copy only consults; empty when it writes.
 QString& Consulta() {
@@ -70,8 +97,9 @@ void SincronizarPasta() {
 void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
     QFile arquivo(nome);
     errno = 0;
-    const bool ok = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    arquivo.write(bytes) == bytes.size() && SincronizarArquivo(arquivo);
+    const bool ok = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && !FalhaInjetada() &&
+                    arquivo.write(bytes) == bytes.size() && !FalhaInjetada() &&
+                    SincronizarArquivo(arquivo);
     const int erro = ErroDoArquivo(nome, errno);
     arquivo.close();
     if (!ok) {
@@ -83,9 +111,20 @@ void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
 // SubstituirArquivo, with the system's error number of a failure in erro.
 bool Substituir(const QString& de, const QString& para, int& erro) {
     errno = 0;
-    const bool ok = SubstituirArquivo(de, para);
+    const bool ok = !FalhaInjetada() && SubstituirArquivo(de, para);
     erro = ok ? 0 : ErroDoArquivo(para, errno);
     return ok;
+}
+
+// A rename that fails once a save has landed is tried again: on Windows another program (an
+// antivirus, a sync tool) often holds the file for a moment only.
+bool SubstituirInsistindo(const QString& de, const QString& para, int& erro) {
+    constexpr int kTentativas = 5;
+    for (int tentativa = 1;; ++tentativa) {
+        if (Substituir(de, para, erro)) return true;
+        if (tentativa == kTentativas) return false;
+        QThread::msleep(10UL << tentativa);
+    }
 }
 
 // Only the program's own files may be named by a journal: it is read back from the folder.
@@ -115,46 +154,106 @@ void SincronizarPastas(const QStringList& pastas) {
     for (const QString& pasta : pastas) SincronizarPasta(pasta);
 }
 
+// The journal's lines for the files.
+QByteArray TextoDoDiario(const Retidos& retidos) {
+    QByteArray diario = kCabecalho + '\n';
+    for (const auto& r : retidos) diario += r.first.toUtf8().toPercentEncoding() + '\n';
+    return diario + kFim + '\n';
+}
+
+void RemoverTemporarios(const Retidos& retidos) {
+    for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
+}
+
+// Puts the journal in place; throws, with every temporary file removed, when it could not be.
+void ColocarDiario(const Retidos& retidos) {
+    const QString temporario = NomeTemporario(ArqDiario);
+    try {
+        EscreverSincronizado(temporario, TextoDoDiario(retidos));
+    } catch (...) {
+        RemoverTemporarios(retidos);
+        throw;
+    }
+    if (int erro = 0; !Substituir(temporario, ArqDiario, erro)) {
+        QFile::remove(temporario);
+        RemoverTemporarios(retidos);
+        NaoGravou(ArqDiario, erro);
+    }
+    SincronizarPasta();
+}
+
+// The renames of a save whose journal is in place; the files not renamed stay in
+// g_pendentes, and the failure of the first of them is in falha (empty when all landed).
+void RenomearOsArquivos(const Retidos& retidos, QString& falha) {
+    for (const auto& r : retidos) {
+        int erro = 0;
+        if (!falha.isEmpty() || !SubstituirInsistindo(NomeTemporario(r.first), r.first, erro)) {
+            if (falha.isEmpty())
+                falha = FraseDeGravacao(r.first) + QStringLiteral(": ") +
+                        MotivoDaFalhaDeArquivo(erro, true);
+            g_pendentes.append(r);
+        }
+    }
+}
+
+void EncerrarDiario(const QStringList& pastas) {
+    SincronizarPastas(pastas);
+    QFile::remove(ArqDiario);
+    SincronizarPasta();
+}
+
+// A save that has landed and could not rename all its files is finished before any other
+// save writes: its journal still names every file, so the renames are made again.
+void TerminarPendente() {
+    if (g_pendentes.isEmpty()) return;
+    Retidos retidos;
+    std::swap(retidos, g_pendentes);
+    QString falha;
+    RenomearOsArquivos(retidos, falha);
+    if (!falha.isEmpty())
+        throw ErroVelmora(falha + QStringLiteral(". A operação anterior ainda não terminou de "
+                                                 "gravar os seus arquivos, e nada mais foi "
+                                                 "gravado: ela será concluída na próxima "
+                                                 "gravação ou quando o programa for aberto de "
+                                                 "novo."));
+    EncerrarDiario(PastasDe(retidos));
+}
+
 void Colocar(const Retidos& retidos) {
     // The last line of the guard: a copy that only consults writes nothing, not even a file
     // no table holds (a backup).
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
+    TerminarPendente();
     const QStringList pastas = PastasDe(retidos);
     CriarPastaDoHistorico(pastas);
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
         } catch (const ErroVelmora& erro) {
-            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
+            RemoverTemporarios(retidos);
             // The file the user knows, not its temporary name; the reason stays.
             throw ErroVelmora(FraseDeGravacao(nome), erro.textoDaPlataforma());
         }
-    if (retidos.size() > 1) {
-        QByteArray diario = kCabecalho + '\n';
-        for (const auto& r : retidos) diario += QFile::encodeName(r.first) + '\n';
-        diario += kFim + '\n';
-        const QString temporario = NomeTemporario(ArqDiario);
-        try {
-            EscreverSincronizado(temporario, diario);
-        } catch (...) {
-            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
-            throw;
+    if (retidos.size() == 1) {
+        // Alone, a file lands by its rename or not at all.
+        if (int erro = 0; !SubstituirInsistindo(NomeTemporario(retidos.first().first),
+                                                retidos.first().first, erro)) {
+            RemoverTemporarios(retidos);
+            NaoGravou(retidos.first().first, erro);
         }
-        if (int erro = 0; !Substituir(temporario, ArqDiario, erro)) {
-            QFile::remove(temporario);
-            for (const auto& r : retidos) QFile::remove(NomeTemporario(r.first));
-            NaoGravou(ArqDiario, erro);
-        }
-        SincronizarPasta();
+        SincronizarPastas(pastas);
+        return;
     }
-    // From here the operation has landed: a failure is finished by the next start-up.
-    for (const auto& r : retidos)
-        if (int erro = 0; !Substituir(NomeTemporario(r.first), r.first, erro))
-            NaoGravou(r.first, erro);
-    SincronizarPastas(pastas);
-    if (retidos.size() > 1) {
-        QFile::remove(ArqDiario);
-        SincronizarPasta();
+    ColocarDiario(retidos);
+    // From here the operation has landed: what is not renamed now is finished before the next
+    // save, or by the next start-up.
+    QString falha;
+    RenomearOsArquivos(retidos, falha);
+    if (!falha.isEmpty()) {
+        Mensagem(falha + QStringLiteral(". A operação foi feita e será concluída na próxima "
+                                        "gravação ou quando o programa for aberto de novo."));
+        return;
     }
+    EncerrarDiario(pastas);
 }
 
 } // namespace
@@ -210,11 +309,50 @@ void GravacaoConjunta::gravar(const QString& nomeArquivo, const QByteArray& byte
 }
 
 const QByteArray* GravacaoConjunta::retido(const QString& nomeArquivo) {
-    if (!g_retidos) return nullptr;
-    for (const auto& [nome, bytes] : *g_retidos)
+    if (g_retidos)
+        for (const auto& [nome, bytes] : *g_retidos)
+            if (nome == nomeArquivo) return &bytes;
+    for (const auto& [nome, bytes] : g_pendentes)
         if (nome == nomeArquivo) return &bytes;
     return nullptr;
 }
+
+bool GravacaoPendente() {
+    return !g_pendentes.isEmpty();
+}
+
+void FalharPassoDaGravacao(int passo, int erro, int vezes) {
+    g_passo = 0;
+    g_falharDe = passo;
+    g_falharAte = passo + vezes - 1;
+    g_erroInjetado = erro;
+}
+
+int PassosDaGravacao() {
+    return g_passo;
+}
+
+namespace {
+
+// The renames a journal found at start-up names. When one still fails, the journal and its
+// files stay: the save is pending, its bytes are what the loaders read, and the next save (or
+// start) finishes it. False then.
+bool TerminarDiarioDoInicio(const QStringList& nomes) {
+    Retidos retidos;
+    for (const QString& nome : nomes) {
+        QFile temporario(NomeTemporario(nome));
+        if (temporario.open(QIODevice::ReadOnly)) retidos.append({nome, temporario.readAll()});
+    }
+    QString falha;
+    RenomearOsArquivos(retidos, falha);
+    if (falha.isEmpty()) return true;
+    Mensagem(falha + QStringLiteral(". A última operação antes do fechamento do programa será "
+                                    "concluída na próxima gravação ou quando o programa for "
+                                    "aberto de novo."));
+    return false;
+}
+
+} // namespace
 
 void ConcluirGravacaoPendente() {
     QFile diario(ArqDiario);
@@ -223,21 +361,22 @@ void ConcluirGravacaoPendente() {
         diario.close();
         // A journal is put in place whole; anything else is not one of ours and lands nothing.
         QStringList nomes;
-        bool valido = linhas.size() >= 3 && linhas.first() == kCabecalho;
+        const bool codificado = !linhas.isEmpty() && linhas.first() == kCabecalho;
+        bool valido = linhas.size() >= 3 && (codificado || linhas.first() == kCabecalhoSimples);
         bool fim = false;
         for (int i = 1; valido && i < linhas.size() && !fim; ++i) {
             if (linhas[i] == kFim) {
                 fim = true;
             } else {
-                const QString nome = QFile::decodeName(linhas[i]);
+                const QString nome =
+                    codificado ? QString::fromUtf8(QByteArray::fromPercentEncoding(linhas[i]))
+                               : QFile::decodeName(linhas[i]);
                 valido = ArquivoDoPrograma(nome);
                 nomes << nome;
             }
         }
-        if (valido && fim)
-            for (const QString& nome : nomes)
-                if (QFile::exists(NomeTemporario(nome)))
-                    SubstituirArquivo(NomeTemporario(nome), nome);
+        g_pendentes.clear();
+        if (valido && fim && !TerminarDiarioDoInicio(nomes)) return;
         SincronizarPasta();
         SincronizarPasta(PastaDoHistorico);
         QFile::remove(ArqDiario);

@@ -14,9 +14,12 @@
 // file or every new one: each new file is written under a temporary name (the file's name +
 // ".gravando") and synced; then the journal (Velmora.Diario), listing the files, is written,
 // synced and put in place; then every temporary file is renamed over its file, the folder is
-// synced and the journal removed. At start-up ConcluirGravacaoPendente() finishes the renames
-// of a journal left behind and removes temporary files of the program that no journal names.
-// A save made with no GravacaoConjunta open lands alone the same way, without a journal.
+// synced and the journal removed. Once the journal is in place the operation has landed: a
+// rename that fails is tried again, and one that still fails leaves the save pending (the user
+// is told), finished before any other save writes (GravacaoPendente) or at the next start-up.
+// ConcluirGravacaoPendente() finishes the renames of a journal left behind and removes
+// temporary files of the program that no journal names. A save made with no GravacaoConjunta
+// open lands alone the same way, without a journal.
 //
 // A GravacaoConjunta opened while another is open joins it: its saves land with the outer
 // one's concluir(), and its own concluir() does nothing.
@@ -34,7 +37,8 @@ public:
     GravacaoConjunta& operator=(const GravacaoConjunta&) = delete;
 
     // Puts every file saved since the start in place; throws the data layer's error when a
-    // file cannot be written, and then nothing has changed.
+    // file cannot be written, and then nothing has changed. Once the journal is in place it
+    // no longer throws: what could not be renamed is pending (GravacaoPendente).
     void concluir();
 
     // For the data layer's writer: saves bytes over a file, held back while a GravacaoConjunta
@@ -74,6 +78,18 @@ void DefinirSincronizacao(bool ligada);
 bool SincronizarArquivo(QFile& arquivo);
 void SincronizarPasta(const QString& pasta);
 void GravarSincronizado(const QString& caminho, const QByteArray& bytes);
+
+// True while a grouped save that has landed could not yet rename all its files (another
+// program held one, a network folder dropped): it is finished before any other save may write,
+// and by the next start-up at the latest. Meanwhile the loaders read its files' new bytes.
+bool GravacaoPendente();
+
+// For tests only: from now on, the passo-th step of the saves (1: the first; a step is writing a
+// file, syncing it or one rename), and the vezes-1 steps after it, fail with the system's error
+// erro (ENOSPC: the disk is full), as the system would make them fail. 0 switches it off.
+void FalharPassoDaGravacao(int passo, int erro, int vezes = 1);
+// The steps the saves took since the last FalharPassoDaGravacao.
+int PassosDaGravacao();
 
 // Names used in the data folder, for tests.
 QString NomeTemporario(const QString& nomeArquivo);

@@ -330,6 +330,13 @@ private slots:
         QTest::newRow("misturado")
             << "misturado" << danificada
             << QStringList{"ArqResSv1.Txt tem registros de quem não é do serviço 1: 777"} << false;
+        // A history file of a name the program never gives (made elsewhere).
+        QTest::newRow("histórico com quebra de linha no nome")
+            << "quebra" << danificada
+            << QStringList{"O arquivo do histórico \"a\nb.csv\" tem no nome um caractere de "
+                           "controle",
+                           "Nada foi recuperado"}
+            << false;
         QTest::newRow("Não") << "nao"
                              << "" << QStringList{} << true;
         // The platform's text stands alone inside the window's own sentence.
@@ -385,6 +392,13 @@ private slots:
             linhas[1 + (livre - 1) * 11] = "777\r";
             const QByteArray contadores = linhas.join('\n');
             escrever("ArqResSv1.Txt", contadores);
+        } else if (caso == "quebra") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows allows no line break in a file name");
+#else
+            QVERIFY(backup.mkpath(PastaDoHistorico));
+            escrever(PastaDoHistorico + "/a\nb.csv", "\xEF\xBB\xBF");
+#endif
         } else if (caso == "gravacao") {
             // A file late in the list cannot be written in the data folder.
             QVERIFY(QDir().mkdir(NomeTemporario("ArqResSv9.Txt")));

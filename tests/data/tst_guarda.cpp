@@ -14,17 +14,43 @@
 #include "data/UGlobal.h"
 
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 
 namespace {
 
-// The bytes of every file of the folder, temporary files and journal included.
+// The bytes of every file of the folder and of its history folder, temporary files and
+// journal included.
 QMap<QString, QByteArray> Conteudo(const PastaDeDados& pasta) {
     QMap<QString, QByteArray> arquivos;
     for (const QString& nome : QDir(pasta.caminho()).entryList(QDir::Files))
         arquivos[nome] = pasta.ler(nome);
+    const QDir historico(pasta.caminho(PastaDoHistorico));
+    for (const QString& nome : historico.entryList(QDir::Files))
+        arquivos[PastaDoHistorico + u'/' + nome] = pasta.ler(PastaDoHistorico + u'/' + nome);
     return arquivos;
 }
+
+// A history file whose name holds a line break, as a backup made elsewhere may bring.
+QString HistoricoComQuebra() {
+    return PastaDoHistorico + QStringLiteral("/linha\nquebrada.csv");
+}
+
+// One grouped save of three files: the register with a member renamed, the services, and a
+// history file (its name as given).
+void GravarTres(const QString& historico) {
+    VetPes[1].Nome = QStringLiteral("Outro Nome");
+    GravacaoConjunta gravacao;
+    GravarPessoal();
+    GravarServicos();
+    GravacaoConjunta::gravar(historico, "historico");
+    gravacao.concluir();
+}
+
+// The failure made in a test switched off at the end of it, whatever happens.
+struct SemFalhaNoFim {
+    ~SemFalhaNoFim() { FalharPassoDaGravacao(0, 0); }
+};
 
 } // namespace
 
@@ -249,6 +275,97 @@ private slots:
         QCOMPARE(depois, antes); // no temporary file, no journal left
     }
 
+    // Each step of a grouped save made to fail: before the journal is in place nothing lands
+    // and the error is thrown; after it, a rename that fails once is made again, and one that
+    // keeps failing leaves the save pending, told to the user, read by the loaders, refused to
+    // the next save and finished once the file can be written (by a save or the next start).
+    void falhaEmCadaPasso_data() {
+        QTest::addColumn<bool>("persistente");
+        QTest::addColumn<int>("erro");
+        QTest::newRow("uma vez, disco cheio") << false << ENOSPC;
+        QTest::newRow("persistente, disco cheio") << true << ENOSPC;
+        QTest::newRow("persistente, arquivo preso") << true << EACCES;
+    }
+    void falhaEmCadaPasso() {
+        QFETCH(bool, persistente);
+        QFETCH(int, erro);
+        const SemFalhaNoFim semFalha;
+        const QString historico = HistoricoComQuebra();
+        int passos = 0;
+        QMap<QString, QByteArray> novos;
+        {
+            PastaDeDados pasta(PastaDeDados::demo());
+            LerPessoal();
+            LerServicos();
+            FalharPassoDaGravacao(0, 0);
+            GravarTres(historico);
+            passos = PassosDaGravacao();
+            novos = Conteudo(pasta);
+        }
+        QCOMPARE(passos, 12); // three files and the journal written and synced, four renames
+        for (int passo = 1; passo <= passos; ++passo) {
+            PastaDeDados pasta(PastaDeDados::demo());
+            LerPessoal();
+            LerServicos();
+            const auto antes = Conteudo(pasta);
+            const MensagensGravadas mensagens;
+            FalharPassoDaGravacao(passo, erro, persistente ? 1000 : 1);
+            const bool colocado = passo > 9; // the journal's rename is the ninth step
+            const QString falha = Erro([&] { GravarTres(historico); });
+            if (!colocado) {
+                QVERIFY2(falha.startsWith(QStringLiteral("Não foi possível gravar o arquivo ")),
+                         qPrintable(falha));
+                QCOMPARE(Conteudo(pasta), antes);
+                continue;
+            }
+            QCOMPARE(falha, QString());
+            if (!persistente) {
+                QCOMPARE(Conteudo(pasta), novos);
+                QVERIFY(mensagens.mensagens.isEmpty());
+                QVERIFY(!GravacaoPendente());
+                continue;
+            }
+            QCOMPARE(mensagens.mensagens.size(), 1);
+            QVERIFY(mensagens.mensagens[0].contains(QStringLiteral("será concluída")));
+            QVERIFY(GravacaoPendente());
+            QVERIFY(pasta.ler(ArqDiario).size() > 0);
+            LerPessoal(); // the loaders read what landed
+            QCOMPARE(VetPes[1].Nome, QStringLiteral("Outro Nome"));
+            const auto pendente = Conteudo(pasta);
+            const QString recusa = Erro([] { GravarServicos(); });
+            QVERIFY2(recusa.contains(QStringLiteral("nada mais foi gravado")), qPrintable(recusa));
+            QCOMPARE(Conteudo(pasta), pendente);
+            // A start while the file is still held keeps the journal; the next one finishes it.
+            ConcluirGravacaoPendente();
+            QCOMPARE(Conteudo(pasta), pendente);
+            FalharPassoDaGravacao(0, 0);
+            ConcluirGravacaoPendente();
+            QCOMPARE(Conteudo(pasta), novos);
+            QVERIFY(!GravacaoPendente());
+        }
+    }
+
+    // A pending save is finished by the next save, which then lands as well.
+    void pendenteConcluidoPelaProximaGravacao() {
+        const SemFalhaNoFim semFalha;
+        PastaDeDados pasta(PastaDeDados::demo());
+        LerPessoal();
+        LerServicos();
+        const MensagensGravadas mensagens;
+        FalharPassoDaGravacao(10, ENOSPC, 1000);
+        GravarTres(PastaDoHistorico + QStringLiteral("/a.csv"));
+        QVERIFY(GravacaoPendente());
+        FalharPassoDaGravacao(0, 0);
+        VetServ[1].NomeServ = QStringLiteral("NOVO NOME");
+        GravarServicos();
+        QVERIFY(!GravacaoPendente());
+        const auto depois = Conteudo(pasta);
+        QVERIFY(!depois.contains(ArqDiario));
+        QVERIFY(depois["Pessoal.Txt"].contains("Outro Nome"));
+        QVERIFY(depois["Servicos.Txt"].contains("NOVO NOME"));
+        QCOMPARE(depois[PastaDoHistorico + QStringLiteral("/a.csv")], QByteArray("historico"));
+    }
+
     // A kill after the journal was in place: the start-up finishes the renames. A kill before
     // it: the old files stay and the temporary files go. A journal naming anything but the
     // program's files lands nothing.
@@ -263,6 +380,12 @@ private slots:
             << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\nPessoal.Txt\n") << false;
         QTest::newRow("diário com caminho")
             << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\n../Pessoal.Txt\nfim\n")
+            << false;
+        QTest::newRow("diário codificado")
+            << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\nPessoal.Txt\nfim\n")
+            << true;
+        QTest::newRow("diário codificado com caminho")
+            << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\n..%2FPessoal.Txt\nfim\n")
             << false;
     }
     void inicioConcluiOuDescarta() {
