@@ -4,6 +4,8 @@
 #include "app/Argumentos.h"
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
+#include "data/Arquivos.h"
+#include "data/Erros.h"
 #include "data/Mensagens.h"
 #include "data/PastaDoUsuario.h"
 #include "data/TravaDaPasta.h"
@@ -13,8 +15,16 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // Qt's own texts (the print dialog, the buttons of standard dialogs) in Portuguese. Without the
@@ -26,33 +36,90 @@ void InstalarTraducoesDoQt(QApplication& app) {
                        QStringLiteral("_"), pasta))
         QApplication::installTranslator(traducao);
 }
+
+#ifdef Q_OS_UNIX
+// A signal handler may only write to a descriptor: the event loop reads it and ends the session
+// there, where the program may save.
+int g_sinais[2] = {-1, -1};
+
+void AoReceberSinal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(g_sinais[0], &byte, 1);
+}
+
+void EncerrarNoSinal(QApplication& app, TravaDaPasta& trava) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_sinais) != 0) return;
+    auto* aviso = new QSocketNotifier(g_sinais[1], QSocketNotifier::Read, &app);
+    QObject::connect(aviso, &QSocketNotifier::activated, &app, [aviso, &trava] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t lido = ::read(g_sinais[1], &byte, 1);
+        aviso->setEnabled(false);
+        EncerrarSessao(trava);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction acao = {};
+    acao.sa_handler = AoReceberSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &acao, nullptr);
+    sigaction(SIGHUP, &acao, nullptr);
+}
+#endif
 } // namespace
 
-int ExecutarPrograma(QApplication& app, const QString& compartilhados,
-                     const std::function<void()>& aoMostrar) {
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    InstalarTraducoesDoQt(app);
-    const QStringList argumentos = QApplication::arguments();
-    if (argumentos.size() > 1 && !EntrarNaPastaDeDados(argumentos[1])) return 1;
-    const QString instalacao =
-        PastaDaInstalacao(QApplication::applicationDirPath(), compartilhados);
+std::unique_ptr<TravaDaPasta> IniciarPastaDeDados(const QStringList& argumentos,
+                                                  const QString& instalacao, int& saida) {
+    saida = 1;
+    if (argumentos.size() > 1 && !EntrarNaPastaDeDados(argumentos[1])) return nullptr;
     if (argumentos.size() <= 1 && !instalacao.isEmpty()) {
         const QString pasta = PastaDoUsuario();
         if (!PrepararPastaDoUsuario(pasta, instalacao) || !QDir::setCurrent(pasta)) {
             Dialogos::atual().mensagem(QStringLiteral("Não foi possível criar a pasta de dados %1")
                                            .arg(QDir::toNativeSeparators(pasta)));
-            return 1;
+            return nullptr;
         }
     }
-    DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
-    QApplication::setQuitOnLastWindowClosed(false);
     // One writer per data folder: the lock is held until the program ends.
-    const TravaDaPasta trava(QDir::currentPath());
-    if (!AbrirPastaDeDados(trava)) return 0;
+    auto trava = std::make_unique<TravaDaPasta>(QDir::currentPath());
+    saida = 0;
+    if (!AbrirPastaDeDados(*trava)) return nullptr;
+    return trava;
+}
+
+void EncerrarSessao(TravaDaPasta& trava) {
+    // What the main window's close saves, when the program writes and has read its files. No
+    // one is left to answer a message box: a save that fails is told on the error output.
+    if (!SomenteConsulta() && janelas().FPrincipal) try {
+            GravarAoFechar();
+        } catch (const ErroVelmora& erro) {
+            qWarning("%s", erro.what());
+        }
+    trava.liberar();
+}
+
+int ExecutarPrograma(QApplication& app, const QString& compartilhados,
+                     const std::function<void()>& aoMostrar) {
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    InstalarTraducoesDoQt(app);
+    DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
+    int saida = 0;
+    const std::unique_ptr<TravaDaPasta> trava = IniciarPastaDeDados(
+        QApplication::arguments(),
+        PastaDaInstalacao(QApplication::applicationDirPath(), compartilhados), saida);
+    if (!trava) return saida;
+    QApplication::setQuitOnLastWindowClosed(false);
 
     janelas().criar();
     TFPrincipal* principal = janelas().FPrincipal;
     QObject::connect(principal, &Janela::fechada, &app, &QApplication::quit);
+    // Windows asks before it ends the session (shutdown, log off): the program saves and lets
+    // the folder go then; should the session go on after all, the next save takes the lock
+    // again.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&trava](QSessionManager&) { EncerrarSessao(*trava); });
+#ifdef Q_OS_UNIX
+    EncerrarNoSinal(app, *trava);
+#endif
     principal->Mostrar();
     if (aoMostrar) QTimer::singleShot(0, &app, aoMostrar);
     const int resultado = QApplication::exec();

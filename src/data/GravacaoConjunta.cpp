@@ -4,6 +4,7 @@
 #include "data/Mensagens.h"
 #include "data/NomesDosArquivos.h"
 #include "data/SistemaDeArquivos.h"
+#include "data/TravaDaPasta.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,6 +224,8 @@ void Colocar(const Retidos& retidos) {
     // The last line of the guard: a copy that only consults writes nothing, not even a file
     // no table holds (a backup).
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
+    // Nor does a copy whose lock was deleted and taken by another copy meanwhile.
+    TravaDaPasta::ConferirAntesDeGravar();
     TerminarPendente();
     const QStringList pastas = PastasDe(retidos);
     CriarPastaDoHistorico(pastas);
