@@ -51,13 +51,13 @@ bool AbrirPastaDeDados(const TravaDaPasta& trava) {
         DefinirSomenteConsulta(QString());
         if (!trava.computadorAbandonado().isEmpty())
             Dialogos::atual().mensagem(
-                QStringLiteral("Os dados da pasta %1 estavam marcados como abertos no computador "
-                               "%2, mas essa cópia do programa não dá sinal desde %3 (mais de %4 "
-                               "minutos): ela não está mais aberta. Esta cópia passa a ser a que "
-                               "grava os dados.")
-                    .arg(trava.pasta(), trava.computadorAbandonado(),
-                         Quando(trava.renovadaPorUltimo()))
-                    .arg(TravaDaPasta::MinutosSemRenovar));
+                QStringLiteral("Os dados estavam marcados como abertos no computador %1, mas "
+                               "essa cópia do programa não dá sinal há mais de %2 minutos (desde "
+                               "%3): ela não está mais aberta. Esta cópia passa a ser a que grava "
+                               "os dados da pasta %4.")
+                    .arg(trava.computadorAbandonado())
+                    .arg(TravaDaPasta::MinutosSemRenovar)
+                    .arg(Quando(trava.renovadaPorUltimo()), trava.pasta()));
         if (const QString cliente = Sincronizador(trava.pasta()); !cliente.isEmpty())
             Dialogos::atual().mensagem(
                 QStringLiteral("A pasta de dados %1 está dentro de uma pasta que o %2 "

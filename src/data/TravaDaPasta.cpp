@@ -290,11 +290,12 @@ void TravaDaPasta::conferir() {
             }
             if (Abandonada(dono) == Abandono::Nao)
                 throw ErroVelmora(
-                    QStringLiteral("Nada foi gravado: os dados da pasta %1 estão abertos para "
-                                   "gravação em outra cópia do programa (computador %2, desde "
-                                   "%3), que os abriu depois que o arquivo %4 desta cópia foi "
-                                   "apagado. Só essa cópia pode gravá-los: feche esta.")
-                        .arg(pasta(), Computador(dono.computador), Quando(dono.desde), ArqTrava));
+                    QStringLiteral(
+                        "Nada foi gravado: outra cópia do programa (computador %1, desde "
+                        "%2) abriu para gravação os dados da pasta %3 depois que o "
+                        "arquivo %4 desta cópia foi apagado. Só essa cópia pode "
+                        "gravá-los: feche esta.")
+                        .arg(Computador(dono.computador), Quando(dono.desde), pasta(), ArqTrava));
             m_arquivo.reset();
             QFile::remove(m_caminho);
             break;

@@ -363,7 +363,7 @@ private slots:
             QCOMPARE(PidDaTrava(pasta), QCoreApplication::applicationPid());
         } else {
             const QString erro = Erro([] { GravarPessoal(); });
-            QVERIFY2(erro.startsWith(QStringLiteral("Nada foi gravado: os dados da pasta")) &&
+            QVERIFY2(erro.startsWith(QStringLiteral("Nada foi gravado: outra cópia do programa")) &&
                          erro.contains(QStringLiteral("computador OUTRO-PC")),
                      qPrintable(erro));
             QCOMPARE(pasta.ler(ArqPessoal), antes);

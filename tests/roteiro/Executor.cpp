@@ -5,9 +5,11 @@
 #include "apoio/DialogosTeste.h"
 #include "apoio/PastaDeDados.h"
 #include "app/Janelas.h"
+#include "app/Programa.h"
 #include "app/UPrincipal.h"
 #include "data/ArquivoTexto.h"
 #include "data/Relogio.h"
+#include "data/TravaDaPasta.h"
 #include "data/UGlobal.h"
 #include "widgets/Controles.h"
 #include "widgets/Janela.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -113,9 +116,21 @@ Executor::Executor(const Configuracao& config, const QList<Linha>& linhas)
     : m_config(config), m_linhas(linhas) {}
 
 Executor::~Executor() {
+    soltarPasta();
     // The script's data folder is removed with the executor, and Windows does not remove the
     // working folder of a process.
     QDir::setCurrent(m_config.inicial);
+}
+
+// The other copy ended and the lock released, so that the data folder can be removed (Windows
+// removes no file a process holds open).
+void Executor::soltarPasta() {
+    if (m_outraCopia) {
+        m_outraCopia->kill();
+        m_outraCopia->waitForFinished(30000);
+        m_outraCopia.reset();
+    }
+    m_trava.reset();
 }
 
 QString Executor::CaminhoFixture(const Configuracao& config, const QString& nome) {
@@ -159,6 +174,7 @@ void Executor::falharNaLinha(int indice, const QStringList& detalhes) {
 
 void Executor::encerrarComFalha() {
     gravarAte(m_atual + 1);
+    soltarPasta();
     if (m_pastaTemporaria) {
         QDir::setCurrent(m_config.inicial); // Windows does not remove the working folder
         if (m_config.manterPasta)
@@ -420,6 +436,7 @@ void Executor::impressao(const QString& arquivo) {
 
 void Executor::programaEncerrado() {
     m_terminado = true;
+    m_trava.reset();
     m_comoTerminou = QStringLiteral("o programa encerrou-se sozinho");
     evento(QStringLiteral("o programa termina (sem a gravação de quando a janela principal "
                           "fecha)"));
@@ -569,7 +586,13 @@ void Executor::executarLinha(const Linha& l) {
                     a.mid(1).join(QDir::listSeparator()).toLocal8Bit());
         if (a[0] == QLatin1String("VELMORA_UNIDADES")) CriarUnidades();
     } else if (c == QLatin1String("iniciar")) {
-        iniciar();
+        iniciar(a.value(0));
+    } else if (c == QLatin1String("outra-copia")) {
+        outraCopia(a.value(0));
+    } else if (c == QLatin1String("trava-de")) {
+        travaDeOutroComputador(a[0], inteiro(1));
+    } else if (c == QLatin1String("apagar")) {
+        apagar(a[0]);
     } else if (c == QLatin1String("aba")) {
         aba(resolver(a[0]));
     } else if (c == QLatin1String("opcao")) {
@@ -641,9 +664,21 @@ void Executor::executarLinha(const Linha& l) {
     }
 }
 
-void Executor::iniciar() {
+void Executor::iniciar(const QString& pasta) {
     if (m_iniciado) falhar({QStringLiteral("o programa já foi iniciado")});
     m_iniciado = true;
+    // As main() starts: the folder given (the data folder, or PASTA inside it, made on the
+    // user's word when it does not exist), its lock, the consultation question.
+    int saida = 0;
+    m_trava = IniciarPastaDeDados(
+        {QCoreApplication::applicationFilePath(), QDir::current().filePath(pasta)}, QString(),
+        saida);
+    if (!m_trava) {
+        m_terminado = true;
+        m_comoTerminou = QStringLiteral("terminou ao iniciar");
+        evento(QStringLiteral("o programa termina sem abrir as janelas"));
+        return;
+    }
     janelas().criar();
     if (depoisDeCriar) depoisDeCriar();
     QObject::connect(janelas().FPrincipal, &Janela::fechada, janelas().FPrincipal, [this] {
@@ -651,8 +686,55 @@ void Executor::iniciar() {
         m_terminado = true;
         m_comoTerminou = QStringLiteral("a janela principal fechou");
         evento(QStringLiteral("a janela principal fechou: o programa terminou"));
+        m_trava.reset();
     });
     janelas().FPrincipal->Mostrar();
+}
+
+// Another copy of the program on the data folder, in a process of its own: the runner started
+// with --segurar, which takes the folder's lock as a copy's start does and holds it.
+void Executor::outraCopia(const QString& acao) {
+    if (acao.isEmpty()) {
+        if (m_outraCopia) falhar({QStringLiteral("a outra cópia já está aberta")});
+        m_outraCopia = std::make_unique<QProcess>();
+        m_outraCopia->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_outraCopia->start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--segurar"), QDir::currentPath()});
+        const bool respondeu = m_outraCopia->waitForReadyRead(30000);
+        const QString resposta = QString::fromUtf8(m_outraCopia->readLine()).trimmed();
+        if (!respondeu || resposta != QLatin1String("travada"))
+            falhar({QStringLiteral("a outra cópia não tomou a trava da pasta (%1)")
+                        .arg(respondeu ? resposta : QStringLiteral("não respondeu"))});
+        evento(QStringLiteral("outra cópia aberta na pasta de dados (processo %1)")
+                   .arg(m_outraCopia->processId()));
+        return;
+    }
+    if (!m_outraCopia) falhar({QStringLiteral("não há outra cópia aberta")});
+    if (acao == QLatin1String("sair"))
+        m_outraCopia->write("fim\n");
+    else
+        m_outraCopia->kill();
+    if (!m_outraCopia->waitForFinished(30000))
+        falhar({QStringLiteral("a outra cópia não terminou")});
+    m_outraCopia.reset();
+    evento(acao == QLatin1String("sair") ? QStringLiteral("a outra cópia terminou")
+                                         : QStringLiteral("a outra cópia foi morta"));
+}
+
+// The lock of a copy on another computer, taken and last refreshed `minutos` minutes ago.
+void Executor::travaDeOutroComputador(const QString& computador, int minutos) {
+    const QDateTime quando = QDateTime::currentDateTimeUtc().addSecs(-60 * qint64(minutos));
+    QFile arquivo(ArqTrava);
+    const QByteArray bytes = TravaDaPasta::ConteudoDeOutroComputador(computador, quando, quando);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(bytes) != bytes.size())
+        falhar({QStringLiteral("não foi possível escrever %1").arg(ArqTrava)});
+}
+
+void Executor::apagar(const QString& nome) {
+    if (!QFileInfo::exists(nome))
+        falhar({QStringLiteral("o arquivo %1 não existe na pasta de dados").arg(nome)});
+    if (!QFile::remove(nome)) falhar({QStringLiteral("o arquivo %1 não foi apagado").arg(nome)});
 }
 
 void Executor::aba(const Alvo& alvo) {

@@ -20,6 +20,8 @@
 #include <memory>
 
 class DialogosRoteiro;
+class QProcess;
+class TravaDaPasta;
 class Janela;
 class QWidget;
 class StringGrid;
@@ -83,6 +85,7 @@ private:
     };
 
     void prepararPasta();
+    void soltarPasta();
     void executarProxima();
     void executarLinha(const Linha& l);
     void conferirEstrito();
@@ -98,7 +101,10 @@ private:
     QStringList linhasDe(const Alvo& alvo);
     QString celula(const Alvo& alvo, int col, int lin);
 
-    void iniciar();
+    void iniciar(const QString& pasta);
+    void outraCopia(const QString& acao);
+    void travaDeOutroComputador(const QString& computador, int minutos);
+    void apagar(const QString& nome);
     void aba(const Alvo& alvo);
     void opcao(const Alvo& alvo, int indice);
     void escolher(const Alvo& alvo, int indice);
@@ -155,6 +161,8 @@ private:
     QList<qint64> m_tempoAninhado;       // processor time of the lines run inside each line
     QSet<QString> m_desacordosIniciais;  // what the fixture already had wrong
 
+    std::unique_ptr<TravaDaPasta> m_trava;  // the data folder's lock, as main() holds it
+    std::unique_ptr<QProcess> m_outraCopia; // another copy on the folder (outra-copia)
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
     std::unique_ptr<QTemporaryDir> m_pastaImpressao;
 };

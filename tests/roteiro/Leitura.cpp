@@ -21,7 +21,10 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("pasta"), {{1}, false}},
         {QStringLiteral("hoje"), {{1}, false}},
         {QStringLiteral("ambiente"), {{1, 2, 3, 4, 5, 6}, false}},
-        {QStringLiteral("iniciar"), {{0}, true}},
+        {QStringLiteral("iniciar"), {{0, 1}, true}},
+        {QStringLiteral("outra-copia"), {{0, 1}, false}},
+        {QStringLiteral("trava-de"), {{2}, false}},
+        {QStringLiteral("apagar"), {{1}, false}},
         {QStringLiteral("aba"), {{1}, true}},
         {QStringLiteral("opcao"), {{2}, true}},
         {QStringLiteral("escolher"), {{2}, true}},
@@ -75,6 +78,10 @@ QString ConferirArgumentos(const Linha& l) {
         !QDate::fromString(a[0], QStringLiteral("d/M/yyyy")).isValid())
         return QStringLiteral("'%1' não é uma data DD/MM/AAAA").arg(a[0]);
     if (c == QLatin1String("opcao") || c == QLatin1String("escolher")) return numeros(1, 1);
+    if (c == QLatin1String("trava-de")) return numeros(1, 1);
+    if (c == QLatin1String("outra-copia") && !a.isEmpty() && a[0] != QLatin1String("sair") &&
+        a[0] != QLatin1String("matar"))
+        return QStringLiteral("esperado sair ou matar");
     if (c == QLatin1String("celula") || c == QLatin1String("atual") ||
         c == QLatin1String("duplo") || (c == QLatin1String("confere") && a.size() == 4))
         return a.size() > 1 ? numeros(1, 2) : QString();

@@ -2,6 +2,10 @@
 // offscreen. Exit code 0 when every line held, 1 at the first line that did not, 2 when the
 // command line is wrong. tests/roteiros/README.md tells how to write a script.
 //
+// velmora-roteiro --segurar PASTA: another copy of the program on PASTA for a script's
+// outra-copia line: takes the folder's lock as a start does, prints "travada" (or "recusada"),
+// and holds it until "fim" comes on its standard input.
+//
 // velmora-roteiro --aleatorio SEMENTE [ACOES [FIXTURE]]: the random user writes the script as
 // it runs (ACOES actions, 500 when not given, then sair) and the same checks apply; the lines
 // run are kept in usuario-aleatorio-SEMENTE.txt when the run fails (always with
@@ -11,11 +15,13 @@
 #include "Leitura.h"
 #include "UsuarioAleatorio.h"
 #include "app/Janelas.h"
+#include "data/TravaDaPasta.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -70,9 +76,23 @@ int UsuarioAleatorioEmAcao(const QStringList& argumentos) {
     return resultado;
 }
 
+int SegurarPasta(const QString& pasta) {
+    const TravaDaPasta trava(pasta);
+    Escrever(trava.situacao() == TravaDaPasta::Situacao::Travada ? QStringLiteral("travada")
+                                                                 : QStringLiteral("recusada"));
+    QTextStream entrada(stdin);
+    for (QString linha = entrada.readLine(); !linha.isNull(); linha = entrada.readLine())
+        if (linha == QLatin1String("fim")) break;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--segurar") == 0) {
+        QCoreApplication app(argc, argv);
+        return SegurarPasta(QString::fromLocal8Bit(argv[2]));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(FiltrarAvisos);
     QApplication app(argc, argv);
