@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -358,6 +359,7 @@ bool TerminarDiarioDoInicio(const QStringList& nomes) {
 } // namespace
 
 void ConcluirGravacaoPendente() {
+    bool historico = false; // the journal named a file of the history
     QFile diario(ArqDiario);
     if (diario.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> linhas = diario.readAll().split('\n');
@@ -381,15 +383,30 @@ void ConcluirGravacaoPendente() {
         g_pendentes.clear();
         if (valido && fim && !TerminarDiarioDoInicio(nomes)) return;
         SincronizarPasta();
-        SincronizarPasta(PastaDoHistorico);
+        historico = std::any_of(nomes.cbegin(), nomes.cend(), ArquivoDoHistorico);
+        if (historico) SincronizarPasta(PastaDoHistorico);
         QFile::remove(ArqDiario);
     }
-    // Temporary files of saves that never landed (no journal names them any more).
+    // Temporary files of saves that never landed (no journal names them any more). The history
+    // folder, which grows with every roster, is looked through only after a journal that named
+    // one of its files; otherwise its temporary files go when the history is next listed.
     const QStringList nossos = ArquivosDeDados() << ArqDiario;
     for (const QString& arquivo : nossos) QFile::remove(NomeTemporario(arquivo));
-    const QDir historico(PastaDoHistorico);
-    const QStringList temporarios =
-        historico.entryList({QStringLiteral("*.csv.gravando")}, QDir::Files | QDir::Hidden);
-    for (const QString& arquivo : temporarios) QFile::remove(historico.filePath(arquivo));
+    if (historico) {
+        const QDir pasta(PastaDoHistorico);
+        const QStringList temporarios =
+            pasta.entryList({QStringLiteral("*.csv.gravando")}, QDir::Files | QDir::Hidden);
+        for (const QString& arquivo : temporarios) QFile::remove(pasta.filePath(arquivo));
+    }
     SincronizarPasta();
+}
+
+void DescartarTemporariosDoHistorico(const QStringList& caminhos) {
+    // A save in progress or a journal still to finish may own them.
+    if (SomenteConsulta() || g_retidos || !g_pendentes.isEmpty() || QFile::exists(ArqDiario))
+        return;
+    const QString sufixo = NomeTemporario(QString());
+    for (const QString& caminho : caminhos)
+        if (caminho.endsWith(sufixo) && ArquivoDoHistorico(caminho.chopped(sufixo.size())))
+            QFile::remove(caminho);
 }

@@ -18,8 +18,10 @@
 // rename that fails is tried again, and one that still fails leaves the save pending (the user
 // is told), finished before any other save writes (GravacaoPendente) or at the next start-up.
 // ConcluirGravacaoPendente() finishes the renames of a journal left behind and removes
-// temporary files of the program that no journal names. A save made with no GravacaoConjunta
-// open lands alone the same way, without a journal.
+// temporary files of the program that no journal names (those of the history folder, which
+// grows without end, only after a journal that named one of its files; else when the history
+// is next listed, DescartarTemporariosDoHistorico). A save made with no GravacaoConjunta open
+// lands alone the same way, without a journal.
 //
 // A GravacaoConjunta opened while another is open joins it: its saves land with the outer
 // one's concluir(), and its own concluir() does nothing.
@@ -66,6 +68,10 @@ const QString& MotivoSomenteConsulta();
 // At start-up, before any file is read: completes an operation a kill interrupted after its
 // journal was in place, and removes the program's temporary files left in the data folder.
 void ConcluirGravacaoPendente();
+// Removes the named temporary files of the history folder ("Historico/<name>.csv.gravando"),
+// left by a save killed before its journal was in place, which the start-up does not look for;
+// nothing while this copy only consults, a save is open or a journal is still to finish.
+void DescartarTemporariosDoHistorico(const QStringList& caminhos);
 
 // For tests and fuzz targets only, which save thousands of files and check everything but what
 // survives a power loss: with the syncing off, files and renames are not flushed to the disk.

@@ -71,11 +71,34 @@ QString SemCaracteresDeArquivo(const QString& nome);
 QByteArray TextoDoHistorico(const EscalaConfirmada& escala);
 EscalaConfirmada LerHistorico(const QByteArray& bytes, const QString& arquivo);
 
+// A roster of the history as the list shows it, from its file's name alone; only where the
+// name cannot say it (the service's name changed by the file name, a name the program did not
+// write), from the file's heading. The file is read whole only when the roster is opened.
+struct EscalaListada {
+    QString arquivo; // "Historico/<name>.csv"
+    int servico = 0;
+    QString nomeServico;
+    QDate de;
+    QDate ate;
+    QDateTime confirmadaEm;
+};
+struct ListaDoHistorico {
+    QList<EscalaListada> escalas; // the newest period first
+    QStringList erros; // one message per file whose heading did not read: it names the file
+};
+// The rosters of the data folder's history (none when there is no Historico/). The temporary
+// files of a save killed before it landed are removed on the way, where this copy writes.
+ListaDoHistorico ListarHistorico();
+
+// A roster of the history read whole; throws ErroVelmora with the message that names the file
+// and why it does not read.
+EscalaConfirmada LerEscalaDoHistorico(const QString& arquivo);
+
+// Every history file read whole, as ListarHistorico lists them.
 struct Historico {
     QList<EscalaConfirmada> escalas; // the newest period first
     QStringList erros; // one message per file that did not read: it names the file and why
 };
-// Every history file of the data folder (none when there is no Historico/).
 Historico CarregarHistorico();
 
 // The duties of a record: shift service, every "X" (or "x") cell, the turn "Turno N" from the
@@ -83,17 +106,27 @@ Historico CarregarHistorico();
 // being the code. In column order, members in row order.
 QList<Plantao> PlantoesDaEscala(const EscalaConfirmada& escala);
 
+// The questions below read only the rosters whose period touches the days asked; a file that
+// does not read adds its message to erros and is passed over.
+
 // Who was on duty on a day, in every service the history holds.
-QList<Plantao> QuemEstavaDeServico(const Historico& historico, const QDate& dia);
+QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,
+                                   QStringList& erros);
 
 // A member's own schedule over a range of days, from the history.
 struct AgendaDoIntegrante {
     QList<Plantao> plantoes;     // in date order
     QMap<QString, int> porTurno; // duties per turn ("Turno 1"... or the sequenced code)
     QMap<QString, int> porMes;   // duties per month, keyed "yyyy-MM"
+    QStringList erros;           // the files that did not read
 };
-AgendaDoIntegrante AgendaDe(const Historico& historico, const QString& numero, const QDate& de,
+AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero, const QDate& de,
                             const QDate& ate);
+
+// The members of the rosters that touch a range of days, by number, each with his name in the
+// latest of them: where a member no longer in the register is found.
+QMap<QString, QString> IntegrantesNoHistorico(const ListaDoHistorico& lista, const QDate& de,
+                                              const QDate& ate, QStringList& erros);
 
 // A leave period of a member that touches a range of days (from the register).
 struct AfastamentoNoPeriodo {

@@ -1,6 +1,7 @@
 #include "schedule/UHistorico.h"
 
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
@@ -229,12 +230,15 @@ void TFHistorico::LigarEventos() {
     Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
 }
 
-// The history is read each time the window opens: a roster confirmed since is in it. A file
-// that does not read is named once, and the others are shown.
+// The history is listed each time the window opens: a roster confirmed since is in it. A file
+// whose heading does not read is named once, and the others are shown.
 void TFHistorico::FormActivate() {
-    m_historico = CarregarHistorico();
+    // The list and the roster of before go before the new list is made.
+    m_lista = {};
+    MostrarEscala(nullptr);
+    m_lista = ListarHistorico();
     QStringList servicos;
-    for (const EscalaConfirmada& e : m_historico.escalas)
+    for (const EscalaListada& e : m_lista.escalas)
         if (!servicos.contains(e.nomeServico)) servicos << e.nomeServico;
     servicos.sort(Qt::CaseInsensitive);
     {
@@ -250,15 +254,41 @@ void TFHistorico::FormActivate() {
     if (EditDe->text().isEmpty()) EditDe->setText(Conversao::DateToStr(QDate(hoje.year(), 1, 1)));
     if (EditAte->text().isEmpty())
         EditAte->setText(Conversao::DateToStr(QDate(hoje.year(), 12, 31)));
-    if (!m_historico.erros.isEmpty()) Dialogos::atual().mensagem(m_historico.erros.join(u'\n'));
+    MostrarErros(m_lista.erros);
+}
+
+// Closed, the window holds nothing of the history.
+void TFHistorico::FormClose() {
+    Esvaziar();
+}
+
+void TFHistorico::Esvaziar() {
+    m_lista = {};
+    m_listadas = {};
+    MostrarEscala(nullptr);
+    Listar(*SGEscalas, {});
+    Listar(*SGQuem, {});
+    Listar(*SGPlantoes, {});
+    Listar(*SGTurnos, {});
+    Listar(*SGMeses, {});
+    GBMeses->definir({}, -1, QString());
+    LBAfastamentos->definirLinhas({});
+    LQuem->clear();
+    LIntegrante->clear();
+    m_agenda = {};
+    m_nomeDaAgenda.clear();
+}
+
+void TFHistorico::MostrarErros(const QStringList& erros) {
+    if (!erros.isEmpty()) Dialogos::atual().mensagem(erros.join(u'\n'));
 }
 
 void TFHistorico::ListarEscalas() {
     const QString servico = CBServicos->currentIndex() > 0 ? CBServicos->currentText() : QString();
     m_listadas.clear();
     QList<QStringList> linhas;
-    for (int i = 0; i < m_historico.escalas.size(); ++i) {
-        const EscalaConfirmada& e = m_historico.escalas[i];
+    for (int i = 0; i < m_lista.escalas.size(); ++i) {
+        const EscalaListada& e = m_lista.escalas[i];
         if (!servico.isEmpty() && e.nomeServico != servico) continue;
         m_listadas << i;
         linhas << QStringList{e.nomeServico, Data(e.de), Data(e.ate),
@@ -269,25 +299,38 @@ void TFHistorico::ListarEscalas() {
 }
 
 void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
-    m_escolhida = escala ? int(escala - m_historico.escalas.constData()) : -1;
-    TabelaNaGrade(escala ? escala->escala : TabelaCsv{}, *SGEscala);
+    if (escala) {
+        if (escala != &m_escala) m_escala = *escala;
+    } else {
+        m_escala = {};
+    }
+    m_temEscala = escala != nullptr;
+    TabelaNaGrade(m_escala.escala, *SGEscala);
     SGEscala->setFixedRows(escala ? 3 : 0);
-    LBRelatorio->definirLinhas(escala ? escala->relatorio : QStringList());
-    TabelaNaGrade(escala ? escala->resumo : TabelaCsv{}, *SGResumo);
+    LBRelatorio->definirLinhas(m_escala.relatorio);
+    TabelaNaGrade(m_escala.resumo, *SGResumo);
 }
 
 void TFHistorico::CBServicosSelect() {
     ListarEscalas();
 }
 
+// The roster chosen is read now, whole; the one shown before is let go.
 void TFHistorico::SGEscalasClick(int row) {
     const int i = row - 1;
-    MostrarEscala(i >= 0 && i < m_listadas.size() ? &m_historico.escalas[m_listadas[i]] : nullptr);
+    MostrarEscala(nullptr);
+    if (i < 0 || i >= m_listadas.size()) return;
+    try {
+        m_escala = LerEscalaDoHistorico(m_lista.escalas[m_listadas[i]].arquivo);
+    } catch (const ErroVelmora& erro) {
+        MostrarErros({erro.mensagem()});
+        return;
+    }
+    MostrarEscala(&m_escala);
 }
 
 const EscalaConfirmada* TFHistorico::escalaEscolhida() {
-    if (m_escolhida >= 0 && m_escolhida < m_historico.escalas.size())
-        return &m_historico.escalas[m_escolhida];
+    if (m_temEscala) return &m_escala;
     Dialogos::atual().mensagem(QStringLiteral("Escolha uma escala na lista"));
     return nullptr;
 }
@@ -317,16 +360,19 @@ void TFHistorico::BExportarAgendaClick() {
 void TFHistorico::BProcurarClick() {
     const QDate dia = Conversao::StrToDate(EditDia->text());
     QList<QStringList> linhas;
-    for (const Plantao& p : QuemEstavaDeServico(m_historico, dia))
+    QStringList erros;
+    for (const Plantao& p : QuemEstavaDeServico(m_lista, dia, erros))
         linhas << QStringList{p.nomeServico, p.turno, p.numero, p.nome};
     Listar(*SGQuem, linhas);
     LQuem->setText(linhas.isEmpty()
                        ? QStringLiteral("Ninguém estava de serviço em %1 nas escalas confirmadas")
                              .arg(Data(dia))
                        : QStringLiteral("Quem estava de serviço em %1:").arg(Data(dia)));
+    MostrarErros(erros);
 }
 
-bool TFHistorico::IntegranteDoCampo(QString& numero, QString& nome) {
+bool TFHistorico::IntegranteDoCampo(const QDate& de, const QDate& ate, QString& numero,
+                                    QString& nome) {
     const QString texto = EditIntegrante->text().trimmed();
     if (texto.isEmpty()) {
         Dialogos::atual().mensagem(QStringLiteral("Informe o número ou o nome do integrante"));
@@ -334,19 +380,25 @@ bool TFHistorico::IntegranteDoCampo(QString& numero, QString& nome) {
     }
     bool ehNumero = false;
     texto.toInt(&ehNumero);
-    // Everyone the register and the history know, by number: the name of the register first,
-    // else the one of his latest roster.
+    const auto achar = [&](const QMap<QString, QString>& conhecidos) {
+        QStringList achados;
+        for (auto it = conhecidos.cbegin(); it != conhecidos.cend(); ++it)
+            if (ehNumero ? it.key() == texto : it.value().contains(texto, Qt::CaseInsensitive))
+                achados << it.key();
+        return achados;
+    };
+    // The register first, by number; only a member it does not know is looked for in the
+    // rosters of the period, with the name of his latest one.
     QMap<QString, QString> conhecidos;
-    for (const EscalaConfirmada& e : m_historico.escalas)
-        for (int r = PrimeiraLinhaDeMembro; r < FimDasLinhasDeMembro(e); ++r)
-            if (!conhecidos.contains(e.escala[r].value(0)))
-                conhecidos[e.escala[r].value(0)] = e.escala[r].value(1);
     for (int i = 1; i <= MaxPes; ++i)
         if (VetPes[i].Numero != QLatin1String("0")) conhecidos[VetPes[i].Numero] = VetPes[i].Nome;
-    QStringList achados;
-    for (auto it = conhecidos.cbegin(); it != conhecidos.cend(); ++it)
-        if (ehNumero ? it.key() == texto : it.value().contains(texto, Qt::CaseInsensitive))
-            achados << it.key();
+    QStringList achados = achar(conhecidos);
+    if (achados.isEmpty()) {
+        QStringList erros;
+        conhecidos = IntegrantesNoHistorico(m_lista, de, ate, erros);
+        MostrarErros(erros);
+        achados = achar(conhecidos);
+    }
     if (achados.size() != 1) {
         QStringList nomes;
         for (const QString& n : achados) nomes << n + QStringLiteral(" - ") + conhecidos[n];
@@ -371,8 +423,8 @@ void TFHistorico::BMostrarClick() {
         return;
     }
     QString numero, nome;
-    if (!IntegranteDoCampo(numero, nome)) return;
-    m_agenda = AgendaDe(m_historico, numero, de, ate);
+    if (!IntegranteDoCampo(de, ate, numero, nome)) return;
+    m_agenda = AgendaDe(m_lista, numero, de, ate);
     m_nomeDaAgenda = numero + QStringLiteral(" - ") + nome;
     LIntegrante->setText(QStringLiteral("%1: %2 serviço(s) de %3 a %4")
                              .arg(m_nomeDaAgenda)
@@ -398,6 +450,7 @@ void TFHistorico::BMostrarClick() {
     for (const AfastamentoNoPeriodo& a : AfastamentosNoPeriodo(numero, de, ate))
         afastamentos << TextoDoAfastamento(a);
     LBAfastamentos->definirLinhas(afastamentos);
+    MostrarErros(m_agenda.erros);
 }
 
 void TFHistorico::BExportarAgendaIntegranteClick() {

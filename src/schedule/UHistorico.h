@@ -23,6 +23,7 @@ public:
     TFHistorico();
 
     void FormActivate() override;
+    void FormClose() override;
     void CBServicosSelect();
     void SGEscalasClick(int row);
     void BImprimirClick();
@@ -74,16 +75,24 @@ private:
     // The rosters of the service chosen (all when "Todos os serviços"), in the list.
     void ListarEscalas();
     void MostrarEscala(const EscalaConfirmada* escala);
-    // The roster chosen in the list; nullptr (and the message shown) when none is.
+    // The messages of the files that did not read, in one message.
+    static void MostrarErros(const QStringList& erros);
+    // The roster shown; nullptr (and the message shown) when none is.
     const EscalaConfirmada* escalaEscolhida();
-    // The member the field names: his number and name; false (and the message shown) when
-    // the register and the history know none, or more than one by that name.
-    bool IntegranteDoCampo(QString& numero, QString& nome);
+    // The member the field names: his number and name, looked up in the register, else in the
+    // rosters of de..ate; false (and the message shown) when none is found, or more than one
+    // by that name.
+    bool IntegranteDoCampo(const QDate& de, const QDate& ate, QString& numero, QString& nome);
+    // Clears the grids and the lists the window shows, and what it holds.
+    void Esvaziar();
 
     Grade* m_visaoEscalas;
-    Historico m_historico;
-    QList<int> m_listadas; // index in m_historico.escalas of each row of SGEscalas
-    int m_escolhida = -1;  // index in m_historico.escalas of the roster shown
+    // The list, and the one roster shown, read when it was chosen: the window holds no other
+    // roster, and nothing once closed.
+    ListaDoHistorico m_lista;
+    QList<int> m_listadas; // index in m_lista.escalas of each row of SGEscalas
+    bool m_temEscala = false;
+    EscalaConfirmada m_escala;
     AgendaDoIntegrante m_agenda;
     QString m_nomeDaAgenda;
 };

@@ -105,12 +105,17 @@ private slots:
     // report lines (empty ones included) and the summary.
     void gravadaELidaIgual_data() {
         QTest::addColumn<bool>("deTurnos");
-        QTest::newRow("turnos") << true;
-        QTest::newRow("sequenciada") << false;
+        QTest::addColumn<QString>("linhaDoRelatorio"); // one more line, "" for none
+        QTest::newRow("turnos") << true << QString();
+        QTest::newRow("sequenciada") << false << QString();
+        QTest::newRow("aspas, ; e quebras de linha no relatório")
+            << true << QStringLiteral("\"a\";b\r\nc\rd\ne \"\"f\"\"; ;");
     }
     void gravadaELidaIgual() {
         QFETCH(bool, deTurnos);
-        const EscalaConfirmada e = deTurnos ? EscalaDeTurnos() : EscalaSequenciada();
+        QFETCH(QString, linhaDoRelatorio);
+        EscalaConfirmada e = deTurnos ? EscalaDeTurnos() : EscalaSequenciada();
+        if (!linhaDoRelatorio.isEmpty()) e.relatorio << linhaDoRelatorio << QStringLiteral("X");
         const QByteArray texto = TextoDoHistorico(e);
         QVERIFY(texto.startsWith("\xEF\xBB\xBFVelmora - histórico de escala\r\n"));
         const EscalaConfirmada lida = LerHistorico(texto, QStringLiteral("x.csv"));
@@ -199,21 +204,36 @@ private slots:
     // A damaged file is reported by name and skipped; the others read; nothing is rewritten.
     void arquivoDanificado_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("motivo"); // what the message says, when it matters
         const QByteArray bom = TextoDoHistorico(EscalaDeTurnos());
-        QTest::newRow("vazio") << QByteArray();
-        QTest::newRow("sem marca UTF-8") << bom.mid(3);
-        QTest::newRow("UTF-8 inválido") << QByteArray(bom).replace("JOÃO", "JO\xC3\x28O");
-        QTest::newRow("cortado") << bom.left(bom.size() / 2);
-        QTest::newRow("sem CR LF no fim") << bom.chopped(2);
-        QTest::newRow("data inválida") << QByteArray(bom).replace("De;01/12/2026", "De;31/02/2026");
+        QTest::newRow("vazio") << QByteArray() << QString();
+        QTest::newRow("sem marca UTF-8") << bom.mid(3) << QString();
+        QTest::newRow("UTF-8 inválido")
+            << QByteArray(bom).replace("JOÃO", "JO\xC3\x28O") << QStringLiteral("UTF-8");
+        QTest::newRow("cortado") << bom.left(bom.size() / 2) << QString();
+        QTest::newRow("sem CR LF no fim") << bom.chopped(2) << QStringLiteral("CR LF");
+        QTest::newRow("data inválida")
+            << QByteArray(bom).replace("De;01/12/2026", "De;31/02/2026") << QString();
+        QTest::newRow("dia de coluna inválido")
+            << QByteArray(bom).replace(";02/12/2026;02/12/2026", ";02/12/2026;32/12/2026")
+            << QStringLiteral("coluna 6");
+        QTest::newRow("turno além dos turnos do dia")
+            << QByteArray(bom).replace(";Turnos;1;2;1;2", ";Turnos;1;2;1;3")
+            << QStringLiteral("turno inválido");
         QTest::newRow("linha de escala a menos")
-            << QByteArray(bom).replace("Linhas da escala;7", "Linhas da escala;6");
+            << QByteArray(bom).replace("Linhas da escala;7", "Linhas da escala;6") << QString();
         QTest::newRow("linha torta")
-            << QByteArray(bom).replace("7;JOÃO DA CONCEIÇÃO;X;", "7;JOÃO DA CONCEIÇÃO;X;;");
-        QTest::newRow("outro CSV") << QByteArray("\xEF\xBB\xBFNúmero;Nome\r\n");
+            << QByteArray(bom).replace("7;JOÃO DA CONCEIÇÃO;X;", "7;JOÃO DA CONCEIÇÃO;X;;")
+            << QString();
+        // A fault of the CSV is the one told, wherever the content fails first.
+        QTest::newRow("aspas abertas no fim, cabeçalho errado")
+            << QByteArray(bom).replace("Turnos por dia;2", "Turnos por dia;9") + "\"\r\n"
+            << QStringLiteral("aspas sem fechamento");
+        QTest::newRow("outro CSV") << QByteArray("\xEF\xBB\xBFNúmero;Nome\r\n") << QString();
     }
     void arquivoDanificado() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, motivo);
         PastaDeDados pasta;
         EscalaConfirmada boa = EscalaSequenciada();
         GuardarNoHistorico(boa);
@@ -227,6 +247,7 @@ private slots:
                                                       "histórico ") +
                                        QDir::toNativeSeparators(ruim) + u':'),
                  qPrintable(h.erros[0]));
+        QVERIFY2(h.erros[0].contains(motivo), qPrintable(h.erros[0]));
         QCOMPARE(Bytes(ruim), bytes);
     }
 
@@ -291,25 +312,112 @@ private slots:
         const Historico h = CarregarHistorico();
         QCOMPARE(h.escalas.size(), 2);
         QCOMPARE(h.escalas[0].servico, 5);
+        const ListaDoHistorico lista = ListarHistorico();
+        QCOMPARE(lista.escalas.size(), 2);
+        QCOMPARE(lista.escalas[0].arquivo, seq.arquivo);
 
-        QCOMPARE(Resumo(QuemEstavaDeServico(h, QDate(2026, 12, 2))),
+        QStringList erros;
+        QCOMPARE(Resumo(QuemEstavaDeServico(lista, QDate(2026, 12, 2), erros)),
                  (QStringList{"02/12 Guarda; Norte Turno 1 12", "02/12 Guarda; Norte Turno 2 7"}));
-        QCOMPARE(Resumo(QuemEstavaDeServico(h, QDate(2026, 12, 11))),
+        QCOMPARE(Resumo(QuemEstavaDeServico(lista, QDate(2026, 12, 11), erros)),
                  QStringList{"11/12 Portaria D 20"});
-        QVERIFY(QuemEstavaDeServico(h, QDate(2026, 12, 5)).isEmpty());
+        QVERIFY(QuemEstavaDeServico(lista, QDate(2026, 12, 5), erros).isEmpty());
+        QVERIFY(erros.isEmpty());
 
         const AgendaDoIntegrante agenda =
-            AgendaDe(h, QStringLiteral("12"), QDate(2026, 12, 1), QDate(2026, 12, 12));
+            AgendaDe(lista, QStringLiteral("12"), QDate(2026, 12, 1), QDate(2026, 12, 12));
         QCOMPARE(Resumo(agenda.plantoes),
                  (QStringList{"01/12 Guarda; Norte Turno 2 12", "02/12 Guarda; Norte Turno 1 12",
                               "10/12 Portaria D 12", "12/12 Portaria N 12"}));
         QCOMPARE(agenda.porTurno.value(QStringLiteral("Turno 1")), 1);
         QCOMPARE(agenda.porTurno.value(QStringLiteral("D")), 1);
         QCOMPARE(agenda.porMes.value(QStringLiteral("2026-12")), 4);
+        QVERIFY(agenda.erros.isEmpty());
         // The range cuts: only the days within it.
-        QCOMPARE(AgendaDe(h, QStringLiteral("12"), QDate(2026, 12, 2), QDate(2026, 12, 10))
+        QCOMPARE(AgendaDe(lista, QStringLiteral("12"), QDate(2026, 12, 2), QDate(2026, 12, 10))
                      .plantoes.size(),
                  2);
+        QCOMPARE(IntegrantesNoHistorico(lista, QDate(2026, 12, 10), QDate(2026, 12, 31), erros),
+                 (QMap<QString, QString>{{"12", "MARIA"}, {"20", "PAULO"}}));
+    }
+
+    // The list comes from the file names: a name the program wrote says the service, the
+    // period and the moment, and the file is not read (its damage shows when it is opened, or
+    // when a question reads its days); where the name cannot say the service's name, or is not
+    // of the program's form, the heading says it.
+    void listaDosNomes_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("lido"); // the heading read, not the name
+        QTest::newRow("o nome diz tudo")
+            << "S03 Guarda Norte 2026-12-01 a 2026-12-02 confirmada 2026-12-16 10-22-05.csv"
+            << false;
+        QTest::newRow("segundo do mesmo segundo")
+            << "S03 Guarda Norte 2026-12-01 a 2026-12-02 confirmada 2026-12-16 10-22-05 (2).csv"
+            << false;
+        QTest::newRow("caractere trocado por _")
+            << "S03 Guarda_ Norte 2026-12-01 a 2026-12-02 confirmada 2026-12-16 10-22-05.csv"
+            << true;
+        QTest::newRow("nome de outra forma") << "escala de dezembro.csv" << true;
+        QTest::newRow("serviço 11")
+            << "S11 Guarda Norte 2026-12-01 a 2026-12-02 confirmada 2026-12-16 10-22-05.csv"
+            << true;
+        QTest::newRow("período ao contrário")
+            << "S03 Guarda Norte 2026-12-02 a 2026-12-01 confirmada 2026-12-16 10-22-05.csv"
+            << true;
+    }
+    void listaDosNomes() {
+        QFETCH(QString, nome);
+        QFETCH(bool, lido);
+        PastaDeDados pasta;
+        const EscalaConfirmada e = EscalaDeTurnos(); // "Guarda; Norte", 01..02/12/2026
+        QByteArray bytes = TextoDoHistorico(e);
+        bytes.chop(2); // the body damaged, the heading whole
+        const QString caminho = PastaDoHistorico + u'/' + nome;
+        QVERIFY(QDir().mkpath(PastaDoHistorico));
+        pasta.escrever(caminho, bytes);
+        const ListaDoHistorico lista = ListarHistorico();
+        QCOMPARE(lista.escalas.size(), 1);
+        QVERIFY(lista.erros.isEmpty());
+        const EscalaListada& listada = lista.escalas[0];
+        QCOMPARE(listada.arquivo, caminho);
+        QCOMPARE(listada.nomeServico,
+                 lido ? QStringLiteral("Guarda; Norte") : QStringLiteral("Guarda Norte"));
+        QCOMPARE(listada.servico, 3);
+        QCOMPARE(listada.de, QDate(2026, 12, 1));
+        QCOMPARE(listada.ate, QDate(2026, 12, 2));
+        QCOMPARE(listada.confirmadaEm, Momento);
+        // Opened, or asked about its days, the file reads whole and its damage is told.
+        QVERIFY_THROWS_EXCEPTION(ErroVelmora, LerEscalaDoHistorico(caminho));
+        QStringList erros;
+        QVERIFY(QuemEstavaDeServico(lista, QDate(2026, 12, 5), erros).isEmpty());
+        QVERIFY(erros.isEmpty()); // outside its period: not read
+        QuemEstavaDeServico(lista, QDate(2026, 12, 1), erros);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].contains(QDir::toNativeSeparators(caminho)), qPrintable(erros[0]));
+    }
+
+    // A save killed before its journal leaves a temporary file in the history folder: the
+    // start-up does not look through that folder for it; listing the history removes it, unless
+    // this copy only consults or a journal is still to finish.
+    void temporarioDoHistorico() {
+        PastaDeDados pasta;
+        const QString temporario =
+            NomeTemporario(QStringLiteral("Historico/S03 Guarda 2026-12-01 a 2026-12-02 "
+                                          "confirmada 2026-12-16 10-22-05.csv"));
+        QVERIFY(QDir().mkpath(PastaDoHistorico));
+        pasta.escrever(temporario, "meio arquivo");
+        ConcluirGravacaoPendente();
+        QVERIFY(QFile::exists(temporario));
+        DefinirSomenteConsulta(QStringLiteral("Somente consulta."));
+        QVERIFY(ListarHistorico().escalas.isEmpty());
+        QVERIFY(QFile::exists(temporario));
+        DefinirSomenteConsulta(QString());
+        pasta.escrever(ArqDiario, "Velmora: gravacao conjunta\nPessoal.Txt\nfim\n");
+        ListarHistorico();
+        QVERIFY(QFile::exists(temporario));
+        QVERIFY(QFile::remove(ArqDiario));
+        QVERIFY(ListarHistorico().escalas.isEmpty());
+        QVERIFY(!QFile::exists(temporario));
     }
 
     // A member's leave periods that touch the range, an open one included.
