@@ -8,10 +8,10 @@
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
-#include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Confirmacao.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
@@ -234,15 +234,7 @@ void BM_ConfirmacaoSemJanela_200x31x3(benchmark::State& estado) {
         estado.ResumeTiming();
         EscalaConfirmada registro =
             EscalaParaConfirmar(CalcularRelatorio(g.escalar, &g.falta, relatorio), 1, agora);
-        RecontarResSv(g.escalar);
-        GravacaoConjunta gravacao;
-        GradeParaResSv(SGResSv());
-        UltTurnoResSv = NumTurnoInt(1, Dezembro.ate.addDays(1));
-        GravarArqResSv(1);
-        GuardarNoHistorico(registro);
-        SalvarCopiaPes();
-        GravarPessoal();
-        gravacao.concluir();
+        ConfirmarEscalaDeTurnos(1, g.escalar, registro, Dezembro.ate);
     }
 }
 BENCHMARK(BM_ConfirmacaoSemJanela_200x31x3)->Unit(benchmark::kMillisecond);

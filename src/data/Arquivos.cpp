@@ -230,8 +230,9 @@ void CriarArqVazio(const QString& nome) {
     GravarArquivoBruto(nome, QByteArray());
 }
 
-void LimparTodosArquivos() {
-    if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta()); // before any table is reset
+namespace {
+
+void LimparTodasAsTabelasEArquivos() {
     // Every table is reset before it is written, so nothing read in part can spread.
     NaoLidos().clear();
     GravacaoConjunta gravacao;
@@ -250,6 +251,20 @@ void LimparTodosArquivos() {
     LimparServicos();
     GravarServicos();
     gravacao.concluir();
+}
+
+} // namespace
+
+void LimparTodosArquivos() {
+    if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta()); // before any table is reset
+    // A save that fails leaves memory as it was, with the files.
+    const MemoriaDasTabelas antes;
+    try {
+        LimparTodasAsTabelasEArquivos();
+    } catch (...) {
+        antes.restaurar();
+        throw;
+    }
 }
 
 bool EhArquivoDoPrograma(const QString& caminho) {
@@ -330,26 +345,43 @@ void GravarAoFechar() {
     gravacao.concluir();
 }
 
-struct TabelasIntocadas::Copia {
+struct MemoriaDasTabelas::Copia {
     decltype(VetPes) pes = VetPes;
+    decltype(VetPesCopia) pesCopia = VetPesCopia;
     decltype(VetServ) serv = VetServ;
     decltype(VetQuantPes) quantPes = VetQuantPes;
     decltype(VetDescricao) descricao = VetDescricao;
     decltype(VetDataSeq) dataSeq = VetDataSeq;
     CopiaDasTabelasDeServico servico;
+    StringGrid::Conteudo resSv = SGResSv().conteudo();
+    int servAtual = ServAtual;
+    int turnos = TurnosServAtual;
+    int folga = FolgaServAtual;
+    QString numPesSeq = NumPesSeq;
+    QString nomePesSeq = NomePesSeq;
     QHash<QString, QString> naoLidos = NaoLidos();
 };
 
-TabelasIntocadas::TabelasIntocadas() : m_copia(std::make_unique<Copia>()) {}
+MemoriaDasTabelas::MemoriaDasTabelas() : m_copia(std::make_unique<Copia>()) {}
 
-TabelasIntocadas::~TabelasIntocadas() {
-    VetPes = m_copia->pes;
-    VetServ = m_copia->serv;
-    VetQuantPes = m_copia->quantPes;
-    VetDescricao = m_copia->descricao;
-    VetDataSeq = m_copia->dataSeq;
-    m_copia->servico.restaurar();
-    NaoLidos() = m_copia->naoLidos;
+MemoriaDasTabelas::~MemoriaDasTabelas() = default;
+
+void MemoriaDasTabelas::restaurar() const {
+    const Copia& c = *m_copia;
+    VetPes = c.pes;
+    VetPesCopia = c.pesCopia;
+    VetServ = c.serv;
+    VetQuantPes = c.quantPes;
+    VetDescricao = c.descricao;
+    VetDataSeq = c.dataSeq;
+    c.servico.restaurar();
+    SGResSv().restaurar(c.resSv);
+    ServAtual = c.servAtual;
+    TurnosServAtual = c.turnos;
+    FolgaServAtual = c.folga;
+    NumPesSeq = c.numPesSeq;
+    NomePesSeq = c.nomePesSeq;
+    NaoLidos() = c.naoLidos;
 }
 
 CopiaDasTabelasDeServico::CopiaDasTabelasDeServico()

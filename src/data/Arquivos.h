@@ -70,18 +70,34 @@ private:
     std::array<TipoResSeq, MaxResSeq + 1> m_resSeq;
 };
 
-// Every table of the data layer and every mark of the guard, put back as they were when it goes
-// out of scope: for a check that loads files whose content it will not keep.
-class TabelasIntocadas {
+// Every table of the data layer (the copy of the register, the counters grid SGResSv and the
+// current service included) and every mark of the guard, as they were when it was made;
+// restaurar() puts them back. For an operation whose save failed, so that memory is as before
+// the click. Copying is cheap: the tables' texts are shared until one changes.
+class MemoriaDasTabelas {
 public:
-    TabelasIntocadas();
-    ~TabelasIntocadas();
-    TabelasIntocadas(const TabelasIntocadas&) = delete;
-    TabelasIntocadas& operator=(const TabelasIntocadas&) = delete;
+    MemoriaDasTabelas();
+    ~MemoriaDasTabelas();
+    MemoriaDasTabelas(const MemoriaDasTabelas&) = delete;
+    MemoriaDasTabelas& operator=(const MemoriaDasTabelas&) = delete;
+    void restaurar() const;
 
 private:
     struct Copia;
     std::unique_ptr<Copia> m_copia;
+};
+
+// The same, put back when it goes out of scope: for a check that loads files whose content it
+// will not keep.
+class TabelasIntocadas {
+public:
+    TabelasIntocadas() = default;
+    ~TabelasIntocadas() { m_memoria.restaurar(); }
+    TabelasIntocadas(const TabelasIntocadas&) = delete;
+    TabelasIntocadas& operator=(const TabelasIntocadas&) = delete;
+
+private:
+    MemoriaDasTabelas m_memoria;
 };
 
 // Creates the named file empty, or empties it.

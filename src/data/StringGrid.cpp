@@ -56,6 +56,21 @@ void StringGrid::setCell(int col, int row, const QString& texto) {
     m_celulasMudaram = true;
 }
 
+StringGrid::Conteudo StringGrid::conteudo() const {
+    return {m_celulas, m_capCols, m_capRows, m_colCount, m_rowCount, m_fixedCols, m_fixedRows};
+}
+
+void StringGrid::restaurar(const Conteudo& c) {
+    m_celulas = c.celulas;
+    m_capCols = c.capCols;
+    m_capRows = c.capRows;
+    m_colCount = c.colCount;
+    m_rowCount = c.rowCount;
+    m_fixedCols = c.fixedCols;
+    m_fixedRows = c.fixedRows;
+    m_celulasMudaram = m_largurasMudaram = true;
+}
+
 void StringGrid::setColCount(int n) {
     m_colCount = std::max(0, n);
     m_largurasMudaram = true;

@@ -72,6 +72,14 @@ public:
 
     // Empties every cell, also those outside the visible size.
     void limparTudo();
+    // The cells and sizes, taken before an operation and put back when it fails (a copy
+    // shares the cells until one of them changes).
+    struct Conteudo {
+        QVector<QString> celulas;
+        int capCols = 0, capRows = 0, colCount = 0, rowCount = 0, fixedCols = 0, fixedRows = 0;
+    };
+    Conteudo conteudo() const;
+    void restaurar(const Conteudo& conteudo);
     // Empties the cells from column coluna and row linha on, up to the grid's counts: what
     // setCell with an empty text does to each of them, in one pass.
     void limparDesde(int coluna, int linha);

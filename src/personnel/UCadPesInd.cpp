@@ -331,9 +331,7 @@ void TFCadPesInd::FormClose() {
     OperacaoEmCurso.Encerrar();
     LNovo->hide();
     LAnterior->hide();
-    // Written last, so that a failing disk still leaves the window ready for its next opening;
-    // and never over a file whose loading failed, which would lose the records not read.
-    if (Gravavel(ArqPessoal)) GravarPessoal();
+    // Nothing is written: every operation of the window has saved what it changed.
 }
 
 void TFCadPesInd::Button1Click() {

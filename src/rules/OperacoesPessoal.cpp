@@ -8,6 +8,8 @@
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "rules/Contadores.h"
+#include "rules/Operacao.h"
+#include "rules/QuadroSeq.h"
 #include "rules/Transferencia.h"
 
 namespace {
@@ -80,6 +82,7 @@ Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& num
 
 Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                          int servico, StringGrid& afastamentos) {
+    const MemoriaDaOperacao memoria({&afastamentos}, operacao);
     operacao.InclusaoGravada = true;
     const int n = servico == 0 ? SemServico : servico;
     if (servico == 0) {
@@ -120,6 +123,7 @@ Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& no
 
 Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                           int servico, const StringGrid& afastamentos) {
+    const MemoriaDaOperacao memoria({}, operacao);
     operacao.AlteracaoGravada = true;
     const int i = RegistroUsado(numero);
     if (i == 0) return {};
@@ -132,6 +136,7 @@ Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, co
 }
 
 Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGrid& afastamentos) {
+    const MemoriaDaOperacao memoria({}, operacao);
     if (!TransferirIntegrante(i, operacao.NovoServ, afastamentos)) return {};
     operacao.GravadoNoNovoServ = true;
     ServAtual = operacao.NovoServ;
@@ -140,6 +145,7 @@ Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGr
 }
 
 Resultado ExcluirIntegrante(int i) {
+    const MemoriaDaOperacao memoria;
     const TipoPes& pes = VetPes[i];
     // A record naming no service in use (Sem serviço, a free slot, a bad text) has no row in
     // any table of a service.
@@ -147,6 +153,35 @@ Resultado ExcluirIntegrante(int i) {
     RetirarDoServico(SlotDoServico(pes.Servico), pes.Numero);
     LimparRegistro(i);
     GravarPessoal();
+    gravacao.concluir();
+    return Resultado::Feito();
+}
+
+namespace {
+
+// The member handed over is recorded in the service of the board: the personnel operation
+// went through, so his row may be written.
+bool IntegranteNoServico(const QString& numero, int servico) {
+    const int i = IndiceDoIntegrante(numero);
+    return i != 0 && VetPes[i].Servico == QString::number(servico);
+}
+
+} // namespace
+
+Resultado GravarPosicaoNaSequencia(const std::function<void()>& completar, StringGrid& quadro,
+                                   StringGrid& individual, int servico, const QDate& dia) {
+    // The files of the operation and the member's row land together or not at all; when they
+    // cannot be written, memory goes back with them.
+    const MemoriaDaOperacao memoria{&quadro, &individual};
+    GravacaoConjunta gravacao;
+    if (completar) completar();
+    // A personnel operation that was refused leaves the member out of this service: his row
+    // is not written, and the window stays for the user to correct and try again.
+    if (!IntegranteNoServico(NumPesSeq, servico)) return {};
+    OperacaoEmCurso.PosicaoGravada();
+    ServAtual = servico;
+    PosicionarNaGradeSeq(quadro, individual);
+    GravarQuadroSeq(quadro, servico, dia);
     gravacao.concluir();
     return Resultado::Feito();
 }

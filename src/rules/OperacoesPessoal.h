@@ -8,7 +8,9 @@
 #include "rules/OperacaoDePessoal.h"
 #include "rules/Resultado.h"
 
+#include <QDate>
 #include <QString>
+#include <functional>
 
 // Shown when all 200 slots of the register are used.
 QString MensagemLimiteDeInclusoes();
@@ -52,3 +54,12 @@ Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGr
 
 // Excludes member i: his counters record or his sequence row goes with him.
 Resultado ExcluirIntegrante(int i);
+
+// The position window's "Gravar": first the personnel operation in hand (completar: the
+// inclusion, alteration or transfer of the member NumPesSeq; empty when there is none), then
+// his row placed on the board quadro (from row 0 of individual) and the board stored as the
+// sequence table of servico dated dia, all in one grouped save; servico becomes the current
+// one. feito false, with nothing written, when the personnel operation left him outside the
+// service.
+Resultado GravarPosicaoNaSequencia(const std::function<void()>& completar, StringGrid& quadro,
+                                   StringGrid& individual, int servico, const QDate& dia);

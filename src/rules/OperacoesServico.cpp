@@ -7,6 +7,7 @@
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Operacao.h"
 #include "rules/TiposServico.h"
 
 using Conversao::StrToInt;
@@ -65,6 +66,7 @@ bool DeTurnos(const QString& seq) {
 
 Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& guia,
                        StringGrid& descricoes) {
+    const MemoriaDaOperacao memoria{&postos, &guia, &descricoes};
     // The type comes first: without one the turns and rests hold nothing the user could
     // correct.
     if (novo.tipo < 0 || novo.tipo >= QuantTiposServico)
@@ -122,6 +124,7 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
 
 Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, StringGrid& registro,
                                  StringGrid& postos) {
+    const MemoriaDaOperacao memoria{&registro, &postos};
     const auto [a, b, c] = FolgasDosTextos(folgas);
     ConferirRegistro(registro);
     // The posts are checked for the kind the record row gives, and written for the kind the
@@ -148,6 +151,7 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
 
 Resultado AlterarServicoSequenciado(int n, StringGrid& registro, const StringGrid& guia,
                                     StringGrid& descricoes) {
+    const MemoriaDaOperacao memoria{&registro, &descricoes};
     const int p = TamanhoPadrao(guia);
     if (p == 0) return Resultado::Recusa(kSequenciaVaziaAoAlterar);
     ConferirRegistro(registro);
@@ -203,6 +207,7 @@ void SoltarDoServico(int n) {
 } // namespace
 
 Resultado ExcluirServico(int n, StringGrid& postos, StringGrid& guia) {
+    const MemoriaDaOperacao memoria{&postos, &guia};
     const bool deTurnos = DeTurnos(VetServ[n].Seq);
     LerPessoalEDescricoes();
     const QStringList arquivos =

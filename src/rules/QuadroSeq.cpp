@@ -5,6 +5,7 @@
 #include "data/Erros.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Operacao.h"
 #include "rules/RotacaoSeq.h"
 
 #include <algorithm>
@@ -69,6 +70,7 @@ bool QuadroCheioPara(const StringGrid& quadro, const QString& numero) {
 }
 
 void GravarQuadroSeq(StringGrid& quadro, int servico, const QDate& dia) {
+    const MemoriaDaOperacao memoria;
     GradeParaResSeq(quadro, MaxResSeq, Conversao::DateToStr(dia));
     GravarArqResSeq(servico);
 }

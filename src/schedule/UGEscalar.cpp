@@ -3,12 +3,12 @@
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
 #include "data/Erros.h"
-#include "data/GravacaoConjunta.h"
 #include "data/Mensagens.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/Confirmacao.h"
 #include "rules/Historico.h"
 #include "rules/MarcasDeRegra.h"
 #include "schedule/URelatorio.h"
@@ -443,12 +443,8 @@ bool TFGEscalar::PodeConfirmar(const QStringList& arquivos) {
     return PodeGravar(arquivos);
 }
 
-// The register saved with the service's own file, as one operation; the grids emptied, the
-// members listed again, ready for the next period.
-void TFGEscalar::ConcluirConfirmacao(GravacaoConjunta& gravacao) {
-    SalvarCopiaPes();
-    GravarPessoal();
-    gravacao.concluir();
+// The grids emptied, the members listed again, ready for the next period.
+void TFGEscalar::ConcluirConfirmacao() {
     GradesDaEscala g = grades();
     EsvaziarGrades(g);
     ListarIntegrantes(*SGEscalar, ServAtual);
@@ -472,16 +468,10 @@ void TFGEscalar::BConfirmarServClick() {
     // The roster as it stands, before the recount and the emptying of the grids: its report
     // shown by the report window and kept in the history.
     EscalaConfirmada registro = RegistroDaConfirmacao(true);
-    Button10Click();
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
-    const int proximo = NumTurnoInt(1, ate.addDays(1));
-    GravacaoConjunta gravacao;
-    GradeParaResSv(SGResSv());
-    UltTurnoResSv = proximo;
-    GravarArqResSv(ServAtual);
-    GuardarNoHistorico(registro);
-    ConcluirConfirmacao(gravacao);
+    ConfirmarEscalaDeTurnos(ServAtual, *SGEscalar, registro, ate);
+    ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
     const QDate seguinte = ate.addDays(1);
     EditDe->setText(DateToStr(seguinte));
@@ -491,13 +481,10 @@ void TFGEscalar::BConfirmarServClick() {
 void TFGEscalar::BConfirmarSeqClick() {
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     EscalaConfirmada registro = RegistroDaConfirmacao(false);
-    GravacaoConjunta gravacao;
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
-    VetDataSeq[ServAtual] = DateToStr(ate.addDays(1));
-    GravarArqDiversos();
-    GuardarNoHistorico(registro);
-    ConcluirConfirmacao(gravacao);
+    ConfirmarEscalaSequencial(ServAtual, registro, ate);
+    ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
 }
 

@@ -18,7 +18,6 @@ class CaixaLista;
 class CampoTexto;
 class Grade;
 class TFRelatorio;
-class GravacaoConjunta;
 struct EscalaConfirmada;
 
 class TFGEscalar : public Janela {
@@ -111,7 +110,7 @@ private:
     // The record the history keeps: the roster with its report, worked out once for the
     // report window and the record.
     EscalaConfirmada RegistroDaConfirmacao(bool deTurnos);
-    void ConcluirConfirmacao(GravacaoConjunta& gravacao);
+    void ConcluirConfirmacao();
     // Draws the marks that break a rest or a leave period in red, with the reason as tooltip.
     void DesenharMarcas();
     void SincronizarRolagem();

@@ -3,6 +3,7 @@
 // typed. Column 0 shows "Numero - Nome" but is stored with the plain number of its row.
 
 #include "data/UGlobal.h"
+#include "rules/QuadroDeContadores.h"
 #include "widgets/Janela.h"
 
 #include <array>
@@ -13,17 +14,6 @@ class QLabel;
 class QLayout;
 class QPushButton;
 class StringGrid;
-
-// The plain number loaded into each row 1..200 of the editor's grid.
-using NumerosDoQuadro = std::array<QString, MaxPes + 1>;
-
-// Shows the counters loaded (VetResSv) in the grid, rows 1..200, with "Numero - Nome" in
-// column 0 of each occupied row; the plain numbers go to numeros.
-void CarregarQuadro(StringGrid& grade, NumerosDoQuadro& numeros);
-// Stores the grid as the counters of service n, column 0 taken from numeros and the last
-// turn-slot as loaded. A cell that is not a whole number stops it before the file is written;
-// the grid on screen is left as it is.
-void GravarQuadro(const StringGrid& grade, const NumerosDoQuadro& numeros, int n, int ultTurno);
 
 class TFQuantVirtuais : public Janela {
     Q_OBJECT

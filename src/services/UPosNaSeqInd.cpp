@@ -1,11 +1,11 @@
 #include "services/UPosNaSeqInd.h"
 
 #include "data/Conversao.h"
-#include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/OperacaoDePessoal.h"
+#include "rules/OperacoesPessoal.h"
 #include "rules/QuadroSeq.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -19,17 +19,6 @@
 QString MensagemTabelaSeqCheia() {
     return QStringLiteral("A tabela de sequência do serviço está cheia (200 integrantes)");
 }
-
-namespace {
-
-// The member handed over is recorded in the service of the board: the personnel operation
-// went through, so his row may be written.
-bool IntegranteNoServico(const QString& numero, int servico) {
-    const int i = IndiceDoIntegrante(numero);
-    return i != 0 && VetPes[i].Servico == QString::number(servico);
-}
-
-} // namespace
 
 TFPosNaSeqInd::TFPosNaSeqInd()
     : JanelaQuadroSeq(QStringLiteral("TFPosNaSeqInd"), QStringLiteral("Gravar Quadro")) {
@@ -124,33 +113,8 @@ void TFPosNaSeqInd::BGravarClick() {
         Dialogos::atual().mensagem(MensagemTabelaSeqCheia());
         return;
     }
-    // The files of the operation and the member's row land together or not at all; when
-    // they cannot be written, the register and the flags in memory go back with them.
-    const auto cadastro = VetPes;
-    OperacaoDePessoal& operacao = OperacaoEmCurso;
-    const bool inclusao = operacao.InclusaoGravada, alteracao = operacao.AlteracaoGravada;
-    const bool transferencia = operacao.GravadoNoNovoServ;
-    const int servico = ServAtual;
-    try {
-        GravacaoConjunta gravacao;
-        if (CompletarOperacao) CompletarOperacao();
-        // A personnel operation that was refused leaves the member out of this service: his
-        // row is not written, and the window stays for the user to correct and try again.
-        if (!IntegranteNoServico(NumPesSeq, ServPosSeq)) return;
-        operacao.PosicaoGravada();
-        ServAtual = ServPosSeq;
-        PosicionarNaGradeSeq(*Quadro, *Individual);
-        GravarQuadroSeq(*Quadro, ServPosSeq, m_hoje);
-        gravacao.concluir();
-    } catch (...) {
-        VetPes = cadastro;
-        operacao.InclusaoGravada = inclusao;
-        operacao.AlteracaoGravada = alteracao;
-        operacao.GravadoNoNovoServ = transferencia;
-        ServAtual = servico;
-        throw;
-    }
-    Fechar();
+    if (GravarPosicaoNaSequencia(CompletarOperacao, *Quadro, *Individual, ServPosSeq, m_hoje).feito)
+        Fechar();
 }
 
 // The manual does not keep this window as it was: when it closes, the board is prepared

@@ -9,11 +9,13 @@
 #include "app/Janelas.h"
 #include "app/UPrincipal.h"
 #include "data/Arquivos.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
 #include "rules/OperacaoDePessoal.h"
+#include "rules/OperacoesPessoal.h"
 #include "widgets/Controles.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -702,7 +705,52 @@ private slots:
         QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
     }
 
-    void fecharGravaPessoalELimpaOsModos() {
+    // An inclusion whose save fails (the disk full) leaves nothing of the member, in memory or
+    // in the files, and closing the window then writes nothing; with room again, the inclusion
+    // made again lands whole, once.
+    void inclusaoComDiscoCheio_data() {
+        QTest::addColumn<int>("passo"); // the step of the save that fails
+        QTest::newRow("primeira gravação") << 1;
+        QTest::newRow("segunda gravação") << 3;
+        QTest::newRow("diário") << 5;
+    }
+    void inclusaoComDiscoCheio() {
+        QFETCH(int, passo);
+        auto& [pasta, dialogos] = ambiente();
+        const auto antes = pasta.arquivosDeDados();
+        ComJanela(dialogos, [&](TFCadPesInd& f) {
+            Incluir(f, "205", "Sara Vieira", 0); // PORTARIA
+            FalharPassoDaGravacao(passo, ENOSPC);
+            f.BIncluir->click();
+            FalharPassoDaGravacao(0, 0);
+            QCOMPARE(RegistroUsado("205"), 0);
+            f.Button1->click();
+        });
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY2(dialogos.mensagens[0].endsWith(": o disco está cheio"),
+                 qPrintable(dialogos.mensagens[0]));
+        QCOMPARE(pasta.arquivosDeDados(), antes);
+        ComJanela(dialogos, [&](TFCadPesInd& f) {
+            Incluir(f, "205", "Sara Vieira", 0); // PORTARIA
+            FalharPassoDaGravacao(passo, ENOSPC);
+            f.BIncluir->click();
+            FalharPassoDaGravacao(0, 0);
+            f.BIncluir->click(); // the same fields, clicked again
+        });
+        QCOMPARE(dialogos.mensagens.size(), 3);
+        QCOMPARE(dialogos.mensagens[2], QStringLiteral("Inclusão efetuada com sucesso"));
+        QCOMPARE(pasta.ler("Pessoal.Txt").count("205\r\nSara Vieira\r\n1\r\n"), 1);
+        QCOMPARE(Mudados(antes, pasta.arquivosDeDados()),
+                 (QStringList{"ArqResSv1.Txt", "Pessoal.Txt"}));
+        LerArqResSv(1);
+        int registros = 0;
+        for (const TipoResSv& r : VetResSv) registros += r.Numero == 205;
+        QCOMPARE(registros, 1);
+    }
+
+    // The close writes nothing: what an operation changed it saved itself, and what changed
+    // in memory otherwise is no operation of this window.
+    void fecharNaoGravaELimpaOsModos() {
         auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             Incluir(f, "205", "Sara Vieira", 1);
@@ -711,7 +759,7 @@ private slots:
             VetPes[9].Nome = QStringLiteral("Sara Vieira Lima"); // changed since, in memory
             f.Button1->click();
         });
-        QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira Lima\r\n2\r\n"));
+        QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira\r\n2\r\n"));
         for (bool flag : {OperacaoEmCurso.ModoInclusao, OperacaoEmCurso.ModoExclusao,
                           OperacaoEmCurso.ModoAlteracao, OperacaoEmCurso.InclusaoGravada,
                           OperacaoEmCurso.AlteracaoGravada, OperacaoEmCurso.ModoTransferencia,

@@ -3,8 +3,12 @@
 // test, the posts row, hand edits, undo and confirming twice.
 
 #include "ApoioEscala.h"
+#include "data/GravacaoConjunta.h"
+#include "data/NomesDosArquivos.h"
 #include "data/Relogio.h"
 #include "rules/Escalacao.h"
+
+#include <cerrno>
 
 using namespace apoio;
 
@@ -88,6 +92,32 @@ private slots:
             pasta.escrever("ArqResSv1.Txt", contadores);
         });
         QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // A confirmation whose save fails (the disk full at its first write) says so and leaves
+    // the roster pending with memory as before; the next "Confirmar", with room again, counts
+    // the roster once: the files are those of one confirmation that went through.
+    void confirmarDeNovoDepoisDeDiscoCheio() {
+        auto& [pasta, dialogos] = ambiente();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
+            FalharPassoDaGravacao(1, ENOSPC);
+            j.BConfirmarServ->click();
+            FalharPassoDaGravacao(0, 0);
+            QVERIFY(j.EscalaPendente);
+            j.BConfirmarServ->click();
+            QVERIFY(!j.EscalaPendente);
+        });
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{"Não foi possível gravar o arquivo ArqResSv1.Txt: o disco está "
+                             "cheio"});
+        const QStringList esperado{"11 6 4 2 0 18 13 0 2 18 1", "12 6 3 3 0 8 19 0 1 19 2",
+                                   "13 5 3 2 0 18 11 0 2 18 1", "14 4 3 1 0 20 0 0 2 20 1",
+                                   "15 4 2 2 0 16 21 0 1 21 2", "16 4 3 1 0 20 5 0 2 20 1"};
+        LerArqResSv(1);
+        for (int i = 1; i <= 6; ++i) QCOMPARE(ResSv(VetResSv[i]), esperado[i - 1]);
+        QCOMPARE(UltTurnoResSv, 22);
+        QCOMPARE(QDir(pasta.caminho(PastaDoHistorico)).entryList(QDir::Files).size(), 1);
     }
 
     // Undo brings back the leave period the run closed; confirming after an undo stores a
