@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Checks the Debian package of a build: built with cpack, its file list (dpkg-deb -c) and its
-# dependencies, then unpacked into a scratch root and started there, offscreen, on an empty
-# home: the first start must create ~/Velmora with the empty data set and the manual.
-#   conferir-pacote.sh BUILD FONTES
+# Checks the Debian package as a packager makes it: the README's command, ./tools/empacotar.sh,
+# run in a fresh clone of the tree (with the changes not yet committed to the files it tracks),
+# so that the package builds from the sources alone. Then its file list (dpkg-deb -c), its
+# dependencies, what lintian, appstreamcli, desktop-file-validate and hardening-check say, and,
+# unpacked into a scratch root and started there offscreen on an empty home, the first start:
+# it must create ~/Velmora with the empty data set and the manual.
+#   conferir-pacote.sh FONTES
 set -euo pipefail
-build=$(cd "$1" && pwd)
-fontes=$(cd "$2" && pwd)
+fontes=$(cd "$1" && pwd)
 tmp=$(mktemp -d)
 pid=
 limpar() {
@@ -14,6 +16,17 @@ limpar() {
 }
 trap limpar EXIT
 falha() { echo "FALHOU: $*" >&2; exit 1; }
+
+git -C "$fontes" rev-parse --git-dir >/dev/null 2>&1 ||
+    falha "$fontes não é um clone git: o pacote é feito num clone novo da árvore"
+clone=$tmp/clone
+git clone --quiet "$fontes" "$clone"
+git -C "$fontes" diff HEAD --binary >"$tmp/mudancas.diff"
+[ -s "$tmp/mudancas.diff" ] && git -C "$clone" apply --whitespace=nowarn "$tmp/mudancas.diff"
+(cd "$clone" && ./tools/empacotar.sh) >"$tmp/empacotar.txt" 2>&1 || {
+    tail -30 "$tmp/empacotar.txt" >&2
+    falha "./tools/empacotar.sh falhou num clone novo"
+}
 
 esperados=(
     ./usr/bin/velmora
@@ -29,8 +42,7 @@ esperados=(
     ./usr/share/velmora/dados-exemplo/Servicos.Txt
 )
 raiz=$tmp/raiz
-(cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/saida" >/dev/null)
-deb=$(ls "$tmp"/saida/velmora_*.deb)
+deb=$(ls "$clone"/pacotes/velmora_*.deb)
 echo "pacote: $(basename "$deb")"
 lista=$(dpkg-deb -c "$deb" | awk '{print $6}')
 dependencias=$(dpkg-deb -f "$deb" Depends)
