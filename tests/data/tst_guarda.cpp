@@ -31,9 +31,15 @@ QMap<QString, QByteArray> Conteudo(const PastaDeDados& pasta) {
     return arquivos;
 }
 
-// A history file whose name holds a line break, as a backup made elsewhere may bring.
+// A history file whose name holds a line break, as a backup made elsewhere may bring. Windows
+// allows no line break in a name: there, a name whose percent sign and accents the journal
+// must carry all the same.
 QString HistoricoComQuebra() {
+#ifdef Q_OS_WIN
+    return PastaDoHistorico + QStringLiteral("/linha%0Aquebrada ção.csv");
+#else
     return PastaDoHistorico + QStringLiteral("/linha\nquebrada.csv");
+#endif
 }
 
 // One grouped save of three files: the register with a member renamed, the services, and a
