@@ -6,11 +6,14 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
+#include "data/SistemaDeArquivos.h"
 #include "data/UGlobal.h"
 #include "data/Unidades.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -51,28 +54,60 @@ QStringList ArquivosDoHistorico(const QString& raiz) {
     return nomes;
 }
 
+// The history files of a copy (a backup), with their sizes: the regular files only.
+QHash<QString, qint64> TamanhosDoHistorico(const QString& raiz) {
+    QHash<QString, qint64> tamanhos;
+    QDirIterator it(QDir(raiz).filePath(PastaDoHistorico), {QStringLiteral("*.csv")}, QDir::Files);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.isFile() && !info.isSymLink())
+            tamanhos.insert(PastaDoHistorico + u'/' + info.fileName(), info.size());
+    }
+    return tamanhos;
+}
+
 // Copies the listed files of the data folder that exist, and its history, into a new folder,
-// each synced. Returns the data files the data folder lacks.
+// made durable together (one sync of the volume where the system can, else each file synced).
+// A history file never changes once written: one that the copy anterior (a folder; none when
+// empty) holds under the same name with the same size is that copy's file given a second name
+// in the new folder, where the volume allows it, and copied otherwise. The copy anterior is
+// left as it was. Returns the data files the data folder lacks.
 QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe,
-                                 const QString& quandoGrava) {
+                                 const QString& quandoGrava, const QString& anterior = QString()) {
     CriarPasta(destino);
     QStringList ausentes;
     const QStringList dados = ArquivosDeDados();
     const QStringList historico = ArquivosDoHistorico(QStringLiteral("."));
+    const QHash<QString, qint64> jaCopiados =
+        anterior.isEmpty() ? QHash<QString, qint64>() : TamanhosDoHistorico(anterior);
+    bool ligar = !jaCopiados.isEmpty();
     if (!historico.isEmpty()) CriarPasta(QDir(destino).filePath(PastaDoHistorico));
     for (const QString& nome : ArquivosDaCopia() + historico) {
-        if (!QFileInfo::exists(nome)) {
+        const QFileInfo info(nome);
+        if (!info.exists()) {
             // ArqResSeq11.Txt, which no operation creates, is no loss.
             if (dados.contains(nome)) ausentes << nome;
             continue;
         }
-        const QByteArray bytes = LerComum(QDir::current().filePath(nome), quandoLe);
         const QString alvo = QDir(destino).filePath(nome);
+        if (ligar) {
+            const auto copiado = jaCopiados.constFind(nome);
+            if (copiado != jaCopiados.cend() && info.isFile() && *copiado == info.size()) {
+                if (LigarArquivo(QDir(anterior).filePath(nome), alvo)) continue;
+                ligar = false; // a volume without hard links: the rest is copied
+            }
+        }
+        const QByteArray bytes = LerComum(QDir::current().filePath(nome), quandoLe);
         try {
-            GravarSincronizado(alvo, bytes);
+            GravarParaOVolume(alvo, bytes);
         } catch (const ErroVelmora& erro) {
             throw ErroVelmora(quandoGrava.arg(Nativo(alvo), erro.textoDaPlataforma()));
         }
+    }
+    try {
+        SincronizarVolume(destino);
+    } catch (const ErroVelmora& erro) {
+        throw ErroVelmora(quandoGrava.arg(Nativo(destino), erro.textoDaPlataforma()));
     }
     if (!historico.isEmpty()) SincronizarPasta(QDir(destino).filePath(PastaDoHistorico));
     SincronizarPasta(destino);
@@ -183,9 +218,11 @@ QStringList SalvarDados(const QString& raiz) {
         throw ErroVelmora(
             QStringLiteral("A cópia não foi concluída: a pasta %1 não pôde ser esvaziada.")
                 .arg(Nativo(nova)));
+    // The history files the backup in place already has are not copied again.
     const QStringList ausentes = CopiarDaPastaDeDados(
         nova, QStringLiteral("A cópia não foi concluída: %1 não pôde ser lido (%2)."),
-        QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2)."));
+        QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2)."),
+        QFileInfo(pasta).isDir() ? pasta : QString());
     const bool havia = QFileInfo::exists(pasta);
     if ((havia && !QDir().rename(pasta, antiga)) || !QDir().rename(nova, pasta))
         throw ErroVelmora(QStringLiteral("A cópia não foi concluída: a pasta %1 não pôde ser "

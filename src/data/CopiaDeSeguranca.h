@@ -5,11 +5,14 @@
 // record of one confirmation, under a name of its own); the check of the set does not read
 // them, and a damaged one is carried as it is.
 //
-// A backup lands whole. It is written into Backup.nova beside the old backup, every file
-// synced, and takes the old one's place only when complete: Backup becomes Backup.antiga,
-// Backup.nova becomes Backup, Backup.antiga is removed. A kill between the two renames leaves
-// no Backup: the next backup or restore puts Backup.antiga back first. Backup.nova is never
-// read as a backup, and the next backup removes it.
+// A backup lands whole. It is written into Backup.nova beside the old backup, made durable
+// (one sync of the volume where the system can, else every file synced), and takes the old
+// one's place only when complete. A history file the old backup holds with the same name and
+// size is not copied again: the new backup's is the old one's file under a second name (a hard
+// link; copied where the volume has none), so the old backup stays whole until it is replaced:
+// Backup becomes Backup.antiga, Backup.nova becomes Backup, Backup.antiga is removed. A kill
+// between the two renames leaves no Backup: the next backup or restore puts Backup.antiga back
+// first. Backup.nova is never read as a backup, and the next backup removes it.
 //
 // A restore never makes things worse. Before anything changes, every file of the backup must
 // be a regular file that the program's own loaders read, and the set must agree with itself

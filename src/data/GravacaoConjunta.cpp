@@ -96,12 +96,13 @@ void SincronizarPasta() {
     throw ErroVelmora(FraseDeGravacao(nomeArquivo), MotivoDaFalhaDeArquivo(erro, true));
 }
 
-void EscreverSincronizado(const QString& nome, const QByteArray& bytes) {
+// sincronizar false: the file is left to a sync of its whole volume (SincronizarVolume).
+void EscreverSincronizado(const QString& nome, const QByteArray& bytes, bool sincronizar = true) {
     QFile arquivo(nome);
     errno = 0;
     const bool ok = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && !FalhaInjetada() &&
                     arquivo.write(bytes) == bytes.size() && !FalhaInjetada() &&
-                    SincronizarArquivo(arquivo);
+                    (sincronizar ? SincronizarArquivo(arquivo) : arquivo.flush());
     const int erro = ErroDoArquivo(nome, errno);
     arquivo.close();
     if (!ok) {
@@ -264,6 +265,20 @@ void Colocar(const Retidos& retidos) {
 
 void GravarSincronizado(const QString& caminho, const QByteArray& bytes) {
     EscreverSincronizado(caminho, bytes);
+}
+
+bool SincronizacaoPorVolume() {
+    return DescarregaVolumeInteiro();
+}
+
+void GravarParaOVolume(const QString& caminho, const QByteArray& bytes) {
+    EscreverSincronizado(caminho, bytes, !SincronizacaoPorVolume());
+}
+
+void SincronizarVolume(const QString& pasta) {
+    errno = 0;
+    if (g_sincronizar && SincronizacaoPorVolume() && !DescarregarVolume(pasta))
+        NaoGravou(pasta, errno);
 }
 
 bool GravacaoConjunta::aberta() {

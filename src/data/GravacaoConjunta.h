@@ -84,6 +84,14 @@ void DefinirSincronizacao(bool ligada);
 bool SincronizarArquivo(QFile& arquivo);
 void SincronizarPasta(const QString& pasta);
 void GravarSincronizado(const QString& caminho, const QByteArray& bytes);
+// Many files made durable together (a backup): where the system syncs a whole volume in one
+// call (SincronizacaoPorVolume), GravarParaOVolume writes a file without syncing it and
+// SincronizarVolume, once every file is written, syncs the volume of a folder (throws the data
+// layer's error when a write did not reach the disk); elsewhere each file is synced as it is
+// written and SincronizarVolume does nothing.
+bool SincronizacaoPorVolume();
+void GravarParaOVolume(const QString& caminho, const QByteArray& bytes);
+void SincronizarVolume(const QString& pasta);
 
 // True while a grouped save that has landed could not yet rename all its files (another
 // program held one, a network folder dropped): it is finished before any other save may write,

@@ -39,6 +39,21 @@ void DescarregarPasta(const QString&) {
     // Nothing to do: every rename was written through (SubstituirArquivo).
 }
 
+// Flushing a volume takes a handle on the volume itself, which only an administrator gets.
+bool DescarregaVolumeInteiro() {
+    return false;
+}
+
+bool DescarregarVolume(const QString&) {
+    return false;
+}
+
+bool LigarArquivo(const QString& existente, const QString& novo) {
+    const QString origem = QDir::toNativeSeparators(existente);
+    const QString destino = QDir::toNativeSeparators(novo);
+    return CreateHardLinkW(Largo(destino), Largo(origem), nullptr) != 0;
+}
+
 #else
 
 bool SubstituirArquivo(const QString& de, const QString& para) {
@@ -55,6 +70,33 @@ void DescarregarPasta(const QString& pasta) {
     if (descritor < 0) return;
     ::fsync(descritor);
     ::close(descritor);
+}
+
+bool DescarregaVolumeInteiro() {
+#ifdef Q_OS_LINUX
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool DescarregarVolume(const QString& pasta) {
+#ifdef Q_OS_LINUX
+    const int descritor = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY);
+    if (descritor < 0) return false;
+    // Since Linux 5.8 syncfs also reports a write the volume failed to put on the disk.
+    const bool ok = ::syncfs(descritor) == 0;
+    ::close(descritor);
+    return ok;
+#else
+    (void)pasta;
+    return false;
+#endif
+}
+
+bool LigarArquivo(const QString& existente, const QString& novo) {
+    return ::link(QFile::encodeName(existente).constData(), QFile::encodeName(novo).constData()) ==
+           0;
 }
 
 #endif

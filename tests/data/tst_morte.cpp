@@ -7,8 +7,11 @@
 //   inclusao       a member included into a shift service and excluded, with his counters;
 //   sequenciada    a member included into a sequenced service with his row, and excluded;
 //   transferencia  a member transferred between two shift services, to and fro;
-//   backup         the data changed (an inclusion or an exclusion), then backed up: the
-//                  backup in place is always whole, one backup and never a mix of two;
+//   backup         the data changed (an inclusion or an exclusion) and a roster kept in the
+//                  history, then backed up: the backup in place is always whole, one backup
+//                  and never a mix of two; its history (hundreds of files, most of them kept
+//                  from the backup before under a second name) is the data folder's, but for
+//                  the roster kept since the last backup;
 //   recuperacao    two backups restored in turn: the data folder is always the one or the
 //                  other, byte for byte.
 //
@@ -25,6 +28,7 @@
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "rules/Contadores.h"
+#include "rules/Historico.h"
 #include "rules/Transferencia.h"
 
 #include <QCoreApplication>
@@ -116,7 +120,40 @@ void Transferencia(int de, int para) {
     TransferirIntegrante(i, para, afastamentos);
 }
 
-QString g_unidadeA, g_unidadeB; // the drives of the backups, for backup and recuperacao
+// A roster of one day kept in the history, under a name of its own: the k-th of those made.
+void GuardarEscala(int k) {
+    EscalaConfirmada e;
+    e.servico = kTurno;
+    e.nomeServico = QStringLiteral("Guarda");
+    e.tipo = QStringLiteral("12 x 36");
+    e.de = e.ate = QDate(2026, 1, 1).addDays(k % 3000);
+    e.confirmadaEm = QDateTime(QDate(2026, 12, 16), QTime(10, 0)).addSecs(k);
+    const QString dia = e.de.toString(QStringLiteral("dd/MM/yyyy"));
+    e.escala = {
+        {QStringLiteral("Número"), QStringLiteral("Nome"), dia},
+        {QString(), QStringLiteral("Dia"), QStringLiteral("Qui")},
+        {QString(), QStringLiteral("Turno Único"), QStringLiteral("1")},
+        {QString::number(100 + k), QStringLiteral("INTEGRANTE %1").arg(k), QStringLiteral("X")},
+        {QString(), QStringLiteral("Total de Postos"), QStringLiteral("1")},
+        {QString(), QStringLiteral("Faltando escalar"), QStringLiteral("0")}};
+    e.relatorio =
+        QStringList(40, QStringLiteral("uma linha do relatório da escala, como as outras"));
+    GuardarNoHistorico(e);
+}
+
+// The history files of a folder, by name.
+QMap<QString, QByteArray> HistoricoDe(const QString& pasta) {
+    QMap<QString, QByteArray> arquivos;
+    const QDir historico(QDir(pasta).filePath(PastaDoHistorico));
+    for (const QString& nome : historico.entryList({QStringLiteral("*.csv")}, QDir::Files)) {
+        QFile arquivo(historico.filePath(nome));
+        if (arquivo.open(QIODevice::ReadOnly)) arquivos[nome] = arquivo.readAll();
+    }
+    return arquivos;
+}
+
+QString g_unidadeA, g_unidadeB;  // the drives of the backups, for backup and recuperacao
+QStringList g_historicoDoBackup; // the history files of the backup after the kill before
 
 int Filho(const QString& operacao) {
     LerServicos();
@@ -133,6 +170,7 @@ int Filho(const QString& operacao) {
             Transferencia(kOutroTurno, kTurno);
         } else if (operacao == u"backup") {
             Inclusao(numero); // the data changes between two backups
+            GuardarEscala(int(QDateTime::currentMSecsSinceEpoch() % 100000000));
             SalvarDados(g_unidadeA);
         } else if (operacao == u"recuperacao") {
             RecuperarDados(LerCopia(k % 2 ? g_unidadeA : g_unidadeB));
@@ -167,6 +205,24 @@ QStringList Problemas(const PastaDeDados& pasta, const QString& operacao,
         for (const QString& p : ProblemasDoConjunto(copia)) problemas << "backup: " + p;
         if (!QDir(backup).entryList({"*.gravando"}, QDir::Files).isEmpty())
             problemas << QStringLiteral("arquivos temporários no backup");
+        // The history of the last backup made: the data folder's (but for the rosters kept
+        // since), never less than the backup had after the kill before.
+        const QMap<QString, QByteArray> historico = HistoricoDe(backup),
+                                        dados = HistoricoDe(pasta.caminho());
+        QStringList diferentes, perdidos;
+        for (auto it = historico.cbegin(); it != historico.cend(); ++it)
+            if (dados.value(it.key()) != it.value()) diferentes << it.key();
+        for (const QString& nome : std::as_const(g_historicoDoBackup))
+            if (!historico.contains(nome)) perdidos << nome;
+        if (!diferentes.isEmpty())
+            problemas << QStringLiteral("%1 arquivos do histórico do backup diferentes (%2)")
+                             .arg(diferentes.size())
+                             .arg(diferentes.first());
+        if (!perdidos.isEmpty())
+            problemas << QStringLiteral("o backup perdeu %1 arquivos do histórico (%2)")
+                             .arg(perdidos.size())
+                             .arg(perdidos.first());
+        g_historicoDoBackup = historico.keys();
     }
     if (operacao == u"recuperacao") {
         const QMap<QString, QByteArray> dados = ArquivosDe(pasta.caminho());
@@ -199,6 +255,8 @@ private slots:
         g_unidadeA = a.path();
         g_unidadeB = b.path();
         QList<QMap<QString, QByteArray>> copias;
+        if (operacao == u"backup")
+            for (int k = 0; k < 300; ++k) GuardarEscala(k); // a history of some years
         if (operacao == u"recuperacao" || operacao == u"backup") {
             SalvarDados(a.path());
             copias << ArquivosDe(pasta.caminho());
@@ -220,6 +278,7 @@ private slots:
             }
             SalvarDados(b.path());
             copias << ArquivosDe(pasta.caminho());
+            g_historicoDoBackup = HistoricoDe(PastaDeBackup(a.path())).keys();
             QVERIFY(copias[0] != copias[1]);
         }
         QCOMPARE(ProblemasDoConjunto(ArquivosDe(pasta.caminho())), QStringList());

@@ -293,6 +293,43 @@ private slots:
         QCOMPARE(CarregarHistorico().escalas.size(), 2);
     }
 
+    // A second backup copies only what changed: a history file the backup in place holds with
+    // the same name and size is that file under a second name (where the volume allows it),
+    // one of another size is copied again, a new one is copied; the data files always are.
+    void copiaSoDoQueMudou() {
+        PastaDeDados pasta;
+        QTemporaryDir unidade;
+        EscalaConfirmada igual = EscalaDeTurnos();
+        GuardarNoHistorico(igual);
+        const QString mudado = QStringLiteral("Historico/S03 mudado.csv");
+        pasta.escrever(mudado, "antes");
+        pasta.escrever(ArqPessoal, "0\r\n");
+        SalvarDados(unidade.path());
+        const QDir backup(PastaDeBackup(unidade.path()));
+        pasta.escrever(mudado, "depois, maior");
+        pasta.escrever(ArqPessoal, "1\r\n");
+        EscalaConfirmada nova = EscalaSequenciada();
+        GuardarNoHistorico(nova);
+#ifdef Q_OS_UNIX
+        const auto inode = [&backup](const QString& nome) {
+            struct stat info {};
+            return stat(QFile::encodeName(backup.filePath(nome)).constData(), &info) == 0
+                       ? info.st_ino
+                       : ino_t(0);
+        };
+        const ino_t antes = inode(igual.arquivo), mudadoAntes = inode(mudado);
+#endif
+        SalvarDados(unidade.path());
+        for (const QString& nome : {igual.arquivo, mudado, nova.arquivo, ArqPessoal})
+            QCOMPARE(Bytes(backup.filePath(nome)), Bytes(nome));
+#ifdef Q_OS_UNIX
+        QCOMPARE(inode(igual.arquivo), antes); // kept, not copied
+        QVERIFY(inode(mudado) != mudadoAntes);
+#endif
+        QVERIFY(!QFileInfo::exists(backup.path() + QStringLiteral(".antiga")));
+        QVERIFY(!QFileInfo::exists(backup.path() + QStringLiteral(".nova")));
+    }
+
     // No history folder: no roster and no message.
     void semPastaDeHistorico() {
         PastaDeDados pasta;
