@@ -126,7 +126,7 @@ bool SubstituirInsistindo(const QString& de, const QString& para, int& erro) {
     for (int tentativa = 1;; ++tentativa) {
         if (Substituir(de, para, erro)) return true;
         if (tentativa == kTentativas) return false;
-        QThread::msleep(10UL << tentativa);
+        if (g_falharDe == 0) QThread::msleep(10UL << tentativa); // not for a failure a test makes
     }
 }
 

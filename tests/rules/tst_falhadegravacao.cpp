@@ -338,6 +338,7 @@ class TstFalhaDeGravacao : public QObject {
             CarregarDadosIniciais();
         }
         caso.preparar();
+        FalharPassoDaGravacao(0, 0); // the steps counted are the click's
         return pasta;
     }
 
@@ -393,6 +394,32 @@ private slots:
         }
         QVERIFY(falhas > 0);
         QVERIFY(mensagens.mensagens.isEmpty());
+
+        // A rename that keeps failing once the save's journal is in place (another program
+        // holds the file): the operation is done in memory and the user is told it will be
+        // completed; the closing save cannot write while it is pending, and the next start finishes
+        // it.
+        for (int passo = falhas + 1; passo <= passos; ++passo) {
+            const auto pasta = Preparar(caso);
+            const auto arquivosAntes = Arquivos(*pasta);
+            const QStringList memoriaAntes = RetratoDaMemoria();
+            const MensagensGravadas avisos;
+            FalharPassoDaGravacao(passo, EACCES, 1000);
+            if (!Erro(caso.clicar).isEmpty()) {
+                // A file saved alone has no journal: it lands by its rename or not at all.
+                QVERIFY(RetratoDaMemoria() == memoriaAntes);
+                QVERIFY(Arquivos(*pasta) == arquivosAntes);
+                continue;
+            }
+            QCOMPARE(avisos.mensagens.size(), 1);
+            QVERIFY(avisos.mensagens[0].contains(QStringLiteral("será concluída")));
+            QVERIFY2(RetratoDaMemoria() == memoriaEsperada, qPrintable(QString::number(passo)));
+            QVERIFY(GravacaoPendente());
+            QVERIFY(!Erro(GravarAoFechar).isEmpty() || !Gravavel(ArqPessoal));
+            FalharPassoDaGravacao(0, 0);
+            ConcluirGravacaoPendente(); // the next start
+            QVERIFY2(Arquivos(*pasta) == esperados, qPrintable(QString::number(passo)));
+        }
     }
 };
 
