@@ -15,6 +15,10 @@ cd "$(dirname "$0")"
 ./tools/conferir-formato.sh
 # No two units of the core (src/data, src/rules) include each other in a loop.
 ./tools/conferir-ciclos.sh
+# Nothing but data/ServicoAtual.cpp writes the current service.
+./tools/conferir-servico-atual.sh
+# No window calls a saver of the data layer: the operations of the core do.
+./tools/conferir-gravacoes.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

@@ -354,9 +354,6 @@ struct MemoriaDasTabelas::Copia {
     decltype(VetDataSeq) dataSeq = VetDataSeq;
     CopiaDasTabelasDeServico servico;
     StringGrid::Conteudo resSv = SGResSv().conteudo();
-    int servAtual = ServAtual;
-    int turnos = TurnosServAtual;
-    int folga = FolgaServAtual;
     QString numPesSeq = NumPesSeq;
     QString nomePesSeq = NomePesSeq;
     QHash<QString, QString> naoLidos = NaoLidos();
@@ -376,9 +373,6 @@ void MemoriaDasTabelas::restaurar() const {
     VetDataSeq = c.dataSeq;
     c.servico.restaurar();
     SGResSv().restaurar(c.resSv);
-    ServAtual = c.servAtual;
-    TurnosServAtual = c.turnos;
-    FolgaServAtual = c.folga;
     NumPesSeq = c.numPesSeq;
     NomePesSeq = c.nomePesSeq;
     NaoLidos() = c.naoLidos;

@@ -70,8 +70,8 @@ private:
     std::array<TipoResSeq, MaxResSeq + 1> m_resSeq;
 };
 
-// Every table of the data layer (the copy of the register, the counters grid SGResSv and the
-// current service included) and every mark of the guard, as they were when it was made;
+// Every table of the data layer (the copy of the register and the counters grid SGResSv
+// included) and every mark of the guard, as they were when it was made;
 // restaurar() puts them back. For an operation whose save failed, so that memory is as before
 // the click. Copying is cheap: the tables' texts are shared until one changes.
 class MemoriaDasTabelas {

@@ -81,3 +81,13 @@ bool TornarServicoAtual(int n) {
     FolgaServAtual = s.Folga;
     return true;
 }
+
+ServicoAtualGuardado GuardarServicoAtual() {
+    return {ServAtual, TurnosServAtual, FolgaServAtual};
+}
+
+void RestaurarServicoAtual(const ServicoAtualGuardado& guardado) {
+    ServAtual = guardado.servico;
+    TurnosServAtual = guardado.turnos;
+    FolgaServAtual = guardado.folga;
+}

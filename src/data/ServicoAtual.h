@@ -21,3 +21,14 @@ bool TornarServicoAtual(int n);
 // The checks of the record alone (no file read): the refusal message, empty when service n
 // may be used.
 QString ProblemaDoServico(int n);
+
+// The current service as it was before an operation, put back when the operation fails
+// (rules/Operacao.h): nothing but this unit writes ServAtual, TurnosServAtual and
+// FolgaServAtual (tools/conferir-servico-atual.sh).
+struct ServicoAtualGuardado {
+    int servico = 0;
+    int turnos = 1;
+    int folga = 0;
+};
+ServicoAtualGuardado GuardarServicoAtual();
+void RestaurarServicoAtual(const ServicoAtualGuardado& guardado);

@@ -101,23 +101,39 @@ void RestaurarCopiaPes() {
     VetPes = VetPesCopia;
 }
 
+double NumTurno(int turno, const QDate& data, int turnos) {
+    return double(turnos) * double(DataBase.daysTo(data)) + double(turno - 1);
+}
+
 double NumTurno(int turno, const QDate& data) {
-    return double(TurnosServAtual) * double(DataBase.daysTo(data)) + double(turno - 1);
+    return NumTurno(turno, data, TurnosServAtual);
+}
+
+double DataDoTurno(int turno, double slot, int turnos) {
+    if (turnos == 0)
+        DivisaoPorZero(QStringLiteral("a data de um turno de um serviço de 0 turnos por dia"));
+    return (slot - double(turno - 1)) / double(turnos);
 }
 
 double DataDoTurno(int turno, double slot) {
-    if (TurnosServAtual == 0)
-        DivisaoPorZero(QStringLiteral("a data de um turno de um serviço de 0 turnos por dia"));
-    return (slot - double(turno - 1)) / double(TurnosServAtual);
+    return DataDoTurno(turno, slot, TurnosServAtual);
+}
+
+QDate DataDoTurnoComoData(int turno, double slot, int turnos) {
+    return DataBase.addDays(qint64(std::floor(DataDoTurno(turno, slot, turnos))));
 }
 
 QDate DataDoTurnoComoData(int turno, double slot) {
-    return DataBase.addDays(qint64(std::floor(DataDoTurno(turno, slot))));
+    return DataDoTurnoComoData(turno, slot, TurnosServAtual);
 }
 
 int NumTurnoInt(int turno, const QDate& data) {
+    return NumTurnoInt(turno, data, TurnosServAtual);
+}
+
+int NumTurnoInt(int turno, const QDate& data, int turnos) {
     // A date the files cannot hold as a turn-slot is refused instead of wrapping around.
-    const double slot = std::round(NumTurno(turno, data));
+    const double slot = std::round(NumTurno(turno, data, turnos));
     if (!data.isValid() || !(std::abs(slot) < 2147483647.0))
         throw ErroVelmora(QStringLiteral("A data %1 está fora das datas que o programa conhece")
                               .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));

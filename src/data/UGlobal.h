@@ -146,14 +146,19 @@ void RestaurarCopiaPes();
 void DefinirSemServico();
 
 // --- Turn-slots ------------------------------------------------------------------------------
-// Turn-slot of a turn on a date, counted from turn 1 of DataBase, for TurnosServAtual.
+// Turn-slot of a turn on a date, counted from turn 1 of DataBase, for a service of turnos
+// turns a day (TurnosServAtual when not given).
+double NumTurno(int turno, const QDate& data, int turnos);
 double NumTurno(int turno, const QDate& data);
 // Date (days after DataBase, as a real number) of a turn-slot of a turn; the whole-day part
 // is the date.
+double DataDoTurno(int turno, double slot, int turnos);
 double DataDoTurno(int turno, double slot);
 // The date part of DataDoTurno as a calendar date.
+QDate DataDoTurnoComoData(int turno, double slot, int turnos);
 QDate DataDoTurnoComoData(int turno, double slot);
 // NumTurno as stored in the files (converted to an integer).
+int NumTurnoInt(int turno, const QDate& data, int turnos);
 int NumTurnoInt(int turno, const QDate& data);
 
 // --- Members by number ------------------------------------------------------------------------

@@ -45,14 +45,15 @@ void PreencheGradeCol(StringGrid& grade, const QString& num, const QString& nome
         int n = 0;
         const bool servico = Conversao::TentarStrToInt(p.Servico, n) && n >= 1 && n <= SemServico;
         grade.setCell(2, r, servico ? VetServ[n].NomeServ : QString());
-        if (servico) TurnosServAtual = VetServ[n].Turnos;
+        // His periods in the turns of his own service.
+        const int turnosDoServico = servico ? VetServ[n].Turnos : TurnosServAtual;
         bool algum = false;
         for (int k = 1; k <= 4 && r <= UltimaLinhaCadPesCol; ++k) {
             const TipoAfast& a = p.Afast[k];
             if (a.De == 0) continue;
             grade.setCell(3, r, turnos[k]);
-            grade.setCell(4, r, DiaDoDe(a.De));
-            grade.setCell(5, r, DiaDoAte(a.Ate));
+            grade.setCell(4, r, DiaDoDe(a.De, turnosDoServico));
+            grade.setCell(5, r, DiaDoAte(a.Ate, turnosDoServico));
             grade.setCell(6, r, a.Motivo);
             ++r;
             algum = true;

@@ -440,8 +440,9 @@ void TFCadPesInd::MostraRegistro(int i) {
     if (i < 1 || i > MaxPes || !RegistroEmUso(VetPes[i])) return;
     ENumero->setText(VetPes[i].Numero);
     ENome->setText(VetPes[i].Nome);
-    if (const int n = SlotDoServico(VetPes[i].Servico)) TurnosServAtual = VetServ[n].Turnos;
-    MontaGradeAfast(*SGForaEscala, i);
+    // His periods in the turns of his own service.
+    const int n = SlotDoServico(VetPes[i].Servico);
+    MontaGradeAfast(*SGForaEscala, i, n != 0 ? TurnosDoServico(n) : TurnosServAtual);
 }
 
 void TFCadPesInd::BPesquisarClick() {
@@ -485,7 +486,7 @@ void TFCadPesInd::CBServicosSelect() {
         return;
     }
     m_servicoEscolhido = n - 1;
-    MontaGradeAfast(*SGForaEscala, IndPes);
+    MontaGradeAfast(*SGForaEscala, IndPes, TurnosDoServico(n));
     if (OperacaoEmCurso.ModoInclusao && ServicoDeTurno(n)) {
         // The starting counters of the new member are the minima of this grid, loaded by the
         // choice.
@@ -593,8 +594,8 @@ void TFCadPesInd::BAlterarClick() {
         return;
     }
     const QString nome = ENome->text();
-    if (!MostrarResultado(ConferirAlteracao(OperacaoEmCurso, nome, *SGForaEscala))) return;
     const int servico = ServicoNaTela();
+    if (!MostrarResultado(ConferirAlteracao(OperacaoEmCurso, nome, servico, *SGForaEscala))) return;
     MostrarGravacao();
     if (MostrarResultado(
             GravarAlteracao(OperacaoEmCurso, ENumero->text(), nome, servico, *SGForaEscala)))
@@ -653,8 +654,6 @@ void TFCadPesInd::CBNovoServicoSelect() {
     operacao.EscolherNovoServico(n);
     // The old service stays current until the transfer is recorded; the periods are laid out
     // and encoded for the turns of the new one.
-    TurnosServAtual = VetServ[n].Turnos;
-    FolgaServAtual = VetServ[n].Folga;
     if (operacao.ModoTransferencia && ServicoDeTurno(n)) {
         // His starting counters are the minima of this grid.
         LimparGrade(SGResSv(), 0, 1);
@@ -669,7 +668,7 @@ void TFCadPesInd::CBNovoServicoSelect() {
     }
     if (!mesmosTurnos) {
         LimparGrade(*SGForaEscala, 1, 1);
-        MontaGradeAfastVazia(*SGForaEscala);
+        MontaGradeAfastVazia(*SGForaEscala, TurnosDoServico(n));
     }
     CabecalhoGradeAfast(*SGForaEscala);
 }
@@ -686,7 +685,7 @@ void TFCadPesInd::PorDeLadoOsPeriodosAntigos() {
             }
     SGAntiga->setRowCount(std::max(SGAntiga->rowCount(), SGForaEscala->rowCount()));
     m_antigosAParte = true;
-    MontaGradeAfastVazia(*SGForaEscala);
+    MontaGradeAfastVazia(*SGForaEscala, TurnosDoServico(OperacaoEmCurso.NovoServ));
     if (temPeriodo) {
         Avisar(QStringLiteral("Transportar os afastamentos para o novo serviço"));
         Panel1->show();

@@ -14,8 +14,8 @@ constexpr int MaxLinhasAfast = 5; // header + three turns + all turns
 
 // The layout has rows for one to three turns; a service file with another number of turns
 // gets the nearest layout, so that no row ever points outside Afast[1..4].
-int TurnosDaGrade() {
-    return std::clamp(TurnosServAtual, 1, 3);
+int TurnosDaGrade(int turnos) {
+    return std::clamp(turnos, 1, 3);
 }
 
 struct LinhaAfast {
@@ -65,8 +65,8 @@ int IndiceAfastDaLinha(int linha, int turnos) {
     return linha <= turnos ? linha : 4;
 }
 
-void MontaGradeAfastVazia(StringGrid& grade) {
-    const int t = TurnosDaGrade();
+void MontaGradeAfastVazia(StringGrid& grade, int turnos) {
+    const int t = TurnosDaGrade(turnos);
     // Rows left over from a larger layout are emptied too, so they never come back.
     for (int r = 1; r < std::max(grade.rowCount(), MaxLinhasAfast); ++r)
         for (int c = 0; c < ColunasAfast; ++c) grade.setCell(c, r, QString());
@@ -83,37 +83,41 @@ void MontaGradeAfastVazia(StringGrid& grade) {
     }
 }
 
-void MontaGradeAfast(StringGrid& grade, int indPes) {
-    MontaGradeAfastVazia(grade);
+void MontaGradeAfast(StringGrid& grade, int indPes, int turnos) {
+    MontaGradeAfastVazia(grade, turnos);
     if (OperacaoEmCurso.ModoInclusao || indPes < 1 || indPes > MaxPes) return;
     const TipoPes& pes = VetPes[indPes];
-    const int t = TurnosDaGrade();
+    const int t = TurnosDaGrade(turnos);
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {
         const TipoAfast& a = pes.Afast[IndiceAfastDaLinha(r, t)];
-        if (a.De != 0) grade.setCell(1, r, DiaDoDe(a.De));
-        if (a.Ate != 0) grade.setCell(2, r, DiaDoAte(a.Ate));
+        if (a.De != 0) grade.setCell(1, r, DiaDoDe(a.De, turnos));
+        if (a.Ate != 0) grade.setCell(2, r, DiaDoAte(a.Ate, turnos));
         if (!a.Motivo.isEmpty()) grade.setCell(3, r, a.Motivo);
     }
 }
 
-int DeDoDia(const QDate& dia) {
-    return NumTurnoInt(1, dia);
+int DeDoDia(const QDate& dia, int turnos) {
+    return NumTurnoInt(1, dia, turnos);
 }
 
-int AteDoDia(const QDate& dia) {
-    return NumTurnoInt(TurnosServAtual, dia);
+int AteDoDia(const QDate& dia, int turnos) {
+    return NumTurnoInt(turnos, dia, turnos);
 }
 
-QString DiaDoDe(int de) {
-    return Conversao::DateToStr(DataDoTurnoComoData(1, de));
+QString DiaDoDe(int de, int turnos) {
+    return Conversao::DateToStr(DataDoTurnoComoData(1, de, turnos));
 }
 
-QString DiaDoAte(int ate) {
-    return Conversao::DateToStr(DataDoTurnoComoData(TurnosServAtual, ate));
+QString DiaDoAte(int ate, int turnos) {
+    return Conversao::DateToStr(DataDoTurnoComoData(turnos, ate, turnos));
 }
 
-bool ValidarAfastDaGrade(const StringGrid& grade) {
-    const int t = TurnosDaGrade();
+int TurnosDoServico(int n) {
+    return n >= 1 && n <= SemServico ? VetServ[n].Turnos : 1;
+}
+
+bool ValidarAfastDaGrade(const StringGrid& grade, int turnos) {
+    const int t = TurnosDaGrade(turnos);
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {
         const LinhaAfast l = Linha(grade, r);
         if (l.completa() && !LinhaValida(l)) return false;
@@ -121,17 +125,17 @@ bool ValidarAfastDaGrade(const StringGrid& grade) {
     return true;
 }
 
-bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante) {
-    if (!ValidarAfastDaGrade(grade)) return false;
+bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante, int turnos) {
+    if (!ValidarAfastDaGrade(grade, turnos)) return false;
     if (variante == VarianteAfast::Transferencia)
         for (int k = 1; k <= 4; ++k) pes.Afast[k] = TipoAfast{};
-    const int t = TurnosDaGrade();
+    const int t = TurnosDaGrade(turnos);
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {
         TipoAfast& a = pes.Afast[IndiceAfastDaLinha(r, t)];
         const LinhaAfast l = Linha(grade, r);
         if (l.completa()) {
-            a.De = DeDoDia(Conversao::StrToDate(l.de));
-            a.Ate = AteDoDia(Conversao::StrToDate(l.ate));
+            a.De = DeDoDia(Conversao::StrToDate(l.de), turnos);
+            a.Ate = AteDoDia(Conversao::StrToDate(l.ate), turnos);
             a.Motivo = l.motivo.left(MaxMotivo);
         }
         // An alteration takes an emptied cell as the end of that field; the other cells of a

@@ -4,13 +4,15 @@
 
 MemoriaDaOperacao::MemoriaDaOperacao(std::initializer_list<StringGrid*> gradesDaJanela,
                                      OperacaoDePessoal& operacao)
-    : m_operacao(operacao), m_copiaDaOperacao(operacao), m_excecoes(std::uncaught_exceptions()) {
+    : m_servicoAtual(GuardarServicoAtual()), m_operacao(operacao), m_copiaDaOperacao(operacao),
+      m_excecoes(std::uncaught_exceptions()) {
     for (StringGrid* grade : gradesDaJanela) m_grades.emplace_back(grade, grade->conteudo());
 }
 
 MemoriaDaOperacao::~MemoriaDaOperacao() {
     if (std::uncaught_exceptions() <= m_excecoes) return; // the operation went through
     m_tabelas.restaurar();
+    RestaurarServicoAtual(m_servicoAtual);
     m_operacao = m_copiaDaOperacao;
     for (const auto& [grade, conteudo] : m_grades) grade->restaurar(conteudo);
 }

@@ -14,6 +14,7 @@
 //     }
 
 #include "data/Arquivos.h"
+#include "data/ServicoAtual.h"
 #include "data/StringGrid.h"
 #include "rules/OperacaoDePessoal.h"
 
@@ -33,6 +34,7 @@ public:
 
 private:
     MemoriaDasTabelas m_tabelas;
+    ServicoAtualGuardado m_servicoAtual;
     OperacaoDePessoal& m_operacao;
     OperacaoDePessoal m_copiaDaOperacao;
     std::vector<std::pair<StringGrid*, StringGrid::Conteudo>> m_grades;

@@ -75,7 +75,7 @@ Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& num
         return Resultado::Recusa(problema);
     // A bad leave row or an unreadable counters file refuses the inclusion before the
     // register is touched, so the member is never left half included.
-    if (servico != 0 && !ValidarAfastDaGrade(afastamentos)) return {};
+    if (servico != 0 && !ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico))) return {};
     if (ServicoDeTurno(servico)) LerArqResSv(servico);
     return Resultado::Feito();
 }
@@ -89,7 +89,7 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
         // "Sem serviço" becomes the member's service; its single turn is the one his
         // periods would be counted in, and none were typed for it.
         TornarServicoAtual(SemServico);
-        MontaGradeAfastVazia(afastamentos);
+        MontaGradeAfastVazia(afastamentos, TurnosDoServico(SemServico));
     }
     const int slot = PrimeiroRegistroLivre();
     if (slot == 0) return Resultado::Recusa(MensagemLimiteDeInclusoes());
@@ -98,7 +98,8 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
     pes.Numero = numero;
     pes.Nome = nome;
     pes.Servico = QString::number(n);
-    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Inclusao)) return {};
+    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Inclusao, TurnosDoServico(n)))
+        return {};
 
     // The member lands with his counters record; in a sequenced service the position
     // window's save of his row joins this one, so that a kill leaves both or neither.
@@ -113,11 +114,11 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
     return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
 }
 
-Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome,
+Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome, int servico,
                             const StringGrid& afastamentos) {
     if (operacao.Gravada()) return {};
     if (nome.trimmed().isEmpty()) return Resultado::Recusa(kInformeNome);
-    if (!ValidarAfastDaGrade(afastamentos)) return {};
+    if (!ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico))) return {};
     return Resultado::Feito();
 }
 
@@ -130,16 +131,22 @@ Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, co
     TipoPes& pes = VetPes[i];
     pes.Nome = nome;
     pes.Servico = QString::number(servico);
-    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Alteracao)) return {};
+    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Alteracao, TurnosDoServico(servico)))
+        return {};
     GravarPessoal();
     return Resultado::Feito(QStringLiteral("Alteração efetuada com sucesso"));
 }
 
 Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGrid& afastamentos) {
     const MemoriaDaOperacao memoria({}, operacao);
-    if (!TransferirIntegrante(i, operacao.NovoServ, afastamentos)) return {};
+    const int novo = operacao.NovoServ;
+    // A bad row of periods changes nothing, not even the current service.
+    if (!ValidarAfastDaGrade(afastamentos, TurnosDoServico(novo))) return {};
+    // The new service is the current one for the transfer: his periods and the minima of his
+    // new counters record are counted in its turns.
+    if (!TornarServicoAtual(novo)) return {};
+    if (!TransferirIntegrante(i, novo, afastamentos)) return {};
     operacao.GravadoNoNovoServ = true;
-    ServAtual = operacao.NovoServ;
     operacao.NovoServEscolhido = false; // the next member found needs his own new service
     return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
 }
@@ -179,9 +186,9 @@ Resultado GravarPosicaoNaSequencia(const std::function<void()>& completar, Strin
     // is not written, and the window stays for the user to correct and try again.
     if (!IntegranteNoServico(NumPesSeq, servico)) return {};
     OperacaoEmCurso.PosicaoGravada();
-    ServAtual = servico;
     PosicionarNaGradeSeq(quadro, individual);
     GravarQuadroSeq(quadro, servico, dia);
     gravacao.concluir();
+    TornarServicoAtual(servico); // its table as just stored
     return Resultado::Feito();
 }

@@ -43,7 +43,8 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
                          int servico, StringGrid& afastamentos);
 // The same for an alteration: nothing while an operation in hand was recorded; the name
 // must be given and the rows of periods good.
-Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome,
+// servico: the member's service, whose turns his periods are counted in.
+Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& nome, int servico,
                             const StringGrid& afastamentos);
 // Records the name, the service and the periods of the member numbered numero.
 Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,

@@ -6,6 +6,7 @@
 #include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/Operacao.h"
 #include "rules/TiposServico.h"
@@ -92,7 +93,6 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
     ExigirGravavel(arquivos);
 
     GravacaoConjunta gravacao;
-    ServAtual = n;
     TipoServ& s = VetServ[n];
     s.Cod = QString::number(n);
     s.NomeServ = novo.nome;
@@ -119,6 +119,7 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
     GradeParaDescricao(descricoes, n, true);
     GravarArqDescricao();
     gravacao.concluir();
+    TornarServicoAtual(n); // the new service, with its files as just written
     return Resultado::Feito();
 }
 

@@ -64,12 +64,13 @@ void EntrarNoServico(int servico, int antigo, int numero) {
 } // namespace
 
 bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
-    if (!ValidarAfastDaGrade(afastamentos)) return false;
+    const int turnos = TurnosDoServico(novo);
+    if (!ValidarAfastDaGrade(afastamentos, turnos)) return false;
     TipoPes& pes = VetPes[i];
     const int numero = NumeroDoRegistro(pes.Numero);
     TipoPes transferido = pes;
     transferido.Servico = QString::number(novo);
-    GravaAfastDaGrade(afastamentos, transferido, VarianteAfast::Transferencia);
+    GravaAfastDaGrade(afastamentos, transferido, VarianteAfast::Transferencia, turnos);
 
     // Every file the transfer writes must have loaded whole, before anything changes.
     const int antigo = SlotDoServico(pes.Servico);

@@ -116,7 +116,7 @@ void Transferencia(int de, int para) {
     ResSvParaGrade(SGResSv());
     StringGrid afastamentos(QStringLiteral("SGAfast"), 1, 1);
     ConfigurarGradeAfast(afastamentos);
-    MontaGradeAfastVazia(afastamentos);
+    MontaGradeAfastVazia(afastamentos, TurnosServAtual);
     TransferirIntegrante(i, para, afastamentos);
 }
 

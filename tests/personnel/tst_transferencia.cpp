@@ -62,7 +62,8 @@ TipoPes& Registro(const QString& numero) {
 void AfastarNosDoisTurnos(const QString& numero) {
     const int turnos = TurnosServAtual;
     TurnosServAtual = 2;
-    Registro(numero).Afast[4] = {DeDoDia(QDate(2026, 12, 15)), AteDoDia(QDate(2026, 12, 20)),
+    Registro(numero).Afast[4] = {DeDoDia(QDate(2026, 12, 15), TurnosServAtual),
+                                 AteDoDia(QDate(2026, 12, 20), TurnosServAtual),
                                  QStringLiteral("FÉRIAS")};
     TurnosServAtual = turnos;
 }
@@ -155,7 +156,8 @@ private slots:
         auto& [pasta, dialogos] = ambiente();
         const int turnos = TurnosServAtual;
         TurnosServAtual = 2;
-        Registro("101").Afast[4] = {DeDoDia(QDate(2026, 12, 5)), AteDoDia(QDate(2026, 12, 20)),
+        Registro("101").Afast[4] = {DeDoDia(QDate(2026, 12, 5), TurnosServAtual),
+                                    AteDoDia(QDate(2026, 12, 20), TurnosServAtual),
                                     QStringLiteral("FÉRIAS")};
         TurnosServAtual = turnos;
         Transferir(dialogos, [&](TFCadPesInd& f) {
@@ -195,8 +197,8 @@ private slots:
         QCOMPARE(dialogos.mensagens, (QStringList{kTransportar, kSucesso}));
         const TipoPes& p = Registro("102");
         TurnosServAtual = 3;
-        QCOMPARE(p.Afast[3].De, DeDoDia(QDate(2026, 12, 15)));
-        QCOMPARE(p.Afast[3].Ate, AteDoDia(QDate(2026, 12, 20)));
+        QCOMPARE(p.Afast[3].De, DeDoDia(QDate(2026, 12, 15), TurnosServAtual));
+        QCOMPARE(p.Afast[3].Ate, AteDoDia(QDate(2026, 12, 20), TurnosServAtual));
         QCOMPARE(p.Afast[3].Motivo, QStringLiteral("FÉRIAS"));
         QCOMPARE(p.Afast[3].Ate - p.Afast[3].De, 6 * 3 - 1);
         for (int k : {1, 2, 4}) QCOMPARE(p.Afast[k].De, 0);

@@ -60,10 +60,10 @@ private slots:
         ConfigurarGradeAfast(grade);
         // A larger layout laid out before leaves nothing behind.
         TurnosServAtual = 3;
-        MontaGradeAfastVazia(grade);
+        MontaGradeAfastVazia(grade, TurnosServAtual);
         Preencher(grade, {{4, "01/02/2012", "02/02/2012", "X"}});
         TurnosServAtual = turnos;
-        MontaGradeAfastVazia(grade);
+        MontaGradeAfastVazia(grade, TurnosServAtual);
         QCOMPARE(grade.rowCount(), rotulos.size() + 1);
         QCOMPARE(grade.colCount(), 5);
         QCOMPARE(grade.colWidth(4), 3);
@@ -120,10 +120,10 @@ private slots:
              {VarianteAfast::Inclusao, VarianteAfast::Alteracao, VarianteAfast::Transferencia}) {
             StringGrid grade("SGForaEscala", 5, 5);
             ConfigurarGradeAfast(grade);
-            MontaGradeAfastVazia(grade);
+            MontaGradeAfastVazia(grade, TurnosServAtual);
             Preencher(grade, {digitada});
             TipoPes pes;
-            QVERIFY(GravaAfastDaGrade(grade, pes, variante));
+            QVERIFY(GravaAfastDaGrade(grade, pes, variante, TurnosServAtual));
             for (int j = 1; j <= 4; ++j) {
                 const TipoAfast esperado = j == k ? gravado : TipoAfast{};
                 QVERIFY2(Igual(pes.Afast[j], esperado), qPrintable(QString::number(j)));
@@ -131,7 +131,7 @@ private slots:
             // Shown again from the record.
             VetPes[1] = pes;
             VetPes[1].Numero = "1";
-            MontaGradeAfast(grade, 1);
+            MontaGradeAfast(grade, 1, TurnosServAtual);
             QCOMPARE(grade.cell(1, digitada.linha), mostrado[0]);
             QCOMPARE(grade.cell(2, digitada.linha), mostrado[1]);
             QCOMPARE(grade.cell(3, digitada.linha), gravado.Motivo);
@@ -145,7 +145,7 @@ private slots:
         VetPes[1].Afast[1] = {4, 7, "X"};
         StringGrid grade("SGForaEscala", 5, 5);
         OperacaoEmCurso.ModoInclusao = true;
-        MontaGradeAfast(grade, 1);
+        MontaGradeAfast(grade, 1, TurnosServAtual);
         QVERIFY(grade.cell(1, 1).isEmpty());
         QCOMPARE(grade.cell(0, 1), QStringLiteral("Primeiro"));
     }
@@ -177,11 +177,11 @@ private slots:
         pes.Afast[2] = {20, 21, "OUTRO"};
         pes.Afast[4] = {40, 41, "GUARDADO"};
         StringGrid grade("SGForaEscala", 5, 5);
-        MontaGradeAfastVazia(grade);
+        MontaGradeAfastVazia(grade, TurnosServAtual);
         // "De" emptied but "Até" kept; a row emptied; "Até" emptied.
         Preencher(grade,
                   {{1, "", "04/01/2011", ""}, {2, "", "", ""}, {3, "21/01/2011", "", "GUARDADO"}});
-        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast(variante)));
+        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast(variante), TurnosServAtual));
         QVERIFY(Igual(pes.Afast[1], afast1));
         QVERIFY(Igual(pes.Afast[2], afast2));
         QVERIFY(Igual(pes.Afast[4], afast4));
@@ -217,11 +217,11 @@ private slots:
              {VarianteAfast::Inclusao, VarianteAfast::Alteracao, VarianteAfast::Transferencia}) {
             MensagensGravadas avisos;
             StringGrid grade("SGForaEscala", 5, 5);
-            MontaGradeAfastVazia(grade);
+            MontaGradeAfastVazia(grade, TurnosServAtual);
             for (int i = 0; i < de.size(); ++i) Preencher(grade, {{i + 1, de[i], ate[i], "M"}});
             TipoPes pes;
             pes.Afast[2] = {30, 35, "ANTES"};
-            QVERIFY(!GravaAfastDaGrade(grade, pes, variante));
+            QVERIFY(!GravaAfastDaGrade(grade, pes, variante, TurnosServAtual));
             QCOMPARE(avisos.mensagens, mensagens);
             QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
             QVERIFY(Igual(pes.Afast[2], TipoAfast{30, 35, "ANTES"}));
@@ -232,10 +232,10 @@ private slots:
         MensagensGravadas avisos;
         TurnosServAtual = 1;
         StringGrid grade("SGForaEscala", 5, 5);
-        MontaGradeAfastVazia(grade);
+        MontaGradeAfastVazia(grade, TurnosServAtual);
         Preencher(grade, {{1, "abc", "", "X"}});
         TipoPes pes;
-        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast::Inclusao));
+        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast::Inclusao, TurnosServAtual));
         QVERIFY(avisos.mensagens.isEmpty());
         QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
     }

@@ -141,7 +141,7 @@ void EscolherParaPessoal(int n) {
         LimparGrade(SGResSv(), 0, 1);
         ResSvParaGrade(SGResSv());
     }
-    MontaGradeAfastVazia(G().afastamentos);
+    MontaGradeAfastVazia(G().afastamentos, TurnosDoServico(n));
 }
 
 // An inclusion of 141 into service n as the personnel window records it.

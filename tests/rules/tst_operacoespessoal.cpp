@@ -30,7 +30,7 @@ void Escolher(int n, StringGrid& afastamentos, const QString& de = QString(),
         LimparGrade(SGResSv(), 0, 1);
         ResSvParaGrade(SGResSv());
     }
-    MontaGradeAfastVazia(afastamentos);
+    MontaGradeAfastVazia(afastamentos, TurnosServAtual);
     afastamentos.setCell(1, 1, de);
     afastamentos.setCell(2, 1, ate);
     afastamentos.setCell(3, 1, QStringLiteral("FÉRIAS"));
@@ -216,15 +216,17 @@ private slots:
         Escolher(4, afast, "20/12/2026", "21/12/2026");
         m_operacao.IniciarAlteracao();
         MensagensGravadas avisos;
-        QCOMPARE(ConferirAlteracao(m_operacao, " ", afast).mensagem,
+        QCOMPARE(ConferirAlteracao(m_operacao, " ", ServAtual, afast).mensagem,
                  QStringLiteral("Informe o Nome do integrante"));
         afast.setCell(2, 1, QStringLiteral("19/12/2026"));
-        QVERIFY(!ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), afast).feito);
+        QVERIFY(
+            !ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), ServAtual, afast).feito);
         QCOMPARE(avisos.mensagens, QStringList{"Dia final deve ser maior que o inicial"});
         afast.setCell(2, 1, QStringLiteral("21/12/2026"));
 
         const auto antes = m_pasta->arquivosDeDados();
-        QVERIFY(ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), afast).feito);
+        QVERIFY(
+            ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), ServAtual, afast).feito);
         const Resultado r = GravarAlteracao(m_operacao, QStringLiteral("301"),
                                             QStringLiteral("Gustavo R."), 4, afast);
         QVERIFY(r.feito);
@@ -235,7 +237,7 @@ private slots:
         QCOMPARE(pes.Servico, QStringLiteral("4"));
         QCOMPARE(pes.Afast[1].Motivo, QStringLiteral("FÉRIAS"));
         QVERIFY(m_operacao.AlteracaoGravada);
-        QVERIFY(!ConferirAlteracao(m_operacao, QStringLiteral("Outro"), afast).feito);
+        QVERIFY(!ConferirAlteracao(m_operacao, QStringLiteral("Outro"), ServAtual, afast).feito);
     }
 
     // The member goes with his counters record or his sequence rows; a member without a

@@ -128,7 +128,7 @@ private slots:
         TurnosServAtual = 3;
         StringGrid grade("SGForaEscala", 5, 5);
         ConfigurarGradeAfast(grade);
-        MontaGradeAfastVazia(grade);
+        MontaGradeAfastVazia(grade, TurnosServAtual);
         grade.setCell(1, 1, "01/12/2026");
         grade.setCell(2, 1, "02/12/2026");
         grade.setCell(1, 2, "05/12/2026");

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The current service (ServAtual, TurnosServAtual, FolgaServAtual) is written by one unit only,
+# data/ServicoAtual.cpp: TornarServicoAtual, and the putting back of a failed operation. Every
+# other source of the program reads it or is given the service it works on. (The suites and the
+# benchmarks lay their settings out by hand and are not checked.)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+variaveis='(ServAtual|TurnosServAtual|FolgaServAtual)'
+escritas=$(grep -rnE "(\b${variaveis}\s*([-+*/]?=[^=]|\+\+|--))|((\+\+|--)\s*${variaveis}\b)|((^|[^&])&\s*${variaveis}\b)" src \
+    --include='*.cpp' --include='*.h' |
+    grep -v '^src/data/ServicoAtual\.cpp:' |
+    grep -vE "^src/data/UGlobal\.cpp:[0-9]+:int ${variaveis} = [0-9]+;$" || true)
+if [[ -n "$escritas" ]]; then
+    echo "O serviço atual é escrito fora de data/ServicoAtual.cpp (use TornarServicoAtual):" >&2
+    echo "$escritas" >&2
+    exit 1
+fi
