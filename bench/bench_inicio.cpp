@@ -5,6 +5,7 @@
 // prints its own peak resident memory as it ends.
 
 #include "Cenarios.h"
+#include "Processos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,52 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// Runs this executable with the arguments; its CPU time goes into uso, the peak resident memory
-// it prints (KiB) into picoKiB. False when it could not run or did not end with 0.
-bool Executar(const std::vector<std::string>& argumentos, rusage& uso, double& picoKiB) {
-    std::string executavel = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<char*> argv{executavel.data()};
-    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int tubo[2];
-    if (pipe(tubo) != 0) return false;
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&acoes, tubo[0]);
-    pid_t filho = 0;
-    const bool iniciou =
-        posix_spawn(&filho, executavel.c_str(), &acoes, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&acoes);
-    close(tubo[1]);
-    std::string saida;
-    char bloco[256];
-    for (ssize_t n; iniciou && (n = read(tubo[0], bloco, sizeof bloco)) > 0;)
-        saida.append(bloco, n);
-    close(tubo[0]);
-    if (!iniciou) return false;
-    int estado = 0;
-    if (wait4(filho, &estado, 0, &uso) != filho) return false;
-    picoKiB = std::atof(saida.c_str());
-    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && picoKiB > 0;
-}
-
-double Segundos(const timeval& t) {
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
 
 // Each iteration is one process; its CPU time is the iteration's time, its peak resident memory
 // the counter "MiB".
@@ -66,11 +25,11 @@ void Medir(benchmark::State& estado, const std::vector<std::string>& argumentos)
     for (auto _ : estado) {
         rusage uso{};
         double picoKiB = 0;
-        if (!Executar(argumentos, uso, picoKiB)) {
+        if (!ExecutarEsteBenchmark(argumentos, uso, picoKiB)) {
             estado.SkipWithError("o processo não terminou bem");
             return;
         }
-        estado.SetIterationTime(Segundos(uso.ru_utime) + Segundos(uso.ru_stime));
+        estado.SetIterationTime(SegundosDeCpu(uso));
         pico = std::max(pico, picoKiB / 1024.0);
     }
     estado.counters["MiB"] = pico;

@@ -3,13 +3,17 @@
 //                                   (for measuring the program's memory on it, see the README);
 //   velmora_bench --programa PASTA  the program on PASTA, closed as soon as its main window is
 //                                   shown and drawn;
-//   velmora_bench --janela-nua      a bare Qt window with one table, shown, drawn and closed.
-// The last two are the processes the start-and-close benchmark (bench_inicio.cpp) measures.
+//   velmora_bench --janela-nua      a bare Qt window with one table, shown, drawn and closed;
+//   velmora_bench --historico PASTA N  the program on PASTA, its main window shown, the history
+//                                   window opened, drawn and closed N times, then closed.
+// The first two are the processes the start-and-close benchmark (bench_inicio.cpp) measures,
+// the last the window's memory (bench_historico.cpp).
 
 #include "Cenarios.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
 #include "app/UPrincipal.h"
+#include "widgets/Janela.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -45,6 +50,25 @@ int ProgramaInteiro(char* executavel, char* pasta) {
     QApplication app(argc, argv);
     const int resultado = ExecutarPrograma(app, QString(), [] {
         Desenhar();
+        janelas().FPrincipal->Fechar();
+    });
+    InformarPicoDeMemoria();
+    return resultado;
+}
+
+int ProgramaComHistorico(char* executavel, char* pasta, int vezes) {
+    int argc = 2;
+    char* argv[] = {executavel, pasta, nullptr};
+    QApplication app(argc, argv);
+    const int resultado = ExecutarPrograma(app, QString(), [vezes] {
+        Desenhar();
+        Janela* historico = janelas().porNome(QStringLiteral("FHistorico"));
+        for (int i = 0; i < vezes; ++i) {
+            historico->Mostrar();
+            Desenhar();
+            historico->Fechar();
+            Desenhar();
+        }
         janelas().FPrincipal->Fechar();
     });
     InformarPicoDeMemoria();
@@ -86,6 +110,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--programa") == 0)
         return ProgramaInteiro(argv[0], argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "--janela-nua") == 0) return JanelaNua(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--historico") == 0)
+        return ProgramaComHistorico(argv[0], argv[2], std::atoi(argv[3]));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -17,6 +17,10 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -55,18 +59,43 @@ const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 // A date written "dd/MM/yyyy", as the writer writes every date of a roster, read without the
 // generic date parser; any other form goes to it, so what is accepted stays the same.
-QDate DataCurta(const QString& texto) {
-    const auto digito = [&texto](int i) { return texto[i].unicode() - u'0'; };
-    const auto ehDigito = [&texto](int i) {
-        return texto[i].unicode() >= u'0' && texto[i].unicode() <= u'9';
-    };
-    if (texto.size() == 10 && texto[2] == u'/' && texto[5] == u'/' && ehDigito(0) && ehDigito(1) &&
+char16_t Caractere(const QString& texto, int i) {
+    return texto[i].unicode();
+}
+char16_t Caractere(QByteArrayView texto, int i) {
+    return char16_t(uchar(texto[i]));
+}
+
+template <class Texto> QDate DataCurta(const Texto& texto) {
+    const auto c = [&texto](int i) { return Caractere(texto, i); };
+    const auto digito = [&c](int i) { return c(i) - u'0'; };
+    const auto ehDigito = [&c](int i) { return c(i) >= u'0' && c(i) <= u'9'; };
+    if (texto.size() == 10 && c(2) == u'/' && c(5) == u'/' && ehDigito(0) && ehDigito(1) &&
         ehDigito(3) && ehDigito(4) && ehDigito(6) && ehDigito(7) && ehDigito(8) && ehDigito(9)) {
         const int ano = digito(6) * 1000 + digito(7) * 100 + digito(8) * 10 + digito(9);
         return ano == 0 ? QDate()
                         : QDate(ano, digito(3) * 10 + digito(4), digito(0) * 10 + digito(1));
     }
-    return QDate::fromString(texto, kFormatoData);
+    if constexpr (std::is_same_v<Texto, QString>)
+        return QDate::fromString(texto, kFormatoData);
+    else
+        return QDate::fromString(QString::fromUtf8(texto), kFormatoData);
+}
+
+// A moment written "dd/MM/yyyy hh:mm:ss", read as DataCurta reads a date.
+QDateTime MomentoCurto(const QString& texto) {
+    const auto par = [&texto](int i) {
+        const char16_t a = texto[i].unicode(), b = texto[i + 1].unicode();
+        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
+    };
+    if (texto.size() == 19 && texto[10] == u' ' && texto[13] == u':' && texto[16] == u':') {
+        const QDate dia = DataCurta(texto.left(10));
+        const QTime hora(par(11), par(14), par(17));
+        // A time the clock skipped (a change to summer time) is the generic parser's to judge.
+        if (dia.isValid() && hora.isValid())
+            if (const QDateTime momento(dia, hora); momento.time() == hora) return momento;
+    }
+    return QDateTime::fromString(texto, kFormatoMomento);
 }
 
 // The day of a roster column, from the dates row of the table.
@@ -74,31 +103,60 @@ QDate DiaDaColuna(const TabelaCsv& escala, int coluna) {
     return DataCurta(escala[0].value(coluna));
 }
 
-// The rows of a CSV text, read one at a time from their spans: fields split at ";", quoted
-// fields with their doubled quotes, rows ended by CR LF (a quoted field may hold a line break;
-// a lone CR or LF is text). An empty line is a row of one empty field. A field without quotes is
-// taken whole from its span; short fields share one text each.
+// Texts met again and again in a history (the dates and weekdays, the members' numbers and
+// names, most lines of the reports, "X"): a field equal to one read before shares its text, so
+// reading a roster makes few new texts and the rosters read together hold each text once.
+class TextosRepetidos {
+public:
+    QString texto(QByteArrayView campo) {
+        if (campo.isEmpty()) return QString();
+        if (campo.size() > MaiorRepetido) return QString::fromUtf8(campo);
+        const auto achado = m_textos.find(campo);
+        if (achado != m_textos.end()) return achado->second;
+        return m_textos.emplace(campo.toByteArray(), QString::fromUtf8(campo)).first->second;
+    }
+
+private:
+    static constexpr qsizetype MaiorRepetido = 80;
+    struct Espalhamento {
+        using is_transparent = void;
+        size_t operator()(QByteArrayView texto) const { return qHash(texto); }
+    };
+    struct Igual {
+        using is_transparent = void;
+        bool operator()(QByteArrayView a, QByteArrayView b) const { return a == b; }
+    };
+    std::unordered_map<QByteArray, QString, Espalhamento, Igual> m_textos;
+};
+
+// A row's fields, as spans of the file's bytes.
+using Campos = std::vector<QByteArrayView>;
+
+// The rows of a CSV text, read one at a time from their spans, straight from the file's UTF-8
+// bytes (the delimiters are ASCII, which no byte of a longer character is): fields split at
+// ";", quoted fields with their doubled quotes, rows ended by CR LF (a quoted field may hold a
+// line break; a lone CR or LF is text). An empty line is a row of one empty field. A field
+// without quotes is its span of the bytes; a quoted one is made once, kept with the reader.
 class LeitorCsv {
 public:
-    explicit LeitorCsv(const QString& texto)
-        : m_inicio(texto.constData()), m_p(m_inicio), m_fim(m_inicio + texto.size()) {}
+    explicit LeitorCsv(QByteArrayView texto) : m_p(texto.data()), m_fim(m_p + texto.size()) {}
 
     // The next row into campos (emptied first); false when the text has no more rows. Throws
     // when the text ends inside quotes or in a row without its CR LF.
-    bool linha(QStringList& campos) {
+    bool linha(Campos& campos) {
         campos.clear();
         if (m_p == m_fim) return false;
         for (;;) {
-            QString campo;
+            QByteArrayView campo;
             const Fim fim = lerCampo(campo);
             if (fim == Fim::Texto) {
                 // What the text held since the last CR LF, if anything, is an unended row; a
                 // row of nothing but an empty quoted field is no row at all.
-                if (!campo.isEmpty() || !campos.isEmpty())
+                if (!campo.isEmpty() || !campos.empty())
                     throw ErroVelmora(QStringLiteral("a última linha não termina com CR LF"));
-                return !campos.isEmpty();
+                return !campos.empty();
             }
-            campos << campo;
+            campos.push_back(campo);
             if (fim == Fim::Linha) return true;
         }
     }
@@ -106,7 +164,7 @@ public:
     // Reads the rest of the text, so that a fault of its CSV is reported before any fault of
     // its content, as when the whole text is split first.
     void conferirResto() {
-        QStringList campos;
+        Campos campos;
         while (linha(campos)) {
         }
     }
@@ -114,97 +172,108 @@ public:
 private:
     enum class Fim { Campo, Linha, Texto };
 
-    Fim lerCampo(QString& campo) {
-        const QChar* comeco = m_p;
-        while (m_p != m_fim) {
-            const char16_t c = m_p->unicode();
-            if (c == u';') {
-                campo = Texto(comeco, m_p);
+    // The bytes a field stops at: ";", the quote, CR.
+    static constexpr std::array<bool, 256> kEspecial = [] {
+        std::array<bool, 256> especial{};
+        especial[uchar(';')] = especial[uchar('"')] = especial[uchar('\r')] = true;
+        return especial;
+    }();
+    static bool Especial(char c) { return kEspecial[uchar(c)]; }
+
+    Fim lerCampo(QByteArrayView& campo) {
+        const char* comeco = m_p;
+        for (;;) {
+            while (m_p != m_fim && !Especial(*m_p)) ++m_p;
+            if (m_p == m_fim) {
+                campo = QByteArrayView(comeco, m_p - comeco);
+                return Fim::Texto;
+            }
+            if (*m_p == ';') {
+                campo = QByteArrayView(comeco, m_p - comeco);
                 ++m_p;
                 return Fim::Campo;
             }
-            if (c == u'\r' && m_p + 1 != m_fim && m_p[1] == u'\n') {
-                campo = Texto(comeco, m_p);
+            if (*m_p == '"') return lerCampoComAspas(comeco, campo);
+            if (m_p + 1 != m_fim && m_p[1] == '\n') { // CR LF
+                campo = QByteArrayView(comeco, m_p - comeco);
                 m_p += 2;
                 return Fim::Linha;
             }
-            if (c == u'"') return lerCampoComAspas(QString(comeco, m_p - comeco), campo);
-            ++m_p;
+            ++m_p; // a lone CR is text
         }
-        campo = Texto(comeco, m_p);
-        return Fim::Texto;
     }
 
-    // A field with quotes somewhere: character by character, as the quotes open and close.
-    Fim lerCampoComAspas(QString inicio, QString& campo) {
-        campo = std::move(inicio);
+    // A field with quotes somewhere: byte by byte, as the quotes open and close.
+    Fim lerCampoComAspas(const char* comeco, QByteArrayView& campo) {
+        QByteArray texto(comeco, m_p - comeco);
         bool aspas = false;
+        Fim fim = Fim::Texto;
         while (m_p != m_fim) {
-            const QChar c = *m_p;
+            const char c = *m_p;
             if (aspas) {
-                if (c == u'"' && m_p + 1 != m_fim && m_p[1] == u'"') {
-                    campo += c;
+                if (c == '"' && m_p + 1 != m_fim && m_p[1] == '"') {
+                    texto += c;
                     ++m_p;
-                } else if (c == u'"') {
+                } else if (c == '"') {
                     aspas = false;
                 } else {
-                    campo += c;
+                    texto += c;
                 }
-            } else if (c == u'"') {
+            } else if (c == '"') {
                 aspas = true;
-            } else if (c == u';') {
+            } else if (c == ';') {
                 ++m_p;
-                return Fim::Campo;
-            } else if (c == u'\r' && m_p + 1 != m_fim && m_p[1] == u'\n') {
+                fim = Fim::Campo;
+                break;
+            } else if (c == '\r' && m_p + 1 != m_fim && m_p[1] == '\n') {
                 m_p += 2;
-                return Fim::Linha;
+                fim = Fim::Linha;
+                break;
             } else {
-                campo += c;
+                texto += c;
             }
             ++m_p;
         }
         if (aspas) throw ErroVelmora(QStringLiteral("aspas sem fechamento"));
-        return Fim::Texto;
+        m_comAspas.push_back(std::move(texto));
+        campo = m_comAspas.back();
+        return fim;
     }
 
-    // The text of a span; a field of one character is one of a few shared texts ("X", "1").
-    QString Texto(const QChar* de, const QChar* ate) {
-        const qsizetype n = ate - de;
-        if (n == 1 && de->unicode() < m_curtos.size()) {
-            QString& curto = m_curtos[de->unicode()];
-            if (curto.isEmpty()) curto = QString(*de);
-            return curto;
-        }
-        return n == 0 ? QString() : QString(de, n);
-    }
-
-    const QChar* m_inicio;
-    const QChar* m_p;
-    const QChar* m_fim;
-    std::array<QString, 128> m_curtos;
+    const char* m_p;
+    const char* m_fim;
+    std::deque<QByteArray> m_comAspas;
 };
 
+// The labels of the heading and the two kinds of roster, as the file's bytes hold them.
+const std::array<QByteArray, LinhasDoCabecalho> kRotulosUtf8 = [] {
+    std::array<QByteArray, LinhasDoCabecalho> rotulos;
+    for (int i = 0; i < LinhasDoCabecalho; ++i) rotulos[i] = kRotulos[i].toUtf8();
+    return rotulos;
+}();
+
 // The heading block as it is read: each line's fields.
-using Cabecalho = std::array<QStringList, LinhasDoCabecalho>;
+using Cabecalho = std::array<Campos, LinhasDoCabecalho>;
 
 // The value of a line of the heading, "Rotulo;valor" (campos counts the label), checked.
-QString Valor(const Cabecalho& linhas, int linha, int campos = 2) {
-    const QString& nome = kRotulos[linha];
-    if (linhas[linha].size() != campos || linhas[linha][0] != nome)
-        throw ErroVelmora(QStringLiteral("a linha %1 deveria ser \"%2\"").arg(linha + 1).arg(nome));
+QByteArrayView Valor(const Cabecalho& linhas, int linha, int campos = 2) {
+    if (linhas[linha].size() != size_t(campos) || linhas[linha][0] != kRotulosUtf8[linha])
+        throw ErroVelmora(
+            QStringLiteral("a linha %1 deveria ser \"%2\"").arg(linha + 1).arg(kRotulos[linha]));
     return linhas[linha][1];
 }
 
-int Inteiro(const QString& texto, int minimo, int maximo, const QString& nome) {
+int Inteiro(QByteArrayView texto, int minimo, int maximo, const QString& nome) {
     // One digit, as every turn of a roster is written, without the number parser.
-    if (texto.size() == 1 && texto[0] >= u'0' && texto[0] <= u'9') {
-        const int valor = texto[0].unicode() - u'0';
+    if (texto.size() == 1 && texto[0] >= '0' && texto[0] <= '9') {
+        const int valor = texto[0] - '0';
         if (valor >= minimo && valor <= maximo) return valor;
     }
+    const QString numero = QString::fromUtf8(texto);
     bool ok = false;
-    const int valor = texto.toInt(&ok);
+    const int valor = numero.toInt(&ok);
     if (!ok || valor < minimo || valor > maximo)
-        throw ErroVelmora(QStringLiteral("%1 inválido: \"%2\"").arg(nome, texto.left(80)));
+        throw ErroVelmora(QStringLiteral("%1 inválido: \"%2\"").arg(nome, numero.left(80)));
     return valor;
 }
 
@@ -215,63 +284,47 @@ int InteiroDaLinha(const Cabecalho& linhas, int linha, int minimo, int maximo, i
 
 // The date of a line of the heading.
 QDate DataDaLinha(const Cabecalho& linhas, int linha) {
-    const QString texto = Valor(linhas, linha);
+    const QByteArrayView texto = Valor(linhas, linha);
     const QDate data = DataCurta(texto);
     if (!data.isValid())
-        throw ErroVelmora(
-            QStringLiteral("data inválida em %1: \"%2\"").arg(kRotulos[linha], texto.left(80)));
+        throw ErroVelmora(QStringLiteral("data inválida em %1: \"%2\"")
+                              .arg(kRotulos[linha], QString::fromUtf8(texto).left(80)));
     return data;
 }
 
-// The roster must be a table: every row as wide as the dates row, every date valid and in
-// order, the turns of a shift service within its turns a day.
-void ConferirEscala(const EscalaConfirmada& e) {
-    const int largura = int(e.escala[0].size());
-    if (largura < 3) throw ErroVelmora(QStringLiteral("a escala não tem dias"));
-    for (const QStringList& linha : e.escala)
-        if (linha.size() != largura)
-            throw ErroVelmora(QStringLiteral("as linhas da escala não têm o mesmo tamanho"));
-    for (int c = 2; c < largura; ++c) {
-        const QDate dia = DiaDaColuna(e.escala, c);
-        if (!dia.isValid() || dia < e.de || dia > e.ate)
-            throw ErroVelmora(QStringLiteral("o dia da coluna %1 está fora do período").arg(c + 1));
-        if (e.deTurnos) Inteiro(e.escala[2][c], 1, e.turnos, QStringLiteral("turno"));
-    }
-    if (FimDasLinhasDeMembro(e) < PrimeiraLinhaDeMembro)
-        throw ErroVelmora(QStringLiteral("faltam as linhas de postos da escala"));
-}
-
-// The text of a history file's bytes: the UTF-8 mark, then UTF-8.
-QString TextoDoArquivoDeHistorico(QByteArrayView bytes) {
-    if (!bytes.startsWith("\xEF\xBB\xBF"))
+// The bytes of a history file after its UTF-8 mark, checked to be UTF-8. A second mark right
+// after the first is passed over, as a UTF-8 decoder passes over an initial one.
+QByteArrayView TextoDoArquivoDeHistorico(QByteArrayView bytes) {
+    const QByteArrayView marca("\xEF\xBB\xBF");
+    if (!bytes.startsWith(marca))
         throw ErroVelmora(QStringLiteral("não é um arquivo de histórico do programa"));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes.sliced(3));
-    if (utf8.hasError()) throw ErroVelmora(QStringLiteral("o texto não é UTF-8"));
+    QByteArrayView texto = bytes.sliced(3);
+    if (texto.startsWith(marca)) texto = texto.sliced(3);
+    if (!texto.isValidUtf8()) throw ErroVelmora(QStringLiteral("o texto não é UTF-8"));
     return texto;
 }
 
 // Reads the heading block into e (service, type, turns, kind, period, moment), checked, and
 // returns the lines the roster and the report have.
-std::pair<int, int> LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e) {
-    Cabecalho linhas;
-    for (QStringList& linha : linhas)
+std::pair<int, int> LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e, Cabecalho& linhas,
+                                 TextosRepetidos& textos) {
+    for (Campos& linha : linhas)
         if (!leitor.linha(linha)) break;
-    if (linhas[LinhaTitulo] != QStringList{kRotulos[LinhaTitulo]})
+    if (linhas[LinhaTitulo].size() != 1 || linhas[LinhaTitulo][0] != kRotulosUtf8[LinhaTitulo])
         throw ErroVelmora(QStringLiteral("não é um arquivo de histórico do programa"));
     e.servico = InteiroDaLinha(linhas, LinhaServico, 1, MaxServ, 3);
-    e.nomeServico = linhas[LinhaServico][2];
-    e.tipo = Valor(linhas, LinhaTipo);
+    e.nomeServico = textos.texto(linhas[LinhaServico][2]);
+    e.tipo = textos.texto(Valor(linhas, LinhaTipo));
     e.turnos = InteiroDaLinha(linhas, LinhaTurnos, 1, 3);
-    const QString especie = Valor(linhas, LinhaEspecie);
-    if (especie != kDeTurnos && especie != kSequenciada)
-        throw ErroVelmora(
-            QStringLiteral("espécie de escala desconhecida: \"%1\"").arg(especie.left(80)));
-    e.deTurnos = especie == kDeTurnos;
+    const QByteArrayView especie = Valor(linhas, LinhaEspecie);
+    if (especie != QByteArrayView("de turnos") && especie != QByteArrayView("sequenciada"))
+        throw ErroVelmora(QStringLiteral("espécie de escala desconhecida: \"%1\"")
+                              .arg(QString::fromUtf8(especie).left(80)));
+    e.deTurnos = especie == QByteArrayView("de turnos");
     e.de = DataDaLinha(linhas, LinhaDe);
     e.ate = DataDaLinha(linhas, LinhaAte);
     if (e.ate < e.de) throw ErroVelmora(QStringLiteral("o período termina antes de começar"));
-    e.confirmadaEm = QDateTime::fromString(Valor(linhas, LinhaConfirmada), kFormatoMomento);
+    e.confirmadaEm = MomentoCurto(QString::fromUtf8(Valor(linhas, LinhaConfirmada)));
     if (!e.confirmadaEm.isValid())
         throw ErroVelmora(QStringLiteral("momento da confirmação inválido"));
     const int nEscala = InteiroDaLinha(linhas, LinhaTamanhoEscala, 3, 100000);
@@ -279,43 +332,119 @@ std::pair<int, int> LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e) {
     return {nEscala, nRelatorio};
 }
 
-void ExigirSeparador(LeitorCsv& leitor, QStringList& linha, int numero) {
+void ExigirSeparador(LeitorCsv& leitor, Campos& linha, int numero) {
     if (!leitor.linha(linha) || linha.size() != 1 || !linha[0].isEmpty())
         throw ErroVelmora(QStringLiteral("falta a linha vazia da linha %1").arg(numero));
 }
 
-// The whole record from the file's text, checked.
-EscalaConfirmada LerTexto(LeitorCsv& leitor, const QString& arquivo) {
-    EscalaConfirmada e;
-    e.arquivo = arquivo;
-    const auto [nEscala, nRelatorio] = LerCabecalho(leitor, e);
-    QStringList linha;
+// What a reading keeps of the rows it reads: all of them, or one member's duties.
+class Guarda {
+public:
+    virtual ~Guarda() = default;
+    virtual void linhaDaEscala(int i, const Campos& campos) = 0;
+    virtual void linhaDoRelatorio(QByteArrayView) {}
+    virtual void linhaDoResumo(const Campos&) {}
+};
+
+// The rows of the roster the checks need: the dates and the turns, and the row count.
+struct Estrutura {
+    int linhas = 0;
+    Campos datas;
+    Campos turnos;
+    bool larguraErrada = false;
+};
+
+// The roster must be a table: every row as wide as the dates row, every date valid and in
+// order, the turns of a shift service within its turns a day.
+void ConferirEscala(const EscalaConfirmada& e, const Estrutura& escala) {
+    const int largura = int(escala.datas.size());
+    if (largura < 3) throw ErroVelmora(QStringLiteral("a escala não tem dias"));
+    if (escala.larguraErrada)
+        throw ErroVelmora(QStringLiteral("as linhas da escala não têm o mesmo tamanho"));
+    for (int c = 2; c < largura; ++c) {
+        const QDate dia = DataCurta(escala.datas[c]);
+        if (!dia.isValid() || dia < e.de || dia > e.ate)
+            throw ErroVelmora(QStringLiteral("o dia da coluna %1 está fora do período").arg(c + 1));
+        if (e.deTurnos) Inteiro(escala.turnos[c], 1, e.turnos, QStringLiteral("turno"));
+    }
+    if (escala.linhas - (e.deTurnos ? 2 : 0) < PrimeiraLinhaDeMembro)
+        throw ErroVelmora(QStringLiteral("faltam as linhas de postos da escala"));
+}
+
+// Reads the whole text and checks it, every fault as it has always been reported: the heading
+// into e, each row handed to guarda, the roster's structure into escala.
+void LerTexto(LeitorCsv& leitor, EscalaConfirmada& e, Guarda& guarda, Estrutura& escala,
+              TextosRepetidos& textos) {
+    Cabecalho cabecalho;
+    const auto [nEscala, nRelatorio] = LerCabecalho(leitor, e, cabecalho, textos);
+    Campos linha;
     int numero = LinhasDoCabecalho + 1; // the line read next, counted from 1
     ExigirSeparador(leitor, linha, numero++);
-    e.escala.reserve(nEscala);
+    escala.linhas = nEscala;
     for (int i = 0; i < nEscala; ++i, ++numero) {
         if (!leitor.linha(linha)) throw ErroVelmora(QStringLiteral("a escala está incompleta"));
-        const qsizetype largura = linha.size();
-        e.escala << std::move(linha);
-        linha = QStringList();
-        linha.reserve(largura);
+        if (i == 0) escala.datas = linha;
+        if (i == 2) escala.turnos = linha;
+        if (linha.size() != escala.datas.size()) escala.larguraErrada = true;
+        guarda.linhaDaEscala(i, linha);
     }
     ExigirSeparador(leitor, linha, numero++);
-    e.relatorio.reserve(nRelatorio);
     for (int i = 0; i < nRelatorio; ++i, ++numero) {
         if (!leitor.linha(linha)) throw ErroVelmora(QStringLiteral("o relatório está incompleto"));
         if (linha.size() != 1)
             throw ErroVelmora(QStringLiteral("linha %1 do relatório inválida").arg(i + 1));
-        e.relatorio << linha[0];
+        guarda.linhaDoRelatorio(linha[0]);
     }
     ExigirSeparador(leitor, linha, numero++);
-    while (leitor.linha(linha)) {
-        e.resumo << std::move(linha);
-        linha = QStringList();
-    }
-    ConferirEscala(e);
-    return e;
+    while (leitor.linha(linha)) guarda.linhaDoResumo(linha);
+    ConferirEscala(e, escala);
 }
+
+// Reads a file's bytes with guarda: the first fault of the CSV is what the file is reported
+// for, wherever its content fails first, as when the whole text is split before it is read.
+void LerBytes(QByteArrayView bytes, EscalaConfirmada& e, Guarda& guarda, Estrutura& escala,
+              TextosRepetidos& textos) {
+    LeitorCsv leitor(TextoDoArquivoDeHistorico(bytes));
+    try {
+        LerTexto(leitor, e, guarda, escala, textos);
+    } catch (const ErroVelmora&) {
+        leitor.conferirResto();
+        throw;
+    }
+}
+
+// Keeps only the rows of one member, by number, among the members' rows.
+class GuardaDoIntegrante : public Guarda {
+public:
+    explicit GuardaDoIntegrante(QByteArrayView numero) : m_numero(numero) {}
+    void linhaDaEscala(int i, const Campos& campos) override {
+        if (i >= PrimeiraLinhaDeMembro && !campos.empty() && campos[0] == m_numero)
+            linhas.emplace_back(i, campos);
+    }
+    std::vector<std::pair<int, Campos>> linhas; // the row's index in the roster, its fields
+
+private:
+    QByteArrayView m_numero;
+};
+
+// Keeps every row as the record's tables.
+class GuardaTudo : public Guarda {
+public:
+    GuardaTudo(EscalaConfirmada& e, TextosRepetidos& textos) : m_e(e), m_textos(textos) {}
+    void linhaDaEscala(int, const Campos& campos) override { m_e.escala << lista(campos); }
+    void linhaDoRelatorio(QByteArrayView linha) override { m_e.relatorio << m_textos.texto(linha); }
+    void linhaDoResumo(const Campos& campos) override { m_e.resumo << lista(campos); }
+
+private:
+    QStringList lista(const Campos& campos) {
+        QStringList lista;
+        lista.reserve(qsizetype(campos.size()));
+        for (QByteArrayView campo : campos) lista << m_textos.texto(campo);
+        return lista;
+    }
+    EscalaConfirmada& m_e;
+    TextosRepetidos& m_textos;
+};
 
 bool Folga(const QString& codigo) {
     return codigo.startsWith(u'F', Qt::CaseInsensitive);
@@ -402,17 +531,23 @@ QByteArray TextoDoHistorico(const EscalaConfirmada& e) {
     return TextoCsv({cabecalho, e.escala, relatorio, e.resumo});
 }
 
+namespace {
+
+EscalaConfirmada LerDosBytes(const QByteArray& bytes, const QString& arquivo,
+                             TextosRepetidos& textos) {
+    EscalaConfirmada e;
+    e.arquivo = arquivo;
+    GuardaTudo guarda(e, textos);
+    Estrutura escala;
+    LerBytes(bytes, e, guarda, escala, textos);
+    return e;
+}
+
+} // namespace
+
 EscalaConfirmada LerHistorico(const QByteArray& bytes, const QString& arquivo) {
-    const QString texto = TextoDoArquivoDeHistorico(bytes);
-    LeitorCsv leitor(texto);
-    try {
-        return LerTexto(leitor, arquivo);
-    } catch (const ErroVelmora&) {
-        // A fault of the CSV further on is what the file is reported for, as when the whole
-        // text is split before its content is read.
-        leitor.conferirResto();
-        throw;
-    }
+    TextosRepetidos textos;
+    return LerDosBytes(bytes, arquivo, textos);
 }
 
 namespace {
@@ -483,6 +618,7 @@ bool LerNome(const QString& nome, EscalaListada& e, QString& parte) {
     if (nome[momento + 10] != u' ' || nome[momento + 13] != u'-' || nome[momento + 16] != u'-' ||
         h < 0 || m < 0 || seg < 0)
         return false;
+    if (!QTime(h, m, seg).isValid()) return false;
     e.confirmadaEm = QDateTime(dia, QTime(h, m, seg));
     if (e.servico < 1 || e.servico > MaxServ || !e.de.isValid() || !e.ate.isValid() ||
         e.ate < e.de || !e.confirmadaEm.isValid())
@@ -513,21 +649,20 @@ EscalaListada DoCabecalho(const QString& caminho) {
     const QByteArray inicio = arquivo.read(InicioDoArquivo);
     const bool inteiro = arquivo.atEnd();
     EscalaConfirmada e;
+    TextosRepetidos textos;
+    Cabecalho cabecalho;
     try {
-        if (inteiro) throw ErroVelmora(QString()); // read it as a whole file below
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        if (!inicio.startsWith("\xEF\xBB\xBF")) throw ErroVelmora(QString());
-        const QString texto = utf8.decode(QByteArrayView(inicio).sliced(3));
-        if (utf8.hasError()) throw ErroVelmora(QString());
-        LeitorCsv leitor(texto);
-        LerCabecalho(leitor, e);
+        if (inteiro) throw ErroVelmora(QString()); // read as the whole file below
+        // Whole lines only, so that no character is cut.
+        const QByteArrayView linhas = QByteArrayView(inicio).first(inicio.lastIndexOf("\r\n") + 2);
+        LeitorCsv leitor(TextoDoArquivoDeHistorico(linhas));
+        LerCabecalho(leitor, e, cabecalho, textos);
     } catch (const ErroVelmora&) {
         // The whole file, where its start did not hold the heading, or held a fault: the fault
         // as the whole file shows it.
         const QByteArray bytes = inteiro ? inicio : inicio + arquivo.readAll();
-        const QString texto = TextoDoArquivoDeHistorico(bytes);
-        LeitorCsv leitor(texto);
-        LerCabecalho(leitor, e);
+        LeitorCsv leitor(TextoDoArquivoDeHistorico(bytes));
+        LerCabecalho(leitor, e, cabecalho, textos);
     }
     return EscalaListada{caminho, e.servico, e.nomeServico, e.de, e.ate, e.confirmadaEm};
 }
@@ -577,15 +712,27 @@ void Plantoes(const EscalaConfirmada& e, Coluna coluna, Linha linha, QList<Plant
     }
 }
 
+// A history file read whole, its texts shared with the others read together; the message names
+// the file.
+EscalaConfirmada LerArquivo(const QString& caminho, TextosRepetidos& textos) {
+    try {
+        ExigirArquivoComum(caminho);
+        return LerDosBytes(LerArquivoBruto(caminho), caminho, textos);
+    } catch (const ErroVelmora& erro) {
+        throw ErroVelmora(MensagemDoArquivo(caminho, erro));
+    }
+}
+
 // Reads every listed roster whose period, as its name says, touches de..ate, and hands it to
 // usar; a file that does not read goes into erros.
 template <class Usar>
 void LerOsDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const QDate& ate,
                     QStringList& erros, Usar usar) {
+    TextosRepetidos textos;
     for (const EscalaListada& listada : lista.escalas) {
         if (listada.ate < de || listada.de > ate) continue;
         try {
-            const EscalaConfirmada e = LerEscalaDoHistorico(listada.arquivo);
+            const EscalaConfirmada e = LerArquivo(listada.arquivo, textos);
             if (e.ate < de || e.de > ate) continue;
             usar(e);
         } catch (const ErroVelmora& erro) {
@@ -626,19 +773,16 @@ ListaDoHistorico ListarHistorico() {
 }
 
 EscalaConfirmada LerEscalaDoHistorico(const QString& caminho) {
-    try {
-        ExigirArquivoComum(caminho);
-        return LerHistorico(LerArquivoBruto(caminho), caminho);
-    } catch (const ErroVelmora& erro) {
-        throw ErroVelmora(MensagemDoArquivo(caminho, erro));
-    }
+    TextosRepetidos textos;
+    return LerArquivo(caminho, textos);
 }
 
 Historico CarregarHistorico() {
     Historico h;
+    TextosRepetidos textos;
     for (const QString& nome : NomesNaPasta({QStringLiteral("*.csv")})) {
         try {
-            h.escalas << LerEscalaDoHistorico(PastaDoHistorico + u'/' + nome);
+            h.escalas << LerArquivo(PastaDoHistorico + u'/' + nome, textos);
         } catch (const ErroVelmora& erro) {
             h.erros << erro.mensagem();
         }
@@ -676,12 +820,44 @@ QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& d
 AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero, const QDate& de,
                             const QDate& ate) {
     AgendaDoIntegrante agenda;
-    LerOsDoPeriodo(lista, de, ate, agenda.erros, [&](const EscalaConfirmada& e) {
-        Plantoes(
-            e, [&](const QDate& d) { return d >= de && d <= ate; },
-            [&numero](const QStringList& membro) { return membro.value(0) == numero; },
-            agenda.plantoes);
-    });
+    const QByteArray numeroUtf8 = numero.toUtf8();
+    TextosRepetidos textos;
+    // Each roster of the period read and checked whole, only the member's own rows kept: his
+    // duties are taken from them as PlantoesDaEscala takes them, columns first.
+    for (const EscalaListada& listada : lista.escalas) {
+        if (listada.ate < de || listada.de > ate) continue;
+        try {
+            ExigirArquivoComum(listada.arquivo);
+            const QByteArray bytes = LerArquivoBruto(listada.arquivo);
+            EscalaConfirmada e;
+            GuardaDoIntegrante guarda(numeroUtf8);
+            Estrutura escala;
+            LerBytes(bytes, e, guarda, escala, textos);
+            if (e.ate < de || e.de > ate || guarda.linhas.empty()) continue;
+            const int fim = escala.linhas - (e.deTurnos ? 2 : 0);
+            for (int c = 2; c < int(escala.datas.size()); ++c) {
+                const QDate dia = DataCurta(escala.datas[c]);
+                if (dia < de || dia > ate) continue;
+                for (const auto& [r, campos] : guarda.linhas) {
+                    if (r >= fim) continue;
+                    const QString celula = textos.texto(campos[c]);
+                    if (celula.trimmed().isEmpty()) continue;
+                    QString turno;
+                    if (e.deTurnos) {
+                        if (!EhMarca(celula)) continue;
+                        turno = QStringLiteral("Turno ") + textos.texto(escala.turnos[c]);
+                    } else {
+                        if (Folga(celula)) continue;
+                        turno = celula;
+                    }
+                    agenda.plantoes << Plantao{dia,   e.servico, e.nomeServico,
+                                               turno, numero,    textos.texto(campos[1])};
+                }
+            }
+        } catch (const ErroVelmora& erro) {
+            agenda.erros << MensagemDoArquivo(listada.arquivo, erro);
+        }
+    }
     std::stable_sort(agenda.plantoes.begin(), agenda.plantoes.end(),
                      [](const Plantao& a, const Plantao& b) {
                          if (a.dia != b.dia) return a.dia < b.dia;
