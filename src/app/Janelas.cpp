@@ -76,9 +76,14 @@ void Janelas::criar() {
 Janela* Janelas::construir(int indice) {
     Janela* janela = Fabricas[indice].nova();
     m_construidas.append(janela);
-    // The individual position window completes the personnel operation that opened it.
-    if (auto* posicoes = dynamic_cast<TFPosNaSeqInd*>(janela))
-        posicoes->CompletarOperacao = [] { janelas().FCadPesInd->CompletarOperacaoDaSequencia(); };
+    // The individual position window records the personnel operation that opened it, as the
+    // personnel window has it on screen, and gives that window back what came of it.
+    if (auto* posicoes = dynamic_cast<TFPosNaSeqInd*>(janela)) {
+        posicoes->PedidoEmCurso = [] { return janelas().FCadPesInd->PedidoDaSequencia(); };
+        posicoes->AposOPedido = [](const PedidoDePessoal& pedido, const Resultado& r) {
+            janelas().FCadPesInd->MostrarPedidoGravado(pedido, r);
+        };
+    }
     Despachar([janela] { janela->FormCreate(); });
     if (SomenteConsulta()) janela->setWindowTitle(janela->windowTitle() + TituloSomenteConsulta);
     return janela;

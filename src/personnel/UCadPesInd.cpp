@@ -545,15 +545,61 @@ void TFCadPesInd::AbrirPosicaoNaSequencia() {
     RGEscolhas->setItemIndex(-1);
 }
 
-void TFCadPesInd::CompletarOperacaoDaSequencia() {
+PedidoDePessoal TFCadPesInd::PedidoDaSequencia() const {
+    using Tipo = PedidoDePessoal::Tipo;
+    const OperacaoDePessoal& operacao = OperacaoEmCurso;
+    PedidoDePessoal pedido;
+    pedido.afastamentos = SGForaEscala;
+    const auto recusa = [&pedido](const QString& motivo) {
+        pedido.tipo = Tipo::Recusado;
+        pedido.recusa = motivo;
+        return pedido;
+    };
     // A transfer records the transfer only: its alteration step would empty ENumero, which
     // the transfer reads to find the member.
-    if (OperacaoEmCurso.ModoTransferencia) {
-        if (!OperacaoEmCurso.GravadoNoNovoServ) BIncluiEmSvClick();
+    if (operacao.ModoTransferencia) {
+        if (operacao.GravadoNoNovoServ) return pedido;
+        if (!MembroNaTela()) return recusa(kEncontrePrimeiro);
+        if (!operacao.NovoServEscolhido) return recusa(kEscolhaNovoServico);
+        pedido.tipo = Tipo::Transferencia;
+        pedido.indice = IndPes;
+        return pedido;
+    }
+    pedido.numero = ENumero->text();
+    pedido.nome = ENome->text();
+    if (operacao.ModoInclusao && !operacao.InclusaoGravada) {
+        pedido.tipo = Tipo::Inclusao;
+        pedido.servico = CBServicos->currentIndex() < 0 ? 0 : CBServicos->currentIndex() + 1;
+    } else if (operacao.ModoAlteracao && !operacao.AlteracaoGravada) {
+        // Only the member the search showed is altered: his service and periods are on screen.
+        if (!MembroNaTela()) return recusa(kEncontrePrimeiro);
+        pedido.tipo = Tipo::Alteracao;
+        pedido.servico = ServicoNaTela();
+    }
+    return pedido;
+}
+
+void TFCadPesInd::MostrarPedidoGravado(const PedidoDePessoal& pedido, const Resultado& r) {
+    using Tipo = PedidoDePessoal::Tipo;
+    const OperacaoDePessoal& operacao = OperacaoEmCurso;
+    switch (pedido.tipo) {
+    case Tipo::Inclusao:
+        if (!operacao.InclusaoGravada) return; // refused by its checks: the fields stay
+        if (pedido.servico == 0) m_servicoEscolhido = SemServico - 1;
+        MostrarGravacao();
+        if (r.feito) LimpaTela();
+        return;
+    case Tipo::Alteracao:
+        if (!operacao.AlteracaoGravada) return;
+        MostrarGravacao();
+        if (r.feito) LimpaTela();
+        return;
+    case Tipo::Transferencia:
+        if (operacao.GravadoNoNovoServ) MostrarTransferenciaGravada();
+        return;
+    default:
         return;
     }
-    if (OperacaoEmCurso.ModoInclusao && !OperacaoEmCurso.InclusaoGravada) BIncluirClick();
-    if (OperacaoEmCurso.ModoAlteracao && !OperacaoEmCurso.AlteracaoGravada) BAlterarClick();
 }
 
 // --- Recording ------------------------------------------------------------------------------
@@ -738,6 +784,11 @@ void TFCadPesInd::BIncluiEmSvClick() {
     // A rejected period row changes nothing: both grids stay for the user to correct them.
     const Resultado r = GravarTransferencia(OperacaoEmCurso, IndPes, *SGForaEscala);
     if (!r.feito) return;
+    MostrarTransferenciaGravada();
+    Avisar(r.mensagem);
+}
+
+void TFCadPesInd::MostrarTransferenciaGravada() {
     const int novo = OperacaoEmCurso.NovoServ;
     RGEscolhas->setItemVisivel(0, true);
     MostrarEntradaSequencia(!ServicoDeTurno(novo) && novo != SemServico);
@@ -747,19 +798,13 @@ void TFCadPesInd::BIncluiEmSvClick() {
     // The member's service is now the new one: the list of his service says so.
     CBServicos->setCurrentIndex(novo - 1);
     m_servicoEscolhido = novo - 1;
-    GravaNoNovoServico(r.mensagem);
+    RGEscolhas->setItemIndex(-1);
+    VisaoForaEscala->hide();
+    Painel->hide();
     Panel1->hide();
     CBNovoServico->setCurrentIndex(-1);
     LNovo->hide();
     LAnterior->hide();
-}
-
-// What the window shows once the member is in the new service.
-void TFCadPesInd::GravaNoNovoServico(const QString& mensagem) {
-    RGEscolhas->setItemIndex(-1);
-    VisaoForaEscala->hide();
-    Painel->hide();
-    Avisar(mensagem);
 }
 
 void TFCadPesInd::BIncluiEmSvExit() {

@@ -4,6 +4,7 @@
 // services: a new member of a shift service gets his counters record, an excluded member
 // loses his counters record or his rows in the sequence table.
 
+#include "rules/OperacoesPessoal.h"
 #include "widgets/Janela.h"
 
 class CaixaLista;
@@ -46,7 +47,8 @@ public:
     void SGForaEscalaClick(int col, int row);
     void BIncluiEmSvClick();
     void BIncluiEmSvExit();
-    void GravaNoNovoServico(const QString& mensagem);
+    // What the window shows once the member is in the new service.
+    void MostrarTransferenciaGravada();
     void Button1Click(); // "Sair"
     void Button3Click(); // "Sair" of the operation panel
     void Button4Click(); // "Manual", top of the window
@@ -63,9 +65,13 @@ public:
     // A member located by the search of this operation is on screen.
     bool MembroNaTela() const;
 
-    // Called by the individual position window before it writes the member's row: records
-    // the inclusion, the alteration or the transfer still pending.
-    void CompletarOperacaoDaSequencia();
+    // Asked by the individual position window before it writes the member's row: the
+    // inclusion, the alteration or the transfer still to be recorded, with what is on screen
+    // (the position window records it through the core, with the row).
+    PedidoDePessoal PedidoDaSequencia() const;
+    // What this window shows once the position window has recorded that request, or refused
+    // it.
+    void MostrarPedidoGravado(const PedidoDePessoal& pedido, const Resultado& resultado);
 
     int IndPes = 0;
     bool PesqPorNumero = false;

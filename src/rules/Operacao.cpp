@@ -10,7 +10,10 @@ MemoriaDaOperacao::MemoriaDaOperacao(std::initializer_list<StringGrid*> gradesDa
 }
 
 MemoriaDaOperacao::~MemoriaDaOperacao() {
-    if (std::uncaught_exceptions() <= m_excecoes) return; // the operation went through
+    if (std::uncaught_exceptions() > m_excecoes) restaurar(); // an error is leaving it
+}
+
+void MemoriaDaOperacao::restaurar() const {
     m_tabelas.restaurar();
     RestaurarServicoAtual(m_servicoAtual);
     m_operacao = m_copiaDaOperacao;

@@ -29,6 +29,8 @@ public:
                       OperacaoDePessoal& operacao = OperacaoEmCurso);
     // Puts everything back when an error is leaving the operation.
     ~MemoriaDaOperacao();
+    // Puts everything back now: an operation that gives up after it changed tables.
+    void restaurar() const;
     MemoriaDaOperacao(const MemoriaDaOperacao&) = delete;
     MemoriaDaOperacao& operator=(const MemoriaDaOperacao&) = delete;
 

@@ -175,20 +175,49 @@ bool IntegranteNoServico(const QString& numero, int servico) {
 
 } // namespace
 
-Resultado GravarPosicaoNaSequencia(const std::function<void()>& completar, StringGrid& quadro,
+Resultado GravarPedidoDePessoal(OperacaoDePessoal& operacao, const PedidoDePessoal& p) {
+    using Tipo = PedidoDePessoal::Tipo;
+    switch (p.tipo) {
+    case Tipo::Nenhum:
+        return Resultado::Feito();
+    case Tipo::Recusado:
+        return Resultado::Recusa(p.recusa);
+    case Tipo::Inclusao: {
+        const Resultado r =
+            ConferirInclusao(operacao, p.numero, p.nome, p.servico, *p.afastamentos);
+        if (!r.feito) return r;
+        return GravarInclusao(operacao, p.numero, p.nome, p.servico, *p.afastamentos);
+    }
+    case Tipo::Alteracao: {
+        const Resultado r = ConferirAlteracao(operacao, p.nome, p.servico, *p.afastamentos);
+        if (!r.feito) return r;
+        return GravarAlteracao(operacao, p.numero, p.nome, p.servico, *p.afastamentos);
+    }
+    case Tipo::Transferencia:
+        return GravarTransferencia(operacao, p.indice, *p.afastamentos);
+    }
+    return {};
+}
+
+Resultado GravarPosicaoNaSequencia(const PedidoDePessoal& pedido, StringGrid& quadro,
                                    StringGrid& individual, int servico, const QDate& dia) {
     // The files of the operation and the member's row land together or not at all; when they
     // cannot be written, memory goes back with them.
-    const MemoriaDaOperacao memoria{&quadro, &individual};
+    MemoriaDaOperacao memoria{&quadro, &individual};
     GravacaoConjunta gravacao;
-    if (completar) completar();
+    const Resultado pessoal = GravarPedidoDePessoal(OperacaoEmCurso, pedido);
     // A personnel operation that was refused leaves the member out of this service: his row
-    // is not written, and the window stays for the user to correct and try again.
-    if (!IntegranteNoServico(NumPesSeq, servico)) return {};
+    // is not written, and the window stays for the user to correct and try again. One that
+    // went through but left him elsewhere lands nothing either: memory goes back with it.
+    if (!IntegranteNoServico(NumPesSeq, servico)) {
+        if (!pessoal.feito) return pessoal;
+        memoria.restaurar();
+        return {};
+    }
     OperacaoEmCurso.PosicaoGravada();
     PosicionarNaGradeSeq(quadro, individual);
     GravarQuadroSeq(quadro, servico, dia);
     gravacao.concluir();
     TornarServicoAtual(servico); // its table as just stored
-    return Resultado::Feito();
+    return Resultado::Feito(pessoal.mensagem);
 }

@@ -56,11 +56,31 @@ Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGr
 // Excludes member i: his counters record or his sequence row goes with him.
 Resultado ExcluirIntegrante(int i);
 
-// The position window's "Gravar": first the personnel operation in hand (completar: the
-// inclusion, alteration or transfer of the member NumPesSeq; empty when there is none), then
-// his row placed on the board quadro (from row 0 of individual) and the board stored as the
-// sequence table of servico dated dia, all in one grouped save; servico becomes the current
-// one. feito false, with nothing written, when the personnel operation left him outside the
-// service.
-Resultado GravarPosicaoNaSequencia(const std::function<void()>& completar, StringGrid& quadro,
+// The personnel operation the personnel window has in hand for the member it hands to the
+// position window, with what the user typed: what its record button would record.
+struct PedidoDePessoal {
+    enum class Tipo {
+        Nenhum,        // nothing to record (the operation in hand was recorded already)
+        Recusado,      // the window refuses it, with the reason in recusa
+        Inclusao,      // numero, nome, servico (0: none chosen), afastamentos
+        Alteracao,     // numero, nome, servico (the one on screen), afastamentos
+        Transferencia, // indice, afastamentos, into the operation's new service
+    };
+    Tipo tipo = Tipo::Nenhum;
+    QString numero;
+    QString nome;
+    int servico = 0;
+    int indice = 0;
+    StringGrid* afastamentos = nullptr;
+    QString recusa;
+};
+// Records the request: checked, then recorded, as the personnel window's record button does.
+Resultado GravarPedidoDePessoal(OperacaoDePessoal& operacao, const PedidoDePessoal& pedido);
+
+// The position window's "Gravar": first the personnel operation in hand (pedido), then the
+// member NumPesSeq's row placed on the board quadro (from row 0 of individual) and the board
+// stored as the sequence table of servico dated dia, all in one grouped save; servico then
+// becomes the current one. Gives back what the personnel operation said; feito false when it
+// left the member outside the service, and then nothing is written.
+Resultado GravarPosicaoNaSequencia(const PedidoDePessoal& pedido, StringGrid& quadro,
                                    StringGrid& individual, int servico, const QDate& dia);

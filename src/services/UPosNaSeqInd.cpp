@@ -113,8 +113,11 @@ void TFPosNaSeqInd::BGravarClick() {
         Dialogos::atual().mensagem(MensagemTabelaSeqCheia());
         return;
     }
-    if (GravarPosicaoNaSequencia(CompletarOperacao, *Quadro, *Individual, ServPosSeq, m_hoje).feito)
-        Fechar();
+    const PedidoDePessoal pedido = PedidoEmCurso ? PedidoEmCurso() : PedidoDePessoal{};
+    const Resultado r = GravarPosicaoNaSequencia(pedido, *Quadro, *Individual, ServPosSeq, m_hoje);
+    MostrarResultado(r);
+    if (AposOPedido) AposOPedido(pedido, r);
+    if (r.feito) Fechar();
 }
 
 // The manual does not keep this window as it was: when it closes, the board is prepared

@@ -4,6 +4,7 @@
 // the member's row; a double click makes a day his day of today, and "Gravar Quadro" first
 // completes the personnel operation in progress, then writes his row into the sequence table.
 
+#include "rules/OperacoesPessoal.h"
 #include "services/JanelaQuadroSeq.h"
 
 #include <QDate>
@@ -24,9 +25,11 @@ public:
     void BGravarClick() override;
     void Button3Click(); // "Manual"
 
-    // Completes the inclusion, alteration or transfer in progress in the personnel window;
-    // handed in by the program when it builds its windows.
-    std::function<void()> CompletarOperacao;
+    // The inclusion, alteration or transfer the personnel window has in hand for the member,
+    // recorded through the core with his row, and what that window shows afterwards; handed in
+    // by the program when it builds its windows.
+    std::function<PedidoDePessoal()> PedidoEmCurso;
+    std::function<void(const PedidoDePessoal&, const Resultado&)> AposOPedido;
 
     QLabel* Label1;
     QLabel* Label3;

@@ -265,9 +265,13 @@ QList<std::pair<const char*, Caso>> Casos() {
                   G().individual.setCell(c, 0, G().quadro.cell(c, 0));
           },
           [] {
-              QVERIFY(GravarPosicaoNaSequencia([] { Incluir141(2); }, G().quadro, G().individual, 2,
-                                               Hoje)
-                          .feito);
+              PedidoDePessoal pedido;
+              pedido.tipo = PedidoDePessoal::Tipo::Inclusao;
+              pedido.numero = QStringLiteral("141");
+              pedido.nome = QStringLiteral("Novo Integrante");
+              pedido.servico = 2;
+              pedido.afastamentos = &G().afastamentos;
+              QVERIFY(GravarPosicaoNaSequencia(pedido, G().quadro, G().individual, 2, Hoje).feito);
           }}},
         {"recuperação de cópia",
          {pessoal, Hoje,
