@@ -374,6 +374,7 @@ bool TerminarDiarioDoInicio(const QStringList& nomes) {
 } // namespace
 
 void ConcluirGravacaoPendente() {
+    g_pendentes.clear();    // a start knows only what its folder's journal says
     bool historico = false; // the journal named a file of the history
     QFile diario(ArqDiario);
     if (diario.open(QIODevice::ReadOnly)) {
@@ -395,7 +396,6 @@ void ConcluirGravacaoPendente() {
                 nomes << nome;
             }
         }
-        g_pendentes.clear();
         if (valido && fim && !TerminarDiarioDoInicio(nomes)) return;
         SincronizarPasta();
         historico = std::any_of(nomes.cbegin(), nomes.cend(), ArquivoDoHistorico);

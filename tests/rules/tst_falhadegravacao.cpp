@@ -2,8 +2,10 @@
 // written, synced or renamed, as a full disk or a file held by another program makes it fail):
 // a failure before the save has landed leaves every table in memory and every file as before
 // the click, and the click made again then leaves the files and memory exactly as one click
-// that went through; a rename that fails once after the save has landed is made again, and the
-// operation goes through.
+// that went through, while a program that goes on, closes and starts again leaves the files of
+// one closed without the click; a rename that fails once after the save has landed is made
+// again, and the operation goes through; one that keeps failing leaves the save pending, done
+// in memory, and the next start finishes it.
 
 #include "apoio/ErroDaAcao.h"
 #include "apoio/GradesSemJanela.h"
@@ -346,6 +348,12 @@ class TstFalhaDeGravacao : public QObject {
         return pasta;
     }
 
+    // The program closed (its closing save, of the tables that loaded) and started again.
+    static void Fechar() {
+        GravarAoFechar();
+        ConcluirGravacaoPendente();
+    }
+
 private slots:
     void init() { g_unidade = std::make_unique<QTemporaryDir>(); }
     void cleanup() {
@@ -377,6 +385,12 @@ private slots:
         }
         QVERIFY(mensagens.mensagens.isEmpty());
         QVERIFY(passos >= 3);
+        QMap<QString, QByteArray> fechadosSemClique;
+        {
+            const auto pasta = Preparar(caso);
+            Fechar();
+            fechadosSemClique = Arquivos(*pasta);
+        }
         int falhas = 0;
         for (int passo = 1; passo <= passos; ++passo) {
             const auto pasta = Preparar(caso);
@@ -398,6 +412,17 @@ private slots:
         }
         QVERIFY(falhas > 0);
         QVERIFY(mensagens.mensagens.isEmpty());
+
+        // After a failure the program goes on, closes and starts again: the files are those of
+        // a program closed without the click.
+        for (int passo = 1; passo <= falhas; ++passo) {
+            const auto pasta = Preparar(caso);
+            FalharPassoDaGravacao(passo, ENOSPC);
+            QVERIFY(!Erro(caso.clicar).isEmpty());
+            FalharPassoDaGravacao(0, 0);
+            Fechar();
+            QVERIFY2(Arquivos(*pasta) == fechadosSemClique, qPrintable(QString::number(passo)));
+        }
 
         // A rename that keeps failing once the save's journal is in place (another program
         // holds the file): the operation is done in memory and the user is told it will be
