@@ -11,14 +11,18 @@
 #include "data/TravaDaPasta.h"
 #include "widgets/Dialogos.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 #include <csignal>
@@ -36,6 +40,42 @@ void InstalarTraducoesDoQt(QApplication& app) {
                        QStringLiteral("_"), pasta))
         QApplication::installTranslator(traducao);
 }
+
+// The faces the program draws with, shipped beside it on Windows (the folder fontes): the windows
+// and the printed report then look and measure the same on every machine. The Debian package
+// depends on them instead.
+void CarregarFontes() {
+    const QDir pasta(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fontes")));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    for (const QString& arquivo : arquivos)
+        QFontDatabase::addApplicationFont(pasta.filePath(arquivo));
+}
+
+#ifdef Q_OS_WIN
+// Windows ends the session (shutdown, log off) with WM_ENDSESSION, sent to every window, and may
+// end the process as soon as the windows have answered it: the session is ended there, once,
+// and the event loop left without closing the windows (their close would save again).
+class FimDaSessaoDoWindows : public QAbstractNativeEventFilter {
+public:
+    explicit FimDaSessaoDoWindows(TravaDaPasta& trava) : m_trava(trava) {}
+    bool nativeEventFilter(const QByteArray&, void* mensagem, qintptr* resultado) override {
+        const MSG* msg = static_cast<const MSG*>(mensagem);
+        if (msg->message != WM_ENDSESSION || !msg->wParam) return false;
+        if (!m_encerrada) {
+            m_encerrada = true;
+            EncerrarSessao(m_trava);
+            QCoreApplication::exit(0);
+        }
+        *resultado = 0;
+        return true;
+    }
+
+private:
+    TravaDaPasta& m_trava;
+    bool m_encerrada = false;
+};
+#endif
 
 #ifdef Q_OS_UNIX
 // A signal handler may only write to a descriptor: the event loop reads it and ends the session
@@ -101,6 +141,12 @@ int ExecutarPrograma(QApplication& app, const QString& compartilhados,
                      const std::function<void()>& aoMostrar) {
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     InstalarTraducoesDoQt(app);
+    CarregarFontes();
+#ifdef Q_OS_WIN
+    // While the program runs this named object exists: the installer asks for it before it
+    // overwrites the program (tools/windows/instalador.nsi).
+    CreateMutexW(nullptr, FALSE, L"VelmoraEmExecucao");
+#endif
     DefinirMostradorDeMensagens([](const QString& texto) { Dialogos::atual().mensagem(texto); });
     int saida = 0;
     const std::unique_ptr<TravaDaPasta> trava = IniciarPastaDeDados(
@@ -112,12 +158,10 @@ int ExecutarPrograma(QApplication& app, const QString& compartilhados,
     janelas().criar();
     TFPrincipal* principal = janelas().FPrincipal;
     QObject::connect(principal, &Janela::fechada, &app, &QApplication::quit);
-    // Windows asks before it ends the session (shutdown, log off): the program saves and lets
-    // the folder go then; should the session go on after all, the next save takes the lock
-    // again.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [&trava](QSessionManager&) { EncerrarSessao(*trava); });
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+    FimDaSessaoDoWindows fimDaSessao(*trava);
+    app.installNativeEventFilter(&fimDaSessao);
+#else
     EncerrarNoSinal(app, *trava);
 #endif
     principal->Mostrar();

@@ -113,7 +113,12 @@ void TFPrincipal::CriarPaginaInicio() {
     QVBoxLayout* inicio = p.layout;
     Label1 = new QLabel(QStringLiteral("Versão Beta 4/2013"), TSInicio);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont fonte(QStringLiteral("URW Chancery L"), 28);
+    // URW's chancery face where the system has it; elsewhere the italic of Liberation Serif,
+    // which the program ships on Windows and the Debian package depends on.
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+                       QStringLiteral("Liberation Serif")});
+    fonte.setPointSize(28);
     fonte.setItalic(true);
     fonte.setStyleHint(QFont::Cursive);
     Label1->setFont(fonte);

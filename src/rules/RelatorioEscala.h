@@ -46,6 +46,10 @@ struct TextoImpresso {
     bool operator==(const TextoImpresso&) const = default;
 };
 
+// The face of the printed report: Arial's widths (Liberation Sans is made to measure as Arial
+// does), shipped with the program, so a page holds the same lines on every machine.
+inline const QString FonteDaImpressao = QStringLiteral("Liberation Sans");
+
 // The unit of the layout: the print scale times the page width over 2400, rounded to the
 // nearest integer (halves to the even one).
 int UnidadeDaImpressao(int escala, int larguraDaPagina);

@@ -38,7 +38,7 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
                     const QStringList& linhas) {
     const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
     const int k = UnidadeDaImpressao(escala, pagina.width());
-    QFont fonte(QStringLiteral("Arial"));
+    QFont fonte(FonteDaImpressao);
     fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
     const QFontMetrics medidas(fonte, &impressora);
     const QString subtitulo = SubtituloDaImpressao(nomeServico, linhas);

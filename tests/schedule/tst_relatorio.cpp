@@ -347,7 +347,7 @@ private slots:
         impressora.setOutputFormat(QPrinter::PdfFormat);
         const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
         const int k = UnidadeDaImpressao(1, pagina.width());
-        QFont fonte(QStringLiteral("Arial"));
+        QFont fonte(FonteDaImpressao);
         fonte.setPixelSize(AlturaDaFonte(k));
         const QFontMetrics medidas(fonte, &impressora);
         const QString subtitulo = SubtituloDaImpressao(VetServ[3].NomeServ, linhas);

@@ -3,8 +3,8 @@
 #   tools/windows/empacotar.sh BUILD DESTINO
 # gives DESTINO/velmora-<versão>-windows-x64.zip and DESTINO/velmora-<versão>-instalador.exe.
 # The folder they hold (BUILD/pacote-windows/velmora) runs on a Windows machine without Qt: velmora.exe,
-# the Qt and MinGW DLLs, the window-system and style plugins, Qt's Portuguese texts, the
-# manual and the demo data.
+# the Qt and MinGW DLLs, the window-system and style plugins, Qt's Portuguese texts, the fonts
+# the program draws with, the manual, the demo data and the licences.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 BUILD=$(cd "$1" && pwd)
@@ -32,6 +32,28 @@ done
 # same on every system. qt.conf tells Qt its files are beside the program.
 cp /usr/share/qt6/translations/qtbase_pt_BR.qm "$pasta/translations/"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$pasta/qt.conf"
+# The faces the program draws with (the grids, the manual, the title, the printed report), which
+# it loads at start-up: Liberation, free to ship (SIL Open Font License).
+mkdir -p "$pasta/fontes"
+for f in LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic LiberationSans-BoldItalic \
+    LiberationMono-Regular LiberationMono-Bold LiberationSerif-Italic; do
+    cp "/usr/share/fonts/truetype/liberation2/$f.ttf" "$pasta/fontes/"
+done
+# The licences: the program's (GPL, also shown by the installer), and those of what ships beside
+# it: Qt (LGPL 3, with where its source is), the MinGW runtime (GCC's runtime exception,
+# winpthreads) and the fonts.
+licencas=$pasta/licencas
+mkdir -p "$licencas"
+paracrlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+paracrlf "$RAIZ/COPYING" "$pasta/COPYING.txt"
+paracrlf /usr/share/common-licenses/LGPL-3 "$licencas/Qt-LGPL-3.txt"
+paracrlf /usr/share/common-licenses/GPL-3 "$licencas/GPL-3.txt"
+paracrlf /usr/share/doc/libqt6core6/copyright "$licencas/Qt-copyright.txt"
+paracrlf /usr/share/doc/gcc-mingw-w64-base/copyright "$licencas/MinGW-GCC-runtime-copyright.txt"
+paracrlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licencas/MinGW-w64-winpthreads-copyright.txt"
+paracrlf /usr/share/doc/fonts-liberation2/copyright "$licencas/Liberation-fontes-copyright.txt"
+paracrlf "$RAIZ/tools/windows/licencas.txt" "$licencas/LEIA-ME.txt"
+cp "$RAIZ/tools/windows/qt-6.4.2-directwrite-sem-direct2d.patch" "$licencas/"
 cp "$RAIZ/dados-exemplo/Manual.Txt" "$pasta/"
 cp "$RAIZ/dados-exemplo/"* "$pasta/dados-exemplo/"
 cp "$BUILD/src/app/velmora.ico" "$montagem/"
