@@ -626,10 +626,12 @@ void TFCadPesInd::BIncluirClick() {
     const QString nome = ENome->text();
     if (!MostrarResultado(ConferirInclusao(OperacaoEmCurso, numero, nome, servico, *SGForaEscala)))
         return;
+    // The window changes only once the operation is through: a save that fails leaves it as
+    // it was, for the same click again.
+    const Resultado r = GravarInclusao(OperacaoEmCurso, numero, nome, servico, *SGForaEscala);
     if (servico == 0) m_servicoEscolhido = SemServico - 1; // "Sem serviço", shown below
     MostrarGravacao();
-    if (MostrarResultado(GravarInclusao(OperacaoEmCurso, numero, nome, servico, *SGForaEscala)))
-        LimpaTela();
+    if (MostrarResultado(r)) LimpaTela();
 }
 
 void TFCadPesInd::BAlterarClick() {
@@ -642,10 +644,10 @@ void TFCadPesInd::BAlterarClick() {
     const QString nome = ENome->text();
     const int servico = ServicoNaTela();
     if (!MostrarResultado(ConferirAlteracao(OperacaoEmCurso, nome, servico, *SGForaEscala))) return;
+    const Resultado r =
+        GravarAlteracao(OperacaoEmCurso, ENumero->text(), nome, servico, *SGForaEscala);
     MostrarGravacao();
-    if (MostrarResultado(
-            GravarAlteracao(OperacaoEmCurso, ENumero->text(), nome, servico, *SGForaEscala)))
-        LimpaTela();
+    if (MostrarResultado(r)) LimpaTela();
 }
 
 void TFCadPesInd::BExcluirClick() {
@@ -653,12 +655,12 @@ void TFCadPesInd::BExcluirClick() {
         Avisar(kEncontrePrimeiro);
         return;
     }
+    ExcluirIntegrante(IndPes); // a save that fails leaves the member on screen
     RGEscolhas->setItemIndex(-1);
     VisaoForaEscala->hide();
     Painel->hide();
     LimpaTela();
     m_localizado = false;
-    ExcluirIntegrante(IndPes);
 }
 
 // --- Transfer between services --------------------------------------------------------------
