@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -27,10 +28,52 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
+
+// How far apart two colours read, as the ratio of their relative luminances (1 to 21).
+double Contraste(const QColor& a, const QColor& b) {
+    const auto luminancia = [](const QColor& cor) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(cor.redF()) + 0.7152 * linear(cor.greenF()) +
+               0.0722 * linear(cor.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a style fills a cell's panel with, in the cell's state: drawn once into a small
+// picture and kept, per style, state and colours.
+QColor FundoDoPainel(const QStyle* estilo, const QStyleOptionViewItem& opcao) {
+    static QHash<QString, QColor> cores;
+    const QStyle::State estado = opcao.state & (QStyle::State_Selected | QStyle::State_Active |
+                                                QStyle::State_Enabled | QStyle::State_HasFocus);
+    const QString chave = QStringLiteral("%1 %2 %3 %4 %5")
+                              .arg(quintptr(estilo))
+                              .arg(uint(estado))
+                              .arg(opcao.palette.color(QPalette::Highlight).rgba())
+                              .arg(opcao.palette.color(QPalette::Base).rgba())
+                              .arg(opcao.backgroundBrush.color().rgba());
+    if (const auto achada = cores.constFind(chave); achada != cores.cend()) return *achada;
+    QImage imagem(32, 16, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(opcao.palette.color(QPalette::Base));
+    QStyleOptionViewItem o(opcao);
+    o.rect = imagem.rect();
+    o.state = (o.state & ~QStyle::State_HasFocus) | (estado & ~QStyle::State_HasFocus);
+    o.text.clear();
+    {
+        QPainter pintor(&imagem);
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, &pintor, o.widget);
+    }
+    const QColor cor = imagem.pixelColor(imagem.width() / 2, imagem.height() / 2);
+    cores.insert(chave, cor);
+    return cor;
+}
 
 // Draws fixed cells in the button colour and the grid's own colours elsewhere.
 class DelegadoGrade : public QStyledItemDelegate {
@@ -106,7 +149,7 @@ protected:
             o.text.clear();
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
-            DesenharTexto(pintor, o.rect, o, CorDoTexto(o), celula);
+            DesenharTexto(pintor, o.rect, o, CorSobreOPainel(estilo, o), celula);
             return;
         }
         const int col = indice.column(), row = indice.row();
@@ -135,6 +178,16 @@ protected:
     }
 
 private:
+    // The text of a selected cell in the colour that reads on the panel the style drew under
+    // it: the highlighted text colour on a saturated highlight (Fusion), the text colour on the
+    // light tint of the Windows styles.
+    static QColor CorSobreOPainel(const QStyle* estilo, const QStyleOptionViewItem& o) {
+        const QColor comum = o.palette.color(QPalette::Text);
+        if (!(o.state & QStyle::State_Selected)) return comum;
+        const QColor destacada = o.palette.color(QPalette::HighlightedText);
+        const QColor fundo = FundoDoPainel(estilo, o);
+        return Contraste(destacada, fundo) >= Contraste(comum, fundo) ? destacada : comum;
+    }
     static QColor CorDoTexto(const QStyleOptionViewItem& o) {
         const bool selecionada = o.state & QStyle::State_Selected;
         return o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text);

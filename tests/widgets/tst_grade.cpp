@@ -12,15 +12,48 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 // Typed as a person types: each key where the focus is when it is pressed.
+// How far apart two colours read, as the ratio of their relative luminances (1 to 21).
+double Contraste(const QColor& a, const QColor& b) {
+    const auto luminancia = [](const QColor& cor) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(cor.redF()) + 0.7152 * linear(cor.greenF()) +
+               0.0722 * linear(cor.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A style that paints a selected item's panel light grey, as the Windows theme does.
+class SelecaoClara : public QProxyStyle {
+public:
+    SelecaoClara() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opcao);
+        if (elemento == CE_ItemViewItem && item && (item->state & State_Selected)) {
+            pintor->fillRect(item->rect, QColor(0xd9, 0xd9, 0xd9));
+            return;
+        }
+        QProxyStyle::drawControl(elemento, opcao, pintor, widget);
+    }
+};
+
 void Digitar(const QString& texto) {
     for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
@@ -406,6 +439,46 @@ private slots:
                 if (!linhaX[x] && !linhaY[y] && obtida.pixel(x, y) != esperada.pixel(x, y))
                     ++diferentes;
         QCOMPARE(diferentes, 0);
+    }
+
+    // The current, selected cell reads in every style the program may run with: its text
+    // stands out from the panel the style draws under it (white on light grey did not).
+    void celulaSelecionadaLegivel_data() {
+        QTest::addColumn<QString>("estilo");
+        for (const QString& estilo : QStyleFactory::keys())
+            QTest::newRow(qPrintable(estilo)) << estilo;
+        // The Windows theme paints a selected item with a light tint (seen on a Windows screen;
+        // offscreen the style has no theme to draw with): the same, in a style of the test.
+        QTest::newRow("seleção em tom claro, como o tema do Windows") << QString();
+    }
+    void celulaSelecionadaLegivel() {
+        QFETCH(QString, estilo);
+        const std::unique_ptr<QStyle> oEstilo(estilo.isEmpty() ? new SelecaoClara
+                                                               : QStyleFactory::create(estilo));
+        QVERIFY(oEstilo);
+        QWidget janela;
+        StringGrid grade(QStringLiteral("SGTeste"), 3, 3, &janela);
+        grade.setCell(1, 1, QStringLiteral("MMMM"));
+        grade.atualizarVisao();
+        Grade visao(&grade, &janela);
+        visao.setStyle(oEstilo.get());
+        visao.setPalette(oEstilo->standardPalette());
+        visao.resize(300, 120);
+        janela.show();
+        janela.activateWindow();
+        (void)QTest::qWaitForWindowActive(&janela);
+        visao.setFocus();
+        visao.selecionar(1, 1);
+        QApplication::processEvents();
+        const QImage imagem = visao.viewport()->grab().toImage();
+        const QRect celula = visao.visualRect(grade.index(1, 1)).adjusted(1, 1, -2, -2);
+        const QColor fundo = imagem.pixelColor(celula.right() - 1, celula.center().y());
+        double melhor = 1;
+        for (int y = celula.top(); y <= celula.bottom(); ++y)
+            for (int x = celula.left(); x < celula.left() + celula.width() / 2; ++x)
+                melhor = std::max(melhor, Contraste(imagem.pixelColor(x, y), fundo));
+        QVERIFY2(melhor >= 3,
+                 qPrintable(QStringLiteral("contraste %1 sobre %2").arg(melhor).arg(fundo.name())));
     }
 
     // Tab and Shift+Tab leave the grid for the next and previous control, from a cell and
