@@ -6,7 +6,6 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
-#include "data/SistemaDeArquivos.h"
 #include "data/UGlobal.h"
 #include "data/Unidades.h"
 
@@ -43,59 +42,93 @@ QByteArray LerComum(const QString& caminho, const QString& quando) {
     }
 }
 
-// The history files in the folder raiz (the data folder or a backup), as "Historico/<name>":
-// the regular files only, whatever their content (a damaged one is carried as it is).
-QStringList ArquivosDoHistorico(const QString& raiz) {
-    const QDir pasta(QDir(raiz).filePath(PastaDoHistorico));
-    QStringList nomes;
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
-        if (const QString caminho = PastaDoHistorico + u'/' + nome; ArquivoDoHistorico(caminho))
-            nomes << caminho;
-    return nomes;
-}
-
-// The history files of a copy (a backup), with their sizes: the regular files only.
-QHash<QString, qint64> TamanhosDoHistorico(const QString& raiz) {
+// The history files in the folder raiz (the data folder or a backup), as "Historico/<name>",
+// with their sizes: the files only, whatever their content (a damaged one is carried as it
+// is); a link to a file only where comLigacoes. The folder is read once, each name taken by its
+// ending rather than matched against a pattern.
+QHash<QString, qint64> HistoricoDaPasta(const QString& raiz, bool comLigacoes = true) {
     QHash<QString, qint64> tamanhos;
-    QDirIterator it(QDir(raiz).filePath(PastaDoHistorico), {QStringLiteral("*.csv")}, QDir::Files);
+    const QString prefixo = PastaDoHistorico + u'/';
+    QDirIterator it(QDir(raiz).filePath(PastaDoHistorico), QDir::Files);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
-        if (info.isFile() && !info.isSymLink())
-            tamanhos.insert(PastaDoHistorico + u'/' + info.fileName(), info.size());
+        const QString caminho = prefixo + info.fileName();
+        if (caminho.endsWith(QLatin1String(".csv")) && ArquivoDoHistorico(caminho) &&
+            (comLigacoes || !info.isSymLink()))
+            tamanhos.insert(caminho, info.size());
     }
     return tamanhos;
 }
 
+// The same, their names only, in order.
+QStringList ArquivosDoHistorico(const QString& raiz) {
+    QStringList nomes = HistoricoDaPasta(raiz).keys();
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// What a new backup takes from the backup in place, named (without their folder) in a file of
+// the new backup written before anything moves: the history files to move in from the new
+// backup's folder kNovos, and those of the backup in place the new one must not have, moved
+// aside into kRetirados. The file also marks the new backup complete but for that move.
+struct TrocaDoHistorico {
+    QStringList novos;
+    QStringList retirados;
+};
+const QString kTroca = QStringLiteral("Historico.troca");
+const QString kNovos = QStringLiteral("Historico.novos");
+const QString kRetirados = QStringLiteral("Historico.retirados");
+const QByteArray kCabecalhoDaTroca = "Velmora: troca do historico";
+
+QByteArray TextoDaTroca(const TrocaDoHistorico& troca) {
+    QByteArray texto = kCabecalhoDaTroca + '\n';
+    for (const QString& nome : troca.novos) texto += '+' + nome.toUtf8().toPercentEncoding() + '\n';
+    for (const QString& nome : troca.retirados)
+        texto += '-' + nome.toUtf8().toPercentEncoding() + '\n';
+    return texto + "fim\n";
+}
+
+// The file of a new backup read back; false when there is none or it is not whole.
+bool LerTroca(const QString& arquivo, TrocaDoHistorico& troca) {
+    QFile texto(arquivo);
+    if (!QFileInfo(arquivo).isFile() || !texto.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> linhas = texto.readAll().split('\n');
+    if (linhas.size() < 3 || linhas.first() != kCabecalhoDaTroca) return false;
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QByteArray& linha = linhas[i];
+        if (linha == "fim") return true;
+        const QString nome = QString::fromUtf8(QByteArray::fromPercentEncoding(linha.mid(1)));
+        if (linha.startsWith('+'))
+            troca.novos << nome;
+        else if (linha.startsWith('-'))
+            troca.retirados << nome;
+        else
+            return false;
+    }
+    return false;
+}
+
 // Copies the listed files of the data folder that exist, and its history, into a new folder,
 // made durable together (one sync of the volume where the system can, else each file synced).
-// A history file never changes once written: one that the copy anterior (a folder; none when
-// empty) holds under the same name with the same size is that copy's file given a second name
-// in the new folder, where the volume allows it, and copied otherwise. The copy anterior is
-// left as it was. Returns the data files the data folder lacks.
+// A history file never changes once written: with mantidos (the history files of the backup
+// in place, by name, with their sizes), one held there under its name with its size is not
+// copied but kept for troca, and the others go into the folder kNovos. Returns the data files
+// the data folder lacks.
 QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe,
-                                 const QString& quandoGrava, const QString& anterior = QString()) {
+                                 const QString& quandoGrava,
+                                 const QHash<QString, qint64>* mantidos = nullptr,
+                                 TrocaDoHistorico* troca = nullptr) {
     CriarPasta(destino);
     QStringList ausentes;
     const QStringList dados = ArquivosDeDados();
-    const QStringList historico = ArquivosDoHistorico(QStringLiteral("."));
-    const QHash<QString, qint64> jaCopiados =
-        anterior.isEmpty() ? QHash<QString, qint64>() : TamanhosDoHistorico(anterior);
-    bool ligar = !jaCopiados.isEmpty();
-    if (!historico.isEmpty()) CriarPasta(QDir(destino).filePath(PastaDoHistorico));
-    for (const QString& nome : ArquivosDaCopia() + historico) {
-        const QFileInfo info(nome);
-        if (!info.exists()) {
-            // ArqResSeq11.Txt, which no operation creates, is no loss.
-            if (dados.contains(nome)) ausentes << nome;
-            continue;
-        }
-        const QString alvo = QDir(destino).filePath(nome);
-        if (ligar) {
-            const auto copiado = jaCopiados.constFind(nome);
-            if (copiado != jaCopiados.cend() && info.isFile() && *copiado == info.size()) {
-                if (LigarArquivo(QDir(anterior).filePath(nome), alvo)) continue;
-                ligar = false; // a volume without hard links: the rest is copied
-            }
+    const QHash<QString, qint64> historico = HistoricoDaPasta(QStringLiteral("."));
+    const QDir pasta(destino);
+    QStringList pastas{destino};
+    const auto copiar = [&](const QString& nome, const QString& alvo) {
+        const QString pastaDoAlvo = QFileInfo(alvo).path();
+        if (!pastas.contains(pastaDoAlvo)) {
+            CriarPasta(pastaDoAlvo);
+            pastas << pastaDoAlvo;
         }
         const QByteArray bytes = LerComum(QDir::current().filePath(nome), quandoLe);
         try {
@@ -103,15 +136,94 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
         } catch (const ErroVelmora& erro) {
             throw ErroVelmora(quandoGrava.arg(Nativo(alvo), erro.textoDaPlataforma()));
         }
+    };
+    for (const QString& nome : ArquivosDaCopia()) {
+        if (QFileInfo::exists(nome))
+            copiar(nome, pasta.filePath(nome));
+        else if (dados.contains(nome)) // ArqResSeq11.Txt, which no operation creates, is no loss
+            ausentes << nome;
     }
+    for (auto it = historico.cbegin(); it != historico.cend(); ++it) {
+        const QString& nome = it.key();
+        if (!mantidos) {
+            copiar(nome, pasta.filePath(nome));
+        } else if (mantidos->value(nome, -1) != it.value()) {
+            const QString arquivo = nome.mid(PastaDoHistorico.size() + 1);
+            troca->novos << arquivo;
+            copiar(nome, pasta.filePath(kNovos + u'/' + arquivo));
+        }
+    }
+    if (mantidos)
+        for (auto it = mantidos->cbegin(); it != mantidos->cend(); ++it)
+            if (historico.value(it.key(), -1) != it.value())
+                troca->retirados << it.key().mid(PastaDoHistorico.size() + 1);
     try {
         SincronizarVolume(destino);
     } catch (const ErroVelmora& erro) {
         throw ErroVelmora(quandoGrava.arg(Nativo(destino), erro.textoDaPlataforma()));
     }
-    if (!historico.isEmpty()) SincronizarPasta(QDir(destino).filePath(PastaDoHistorico));
-    SincronizarPasta(destino);
+    for (const QString& p : pastas) SincronizarPasta(p);
     return ausentes;
+}
+
+// Renames de to para; false when it failed.
+bool Mover(const QString& de, const QString& para) {
+    return QDir().rename(de, para);
+}
+
+// Puts the history of the backup in place (antes) back where it was, from the new backup
+// (nova) it was being moved into: each file moved in goes back to kNovos, each moved aside
+// comes back, and the folder goes back. Every step is looked for, so that it can be run again
+// after a kill in the middle.
+void DesfazerTroca(const QString& antes, const QString& nova, const TrocaDoHistorico& troca) {
+    const QDir n(nova);
+    const QString historico = n.filePath(PastaDoHistorico);
+    for (const QString& nome : troca.novos) {
+        const QString dentro = historico + u'/' + nome, fora = n.filePath(kNovos + u'/' + nome);
+        if (QFileInfo::exists(dentro) && !QFileInfo::exists(fora)) Mover(dentro, fora);
+    }
+    for (const QString& nome : troca.retirados) {
+        const QString fora = n.filePath(kRetirados + u'/' + nome);
+        if (QFileInfo::exists(fora)) Mover(fora, historico + u'/' + nome);
+    }
+    SincronizarPasta(historico);
+    const QString deAntes = QDir(antes).filePath(PastaDoHistorico);
+    if (QFileInfo::exists(historico) && !QFileInfo::exists(deAntes)) Mover(historico, deAntes);
+    SincronizarPasta(nova);
+    SincronizarPasta(antes);
+}
+
+// Moves the history of the backup in place (antes) into the new backup (nova), then the new
+// files in and the ones it must not have aside: a few renames, whatever the size of the history.
+// A failure puts everything back and throws.
+void TrocarHistorico(const QString& antes, const QString& nova, const TrocaDoHistorico& troca) {
+    const QDir n(nova);
+    const QString historico = n.filePath(PastaDoHistorico);
+    bool ok = Mover(QDir(antes).filePath(PastaDoHistorico), historico);
+    if (ok && !troca.retirados.isEmpty()) ok = QDir().mkpath(n.filePath(kRetirados));
+    for (qsizetype i = 0; ok && i < troca.retirados.size(); ++i)
+        ok = Mover(historico + u'/' + troca.retirados[i],
+                   n.filePath(kRetirados + u'/' + troca.retirados[i]));
+    for (qsizetype i = 0; ok && i < troca.novos.size(); ++i)
+        ok = Mover(n.filePath(kNovos + u'/' + troca.novos[i]), historico + u'/' + troca.novos[i]);
+    if (!ok) {
+        DesfazerTroca(antes, nova, troca);
+        throw ErroVelmora(
+            QStringLiteral("A cópia não foi concluída: o histórico da cópia anterior não pôde ser "
+                           "passado para a nova em %1.")
+                .arg(Nativo(nova)));
+    }
+    for (const QString& pasta : {historico, n.filePath(kNovos), n.filePath(kRetirados), nova})
+        SincronizarPasta(pasta);
+}
+
+// What a backup keeps of its making once it is in place: nothing.
+void ArrumarTroca(const QString& pasta) {
+    const QDir backup(pasta);
+    if (!QFileInfo::exists(backup.filePath(kTroca))) return;
+    QDir(backup.filePath(kNovos)).removeRecursively();
+    QDir(backup.filePath(kRetirados)).removeRecursively();
+    QFile::remove(backup.filePath(kTroca));
 }
 
 bool Remover(const QString& pasta) {
@@ -200,9 +312,18 @@ QStringList ArquivosDaCopia() {
 }
 
 void ArrumarPastaDeBackup(const QString& raiz) {
-    const QString pasta = PastaDeBackup(raiz);
-    if (!QFileInfo::exists(pasta) && QFileInfo::exists(pasta + kAntiga))
-        QDir().rename(pasta + kAntiga, pasta);
+    const QString pasta = PastaDeBackup(raiz), nova = pasta + kNova, antiga = pasta + kAntiga;
+    TrocaDoHistorico troca;
+    const bool novaCompleta = LerTroca(QDir(nova).filePath(kTroca), troca);
+    // A kill between the two renames: the new backup, complete, takes its place (the old one
+    // may have given it its history); without the new one, the old one comes back.
+    if (!QFileInfo::exists(pasta) && QFileInfo::exists(antiga))
+        Mover(novaCompleta ? nova : antiga, pasta);
+    // A kill while the history was being moved into the new backup: it goes back.
+    else if (novaCompleta && !QFileInfo::exists(QDir(pasta).filePath(PastaDoHistorico)) &&
+             QFileInfo::exists(QDir(nova).filePath(PastaDoHistorico)))
+        DesfazerTroca(pasta, nova, troca);
+    ArrumarTroca(pasta);
 }
 
 QStringList SalvarDados(const QString& raiz) {
@@ -218,18 +339,37 @@ QStringList SalvarDados(const QString& raiz) {
         throw ErroVelmora(
             QStringLiteral("A cópia não foi concluída: a pasta %1 não pôde ser esvaziada.")
                 .arg(Nativo(nova)));
-    // The history files the backup in place already has are not copied again.
+    // The history files the backup in place already has are not copied again: its history
+    // folder is moved into the new backup, which is then a few renames from whole.
+    const bool mover = QFileInfo(QDir(pasta).filePath(PastaDoHistorico)).isDir();
+    const QHash<QString, qint64> mantidos =
+        mover ? HistoricoDaPasta(pasta, false) : QHash<QString, qint64>();
+    TrocaDoHistorico troca;
     const QStringList ausentes = CopiarDaPastaDeDados(
         nova, QStringLiteral("A cópia não foi concluída: %1 não pôde ser lido (%2)."),
         QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2)."),
-        QFileInfo(pasta).isDir() ? pasta : QString());
+        mover ? &mantidos : nullptr, &troca);
+    try {
+        GravarSincronizado(QDir(nova).filePath(kTroca), TextoDaTroca(troca));
+    } catch (const ErroVelmora& erro) {
+        throw ErroVelmora(QStringLiteral("A cópia não foi concluída: %1 não pôde ser gravado (%2).")
+                              .arg(Nativo(QDir(nova).filePath(kTroca)), erro.textoDaPlataforma()));
+    }
+    SincronizarPasta(nova);
+    if (mover) TrocarHistorico(pasta, nova, troca);
     const bool havia = QFileInfo::exists(pasta);
-    if ((havia && !QDir().rename(pasta, antiga)) || !QDir().rename(nova, pasta))
+    const bool saiu = havia && Mover(pasta, antiga);
+    if ((havia && !saiu) || !Mover(nova, pasta)) {
+        // The backup in place stays as it was, its history given back.
+        if (saiu) Mover(antiga, pasta);
+        if (mover) DesfazerTroca(pasta, nova, troca);
         throw ErroVelmora(QStringLiteral("A cópia não foi concluída: a pasta %1 não pôde ser "
                                          "substituída.")
                               .arg(Nativo(pasta)));
+    }
     SincronizarPasta(QFileInfo(pasta).path());
     Remover(antiga);
+    ArrumarTroca(pasta);
     return ausentes;
 }
 

@@ -7,12 +7,20 @@
 //
 // A backup lands whole. It is written into Backup.nova beside the old backup, made durable
 // (one sync of the volume where the system can, else every file synced), and takes the old
-// one's place only when complete. A history file the old backup holds with the same name and
-// size is not copied again: the new backup's is the old one's file under a second name (a hard
-// link; copied where the volume has none), so the old backup stays whole until it is replaced:
-// Backup becomes Backup.antiga, Backup.nova becomes Backup, Backup.antiga is removed. A kill
-// between the two renames leaves no Backup: the next backup or restore puts Backup.antiga back
-// first. Backup.nova is never read as a backup, and the next backup removes it.
+// one's place only when complete: Backup becomes Backup.antiga, Backup.nova becomes Backup,
+// Backup.antiga is removed. Backup.nova is never read as a backup, and the next backup removes
+// it.
+//
+// A history file never changes once written, so a backup copies only the history files the
+// old backup lacks (by name and size): they go into Backup.nova/Historico.novos, and a list of
+// them, and of the old files the new backup must not have, is written into
+// Backup.nova/Historico.troca, which marks Backup.nova complete but for its history. Then the old
+// backup's Historico folder is moved into Backup.nova whole, the new files moved in and the others
+// moved aside (Historico.retirados): a few renames, on any volume, whatever the size of the
+// history. The next backup or restore first puts right what a kill left (ArrumarPastaDeBackup):
+// a history half moved goes back into the old backup; with no Backup, a complete Backup.nova
+// takes its place, else Backup.antiga comes back; what is left of the move in a backup in place
+// is removed. So a kill at any moment leaves exactly one whole backup, the old or the new.
 //
 // A restore never makes things worse. Before anything changes, every file of the backup must
 // be a regular file that the program's own loaders read, and the set must agree with itself

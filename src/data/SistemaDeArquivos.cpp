@@ -48,12 +48,6 @@ bool DescarregarVolume(const QString&) {
     return false;
 }
 
-bool LigarArquivo(const QString& existente, const QString& novo) {
-    const QString origem = QDir::toNativeSeparators(existente);
-    const QString destino = QDir::toNativeSeparators(novo);
-    return CreateHardLinkW(Largo(destino), Largo(origem), nullptr) != 0;
-}
-
 #else
 
 bool SubstituirArquivo(const QString& de, const QString& para) {
@@ -92,11 +86,6 @@ bool DescarregarVolume(const QString& pasta) {
     (void)pasta;
     return false;
 #endif
-}
-
-bool LigarArquivo(const QString& existente, const QString& novo) {
-    return ::link(QFile::encodeName(existente).constData(), QFile::encodeName(novo).constData()) ==
-           0;
 }
 
 #endif

@@ -1,7 +1,7 @@
 #pragma once
 // The calls to the file system that differ between Linux and Windows, for the data layer's
-// saves: a rename that replaces the file of the new name in one step, flushing a file, the
-// renames in a folder or a whole volume to the disk, and a second name for a file. No other unit of
+// saves: a rename that replaces the file of the new name in one step, and flushing a file, the
+// renames in a folder or a whole volume to the disk. No other unit of
 // the program calls the system for this.
 
 #include <QString>
@@ -21,6 +21,3 @@ bool DescarregaVolumeInteiro();
 // Writes to the disk everything the system holds for the volume of the folder: the files
 // written, the renames and removals. False when it failed or the system cannot.
 bool DescarregarVolume(const QString& pasta);
-// Gives the file existente a second name novo on the same volume (a hard link: one file, two
-// names). False where the volume has none (FAT sticks) or it failed; novo is then not made.
-bool LigarArquivo(const QString& existente, const QString& novo);

@@ -590,7 +590,7 @@ QDate DataIso(const QString& texto, qsizetype de) {
 // What the name of a history file says, as NomeDoArquivoDeHistorico writes it:
 // "S03 Guarda 2026-12-01 a 2026-12-11 confirmada 2026-12-16 10-22-05[ (2)].csv". False when the
 // name is not so; parte is the service's name as the file name holds it.
-bool LerNome(const QString& nome, EscalaListada& e, QString& parte) {
+bool LerNome(const QString& nome, EscalaListada& e, QStringView& parte) {
     if (!nome.endsWith(QLatin1String(".csv"))) return false;
     qsizetype fim = nome.size() - 4;
     if (fim > 0 && nome[fim - 1] == u')') { // " (2)": a second file of the same second
@@ -619,11 +619,11 @@ bool LerNome(const QString& nome, EscalaListada& e, QString& parte) {
         h < 0 || m < 0 || seg < 0)
         return false;
     if (!QTime(h, m, seg).isValid()) return false;
-    e.confirmadaEm = QDateTime(dia, QTime(h, m, seg));
+    e.confirmadaEm = QDateTime(dia, QTime(h, m, seg), Qt::UTC);
     if (e.servico < 1 || e.servico > MaxServ || !e.de.isValid() || !e.ate.isValid() ||
         e.ate < e.de || !e.confirmadaEm.isValid())
         return false;
-    parte = nome.mid(4, fimDaParte - 4);
+    parte = QStringView(nome).mid(4, fimDaParte - 4);
     return !parte.isEmpty();
 }
 
@@ -631,10 +631,11 @@ bool LerNome(const QString& nome, EscalaListada& e, QString& parte) {
 // name cannot hold, or longer than the part, or empty, or with blanks the part cannot repeat,
 // comes out otherwise, and then only the heading can tell it. The service's present name,
 // when it becomes this part without being it, may be the one the roster had.
-bool NomeDoServicoNaParte(const QString& parte, int servico) {
+// atuais: each service's present name as a file name holds it.
+bool NomeDoServicoNaParte(QStringView parte, int servico,
+                          const std::array<QString, MaxServ + 1>& atuais) {
     if (parte.contains(u'_') || parte.size() >= 40 || parte == u"Servico") return false;
-    const QString& atual = VetServ[servico].NomeServ;
-    return atual == parte || SemCaracteresDeArquivo(atual) != parte;
+    return VetServ[servico].NomeServ == parte || atuais[servico] != parte;
 }
 
 // A heading is a few hundred bytes: the start of the file is enough, unless a long line of it
@@ -664,22 +665,33 @@ EscalaListada DoCabecalho(const QString& caminho) {
         LeitorCsv leitor(TextoDoArquivoDeHistorico(bytes));
         LerCabecalho(leitor, e, cabecalho, textos);
     }
-    return EscalaListada{caminho, e.servico, e.nomeServico, e.de, e.ate, e.confirmadaEm};
+    return EscalaListada{
+        caminho, e.servico, e.nomeServico,
+        e.de,    e.ate,     QDateTime(e.confirmadaEm.date(), e.confirmadaEm.time(), Qt::UTC)};
 }
 
-bool MaisNova(const EscalaListada& a, const EscalaListada& b) {
+// The newest period first; of one period, the latest confirmation; then by file name.
+template <class Escala> bool MaisNova(const Escala& a, const Escala& b) {
     if (a.de != b.de) return a.de > b.de;
     if (a.ate != b.ate) return a.ate > b.ate;
-    return a.confirmadaEm > b.confirmadaEm;
+    if (a.confirmadaEm != b.confirmadaEm) return a.confirmadaEm > b.confirmadaEm;
+    return a.arquivo < b.arquivo;
 }
 
-// The names of the history folder's files matching filtro, in name order (none when there is
-// no folder).
-QStringList NomesNaPasta(const QStringList& filtros) {
+// The names of the history folder's files (none when there is no folder): those ending in
+// ".csv", and in temporarios those of a save that did not land (".csv.gravando"). The folder is
+// read once, without a pattern to match each name against.
+QStringList NomesNaPasta(QStringList* temporarios = nullptr) {
     QStringList nomes;
-    QDirIterator it(PastaDoHistorico, filtros, QDir::Files | QDir::System);
-    while (it.hasNext()) nomes << it.nextFileInfo().fileName();
-    std::sort(nomes.begin(), nomes.end());
+    const QString sufixoTemporario = NomeTemporario(QStringLiteral(".csv"));
+    QDirIterator it(PastaDoHistorico, QDir::Files | QDir::System);
+    while (it.hasNext()) {
+        QString nome = it.nextFileInfo().fileName();
+        if (nome.endsWith(QLatin1String(".csv")))
+            nomes << std::move(nome);
+        else if (temporarios && nome.endsWith(sufixoTemporario))
+            *temporarios << PastaDoHistorico + u'/' + nome;
+    }
     return nomes;
 }
 
@@ -746,29 +758,31 @@ void LerOsDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const QDate&
 ListaDoHistorico ListarHistorico() {
     ListaDoHistorico lista;
     QStringList temporarios;
-    for (const QString& nome :
-         NomesNaPasta({QStringLiteral("*.csv"), QStringLiteral("*.csv.gravando")})) {
-        const QString caminho = PastaDoHistorico + u'/' + nome;
-        if (!nome.endsWith(QLatin1String(".csv"))) {
-            temporarios << caminho;
-            continue;
-        }
+    const QStringList nomes = NomesNaPasta(&temporarios);
+    lista.escalas.reserve(nomes.size());
+    std::array<QString, MaxServ + 1> nomesDosServicos; // one text for a service's rosters
+    const QString pasta = PastaDoHistorico + u'/';
+    std::array<QString, MaxServ + 1> atuais;
+    for (int n = 1; n <= MaxServ; ++n) atuais[n] = SemCaracteresDeArquivo(VetServ[n].NomeServ);
+    for (const QString& nome : nomes) {
         EscalaListada e;
-        QString parte;
-        e.arquivo = caminho;
-        if (LerNome(nome, e, parte) && NomeDoServicoNaParte(parte, e.servico)) {
-            e.nomeServico = parte;
-            lista.escalas << e;
+        QStringView parte;
+        e.arquivo = pasta + nome;
+        if (LerNome(nome, e, parte) && NomeDoServicoNaParte(parte, e.servico, atuais)) {
+            QString& doServico = nomesDosServicos[e.servico];
+            if (doServico != parte) doServico = parte.toString();
+            e.nomeServico = doServico;
+            lista.escalas << std::move(e);
             continue;
         }
         try {
-            lista.escalas << DoCabecalho(caminho);
+            lista.escalas << DoCabecalho(e.arquivo);
         } catch (const ErroVelmora& erro) {
-            lista.erros << MensagemDoArquivo(caminho, erro);
+            lista.erros << MensagemDoArquivo(e.arquivo, erro);
         }
     }
-    DescartarTemporariosDoHistorico(temporarios);
-    std::stable_sort(lista.escalas.begin(), lista.escalas.end(), MaisNova);
+    if (!temporarios.isEmpty()) DescartarTemporariosDoHistorico(temporarios);
+    std::sort(lista.escalas.begin(), lista.escalas.end(), MaisNova<EscalaListada>);
     return lista;
 }
 
@@ -780,19 +794,14 @@ EscalaConfirmada LerEscalaDoHistorico(const QString& caminho) {
 Historico CarregarHistorico() {
     Historico h;
     TextosRepetidos textos;
-    for (const QString& nome : NomesNaPasta({QStringLiteral("*.csv")})) {
+    for (const QString& nome : NomesNaPasta()) {
         try {
             h.escalas << LerArquivo(PastaDoHistorico + u'/' + nome, textos);
         } catch (const ErroVelmora& erro) {
             h.erros << erro.mensagem();
         }
     }
-    std::stable_sort(h.escalas.begin(), h.escalas.end(),
-                     [](const EscalaConfirmada& a, const EscalaConfirmada& b) {
-                         if (a.de != b.de) return a.de > b.de;
-                         if (a.ate != b.ate) return a.ate > b.ate;
-                         return a.confirmadaEm > b.confirmadaEm;
-                     });
+    std::sort(h.escalas.begin(), h.escalas.end(), MaisNova<EscalaConfirmada>);
     return h;
 }
 

@@ -80,7 +80,7 @@ struct EscalaListada {
     QString nomeServico;
     QDate de;
     QDate ate;
-    QDateTime confirmadaEm;
+    QDateTime confirmadaEm; // the clock's time as written, kept as UTC: no time zone applied
 };
 struct ListaDoHistorico {
     QList<EscalaListada> escalas; // the newest period first

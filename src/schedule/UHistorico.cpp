@@ -46,8 +46,33 @@ void Listar(StringGrid& grade, const QList<QStringList>& linhas) {
     TabelaNaGrade(tabela, grade);
 }
 
+// Two digits of n at texto[i].
+void DoisDigitos(QString& texto, qsizetype i, int n) {
+    texto[i] = QChar(u'0' + n / 10);
+    texto[i + 1] = QChar(u'0' + n % 10);
+}
+
+// "dd/MM/yyyy": the list has a date or two for each of thousands of rosters, and the generic
+// formatter reads its pattern each time.
 QString Data(const QDate& dia) {
-    return dia.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!dia.isValid() || dia.year() < 1000 || dia.year() > 9999)
+        return dia.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto(10, u'/');
+    DoisDigitos(texto, 0, dia.day());
+    DoisDigitos(texto, 3, dia.month());
+    DoisDigitos(texto, 6, dia.year() / 100);
+    DoisDigitos(texto, 8, dia.year() % 100);
+    return texto;
+}
+
+// "dd/MM/yyyy hh:mm".
+QString Momento(const QDateTime& momento) {
+    QString texto = Data(momento.date());
+    if (!momento.isValid() || texto.size() != 10) return momento.toString(FormatoMomento);
+    texto += QStringLiteral(" 00:00");
+    DoisDigitos(texto, 11, momento.time().hour());
+    DoisDigitos(texto, 14, momento.time().minute());
+    return texto;
 }
 
 QString Mes(const QString& chave) { // "2026-12" -> "12/2026"
@@ -286,15 +311,23 @@ void TFHistorico::MostrarErros(const QStringList& erros) {
 void TFHistorico::ListarEscalas() {
     const QString servico = CBServicos->currentIndex() > 0 ? CBServicos->currentText() : QString();
     m_listadas.clear();
-    QList<QStringList> linhas;
-    for (int i = 0; i < m_lista.escalas.size(); ++i) {
-        const EscalaListada& e = m_lista.escalas[i];
-        if (!servico.isEmpty() && e.nomeServico != servico) continue;
-        m_listadas << i;
-        linhas << QStringList{e.nomeServico, Data(e.de), Data(e.ate),
-                              e.confirmadaEm.toString(FormatoMomento)};
+    for (int i = 0; i < m_lista.escalas.size(); ++i)
+        if (servico.isEmpty() || m_lista.escalas[i].nomeServico == servico) m_listadas << i;
+    // Thousands of rows after thirty years: written into the grid straight away, each period's
+    // dates made once for the services that share it.
+    Listar(*SGEscalas, {});
+    SGEscalas->setRowCount(int(m_listadas.size()) + 1);
+    QDate de, ate;
+    QString textoDe, textoAte;
+    for (int r = 0; r < m_listadas.size(); ++r) {
+        const EscalaListada& e = m_lista.escalas[m_listadas[r]];
+        if (e.de != de) textoDe = Data(de = e.de);
+        if (e.ate != ate) textoAte = Data(ate = e.ate);
+        SGEscalas->setCell(0, r + 1, e.nomeServico);
+        SGEscalas->setCell(1, r + 1, textoDe);
+        SGEscalas->setCell(2, r + 1, textoAte);
+        SGEscalas->setCell(3, r + 1, Momento(e.confirmadaEm));
     }
-    Listar(*SGEscalas, linhas);
     MostrarEscala(nullptr);
 }
 

@@ -205,6 +205,8 @@ QStringList Problemas(const PastaDeDados& pasta, const QString& operacao,
         for (const QString& p : ProblemasDoConjunto(copia)) problemas << "backup: " + p;
         if (!QDir(backup).entryList({"*.gravando"}, QDir::Files).isEmpty())
             problemas << QStringLiteral("arquivos temporários no backup");
+        if (!QDir(backup).entryList({"Historico.*"}, QDir::AllEntries).isEmpty())
+            problemas << QStringLiteral("restos da troca do histórico no backup");
         // The history of the last backup made: the data folder's (but for the rosters kept
         // since), never less than the backup had after the kill before.
         const QMap<QString, QByteArray> historico = HistoricoDe(backup),

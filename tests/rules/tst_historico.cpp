@@ -328,6 +328,34 @@ private slots:
 #endif
         QVERIFY(!QFileInfo::exists(backup.path() + QStringLiteral(".antiga")));
         QVERIFY(!QFileInfo::exists(backup.path() + QStringLiteral(".nova")));
+        QCOMPARE(backup.entryList({QStringLiteral("Historico*")}, QDir::AllEntries),
+                 QStringList{PastaDoHistorico});
+    }
+
+    // A kill while the old backup's history was being moved into the new one: the next backup
+    // or restore puts it back, and the old backup is whole again.
+    void historicoMeioMovidoVolta() {
+        PastaDeDados pasta;
+        QTemporaryDir unidade;
+        const QDir backup(PastaDeBackup(unidade.path())), nova(backup.path() + ".nova");
+        for (const QString& p : {backup.filePath(PastaDoHistorico),
+                                 nova.filePath(QStringLiteral("Historico.retirados")),
+                                 nova.filePath(QStringLiteral("Historico.novos"))})
+            QVERIFY(QDir().mkpath(p));
+        pasta.escrever(backup.filePath(ArqPessoal), "0\r\n");
+        // The old backup had a.csv and b.csv; the new one keeps a, drops b and adds c: a was
+        // moved with the folder, b moved aside, c moved in; then the kill.
+        QVERIFY(QDir().rename(backup.filePath(PastaDoHistorico), nova.filePath(PastaDoHistorico)));
+        pasta.escrever(nova.filePath(QStringLiteral("Historico/a.csv")), "a");
+        pasta.escrever(nova.filePath(QStringLiteral("Historico.retirados/b.csv")), "b");
+        pasta.escrever(nova.filePath(QStringLiteral("Historico/c.csv")), "c");
+        pasta.escrever(nova.filePath(QStringLiteral("Historico.troca")),
+                       "Velmora: troca do historico\n+c.csv\n-b.csv\nfim\n");
+        ArrumarPastaDeBackup(unidade.path());
+        QCOMPARE(QDir(backup.filePath(PastaDoHistorico)).entryList(QDir::Files),
+                 (QStringList{"a.csv", "b.csv"}));
+        QCOMPARE(Bytes(backup.filePath(QStringLiteral("Historico/b.csv"))), QByteArray("b"));
+        QVERIFY(QFileInfo::exists(nova.filePath(QStringLiteral("Historico.novos/c.csv"))));
     }
 
     // No history folder: no roster and no message.
@@ -422,7 +450,8 @@ private slots:
         QCOMPARE(listada.servico, 3);
         QCOMPARE(listada.de, QDate(2026, 12, 1));
         QCOMPARE(listada.ate, QDate(2026, 12, 2));
-        QCOMPARE(listada.confirmadaEm, Momento);
+        QCOMPARE(listada.confirmadaEm.date(), Momento.date());
+        QCOMPARE(listada.confirmadaEm.time(), Momento.time());
         // Opened, or asked about its days, the file reads whole and its damage is told.
         QVERIFY_THROWS_EXCEPTION(ErroVelmora, LerEscalaDoHistorico(caminho));
         QStringList erros;
