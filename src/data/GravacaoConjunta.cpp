@@ -173,9 +173,10 @@ void ColocarDiario(const Retidos& retidos) {
     const QString temporario = NomeTemporario(ArqDiario);
     try {
         EscreverSincronizado(temporario, TextoDoDiario(retidos));
-    } catch (...) {
+    } catch (const ErroVelmora& erro) {
         RemoverTemporarios(retidos);
-        throw;
+        // The journal's own name, not its temporary one; the reason stays.
+        throw ErroVelmora(FraseDeGravacao(ArqDiario), erro.textoDaPlataforma());
     }
     if (int erro = 0; !Substituir(temporario, ArqDiario, erro)) {
         QFile::remove(temporario);

@@ -321,6 +321,8 @@ private slots:
             if (!colocado) {
                 QVERIFY2(falha.startsWith(QStringLiteral("Não foi possível gravar o arquivo ")),
                          qPrintable(falha));
+                // The file the user knows (the journal's own name), never a temporary one.
+                QVERIFY2(!falha.contains(QStringLiteral(".gravando")), qPrintable(falha));
                 QCOMPARE(Conteudo(pasta), antes);
                 continue;
             }
