@@ -37,6 +37,7 @@ struct Dono {
     QByteArray ficha;
     QDateTime desde;    // empty when the lock does not say
     QDateTime renovada; // empty when the lock does not say (a lock that is never refreshed)
+    QDateTime gravada;  // the file's time of last change, by the file system's clock
 };
 
 enum class Leitura { Ausente, NaoRegular, Lida };
@@ -75,6 +76,7 @@ Leitura LerTrava(const QString& caminho, Dono& dono) {
     dono = Dono();
     if (arquivo.open(QIODevice::ReadOnly)) dono = Interpretar(arquivo.read(TamanhoMaximo));
     if (!dono.desde.isValid()) dono.desde = info.lastModified();
+    dono.gravada = info.lastModified();
     return Leitura::Lida;
 }
 
@@ -119,6 +121,13 @@ bool ProcessoDoDonoTerminou(const Dono& dono) {
 
 enum class Abandono { Nao, Sim, DeOutroComputador };
 
+// The later of the two times a refresh leaves: the one the holder writes in the lock, by its
+// clock, and the file's, by the file system's (a share's server). A computer whose clock runs
+// ahead of the holder's does not take a running copy's lock while the file still changes.
+QDateTime UltimaRenovacao(const Dono& dono) {
+    return dono.gravada.isValid() && dono.gravada > dono.renovada ? dono.gravada : dono.renovada;
+}
+
 Abandono Abandonada(const Dono& dono) {
     if (dono.pid <= 0) return Abandono::Sim; // names no process: empty, damaged
     if (dono.computador.isEmpty()) return Abandono::Sim;
@@ -127,7 +136,7 @@ Abandono Abandonada(const Dono& dono) {
     // Another computer's process cannot be asked; its copy refreshes the lock while it runs. A
     // lock that is never refreshed (a program of before the refreshing) is taken as held.
     if (!dono.renovada.isValid()) return Abandono::Nao;
-    const qint64 segundos = dono.renovada.secsTo(QDateTime::currentDateTimeUtc());
+    const qint64 segundos = UltimaRenovacao(dono).secsTo(QDateTime::currentDateTimeUtc());
     return segundos > qint64(TravaDaPasta::MinutosSemRenovar) * 60 ? Abandono::DeOutroComputador
                                                                    : Abandono::Nao;
 }
@@ -164,11 +173,19 @@ QString TravaDaPasta::NomeDoComputador() {
     return QSysInfo::machineHostName();
 }
 
-QByteArray TravaDaPasta::ConteudoDeOutroComputador(const QString& computador,
-                                                   const QDateTime& desde,
-                                                   const QDateTime& renovada) {
-    return Conteudo(4242, QStringLiteral("velmora"), computador,
-                    QUuid::createUuid().toByteArray(QUuid::WithoutBraces), desde, renovada);
+bool TravaDaPasta::GravarDeOutroComputador(const QString& pasta, const QString& computador,
+                                           const QDateTime& desde, const QDateTime& renovada) {
+    const QByteArray bytes =
+        Conteudo(4242, QStringLiteral("velmora"), computador,
+                 QUuid::createUuid().toByteArray(QUuid::WithoutBraces), desde, renovada);
+    QFile arquivo(QDir(pasta).filePath(ArqTrava));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(bytes) != bytes.size() || !arquivo.flush())
+        return false;
+    arquivo.close();
+    // The time set on a file opened anew: a system may stamp the writes when it closes it.
+    return arquivo.open(QIODevice::ReadWrite) &&
+           arquivo.setFileTime(renovada, QFileDevice::FileModificationTime);
 }
 
 TravaDaPasta::TravaDaPasta(const QString& pasta)
@@ -199,7 +216,7 @@ TravaDaPasta::TravaDaPasta(const QString& pasta)
                 return;
             case Abandono::DeOutroComputador:
                 m_abandonadoPor = dono.computador;
-                m_ultimaRenovacao = dono.renovada;
+                m_ultimaRenovacao = UltimaRenovacao(dono);
                 break;
             case Abandono::Sim:
                 break;

@@ -12,8 +12,9 @@
 // - it names a process of this computer that no longer runs, or this very process (Windows
 //   hands a new process the id of one that died);
 // - it names no process (empty, damaged, pid 0);
-// - it comes from another computer and was not refreshed for MinutosSemRenovar minutes: the
-//   holder refreshes it every SegundosEntreRenovacoes seconds while it runs.
+// - it comes from another computer and was not refreshed for MinutosSemRenovar minutes, by the
+//   time written in it and by the file's own time: the holder refreshes it every
+//   SegundosEntreRenovacoes seconds while it runs.
 // A lock that is not a regular file (a folder, a link, a named pipe) is never opened, and the
 // start says what to do with it. Before every save the data layer asks ConferirAntesDeGravar()
 // whether the lock is still there and still this copy's.
@@ -70,10 +71,11 @@ public:
     // error, with the reason, when the lock is another copy's or cannot be checked.
     static void ConferirAntesDeGravar();
 
-    // The lines of a lock file as a copy on the computer `computador` writes them, taken at
-    // `desde` and refreshed at `renovada` (for tests and acceptance scripts).
-    static QByteArray ConteudoDeOutroComputador(const QString& computador, const QDateTime& desde,
-                                                const QDateTime& renovada);
+    // Writes the lock file of the folder as a copy on the computer `computador` leaves it,
+    // taken at `desde` and last refreshed at `renovada` (the file's time too), for tests and
+    // acceptance scripts. False when it cannot be written.
+    static bool GravarDeOutroComputador(const QString& pasta, const QString& computador,
+                                        const QDateTime& desde, const QDateTime& renovada);
     // This computer's name, as the lock records it.
     static QString NomeDoComputador();
 

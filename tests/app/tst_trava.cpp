@@ -49,10 +49,24 @@ QByteArray LinhasDaTrava(const QStringList& linhas) {
     return linhas.join(u'\n').toUtf8() + '\n';
 }
 
-QByteArray DeOutroComputador(int minutosSemRenovar) {
+// "outro N": the lock as a copy on the computer OUTRO-PC leaves it, its last refresh N minutes
+// ago (in it and as the file's time); "outro N agora": the same with the file written just now
+// (a holder whose clock runs behind); anything else: those very bytes.
+void EscreverTrava(const PastaDeDados& pasta, const QByteArray& trava) {
+    if (!trava.startsWith("outro ")) {
+        pasta.escrever(ArqTrava, trava);
+        return;
+    }
+    const QList<QByteArray> partes = trava.split(' ');
     const QDateTime agora = QDateTime::currentDateTimeUtc();
-    return TravaDaPasta::ConteudoDeOutroComputador(QStringLiteral("OUTRO-PC"), agora.addSecs(-7200),
-                                                   agora.addSecs(-60 * minutosSemRenovar));
+    QVERIFY(TravaDaPasta::GravarDeOutroComputador(pasta.caminho(), QStringLiteral("OUTRO-PC"),
+                                                  agora.addSecs(-7200),
+                                                  agora.addSecs(-60 * partes[1].toInt())));
+    if (partes.value(2) == "agora") {
+        QFile arquivo(pasta.caminho(ArqTrava));
+        QVERIFY(arquivo.open(QIODevice::ReadWrite));
+        QVERIFY(arquivo.setFileTime(agora, QFileDevice::FileModificationTime));
+    }
 }
 
 // The process id the lock file names.
@@ -264,11 +278,13 @@ private slots:
         QTest::newRow("este mesmo processo")
             << LinhasDaTrava({pid, "tst_trava", aqui, "ficha-antiga"}) << true << QString();
         QTest::newRow("outro computador, renovada agora")
-            << DeOutroComputador(0) << false << QString();
+            << QByteArray("outro 0") << false << QString();
         QTest::newRow("outro computador, renovada há 9 minutos")
-            << DeOutroComputador(9) << false << QString();
+            << QByteArray("outro 9") << false << QString();
         QTest::newRow("outro computador, sem renovar há 11 minutos")
-            << DeOutroComputador(11) << true << QStringLiteral("OUTRO-PC");
+            << QByteArray("outro 11") << true << QStringLiteral("OUTRO-PC");
+        QTest::newRow("outro computador, relógio atrasado, arquivo recém-gravado")
+            << QByteArray("outro 11 agora") << false << QString();
         // A copy of before the refreshing never refreshes its lock: taken as held.
         QTest::newRow("outro computador, trava que não se renova")
             << LinhasDaTrava({"4242", "Velmora", "OUTRO-PC", "{8f0c}"}) << false << QString();
@@ -278,7 +294,8 @@ private slots:
         QFETCH(bool, tomada);
         QFETCH(QString, abandonadaPor);
         PastaDeDados pasta(PastaDeDados::fixture(QStringLiteral("pessoal")));
-        pasta.escrever(ArqTrava, conteudo);
+        EscreverTrava(pasta, conteudo);
+        conteudo = pasta.ler(ArqTrava);
         DialogosTeste dialogos;
         dialogos.respostas << true;
         {
@@ -343,8 +360,8 @@ private slots:
         QTest::addColumn<QByteArray>("troca");
         QTest::addColumn<bool>("grava");
         QTest::newRow("apagada") << QByteArray() << true;
-        QTest::newRow("de outra cópia") << DeOutroComputador(0) << false;
-        QTest::newRow("de outra cópia que parou de renovar") << DeOutroComputador(30) << true;
+        QTest::newRow("de outra cópia") << QByteArray("outro 0") << false;
+        QTest::newRow("de outra cópia que parou de renovar") << QByteArray("outro 30") << true;
     }
     void gravacaoConfereATrava() {
         QFETCH(QByteArray, troca);
@@ -356,7 +373,10 @@ private slots:
         VetPes[1].Nome = QStringLiteral("NOME MUDADO");
         const QByteArray antes = pasta.ler(ArqPessoal);
         QFile::remove(pasta.caminho(ArqTrava));
-        if (!troca.isEmpty()) pasta.escrever(ArqTrava, troca);
+        if (!troca.isEmpty()) {
+            EscreverTrava(pasta, troca);
+            troca = pasta.ler(ArqTrava);
+        }
         if (grava) {
             GravarPessoal();
             QVERIFY(pasta.ler(ArqPessoal).contains("NOME MUDADO"));
@@ -411,8 +431,8 @@ private slots:
             QDateTime::fromString(QString::fromLatin1(linhas[5]), Qt::ISODate);
         QVERIFY2(renovada.secsTo(QDateTime::currentDateTimeUtc()) < 60, linhas[5].constData());
 
-        const QByteArray deOutra = DeOutroComputador(0);
-        pasta.escrever(ArqTrava, deOutra);
+        EscreverTrava(pasta, "outro 0");
+        const QByteArray deOutra = pasta.ler(ArqTrava);
         trava.renovar();
         QCOMPARE(pasta.ler(ArqTrava), deOutra);
     }

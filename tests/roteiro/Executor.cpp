@@ -724,10 +724,7 @@ void Executor::outraCopia(const QString& acao) {
 // The lock of a copy on another computer, taken and last refreshed `minutos` minutes ago.
 void Executor::travaDeOutroComputador(const QString& computador, int minutos) {
     const QDateTime quando = QDateTime::currentDateTimeUtc().addSecs(-60 * qint64(minutos));
-    QFile arquivo(ArqTrava);
-    const QByteArray bytes = TravaDaPasta::ConteudoDeOutroComputador(computador, quando, quando);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        arquivo.write(bytes) != bytes.size())
+    if (!TravaDaPasta::GravarDeOutroComputador(QDir::currentPath(), computador, quando, quando))
         falhar({QStringLiteral("não foi possível escrever %1").arg(ArqTrava)});
 }
 
