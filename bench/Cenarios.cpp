@@ -193,7 +193,7 @@ void EscalaDeDezembro(Grades& g) {
     ServicoDeTurnos(200);
     ListarIntegrantes(g.escalar, 1);
     Reiniciar(g);
-    EscalaDeTurnos(g.g).Executar(Dezembro, false);
+    EscalaDeTurnos(g.g, ServAtual).Executar(Dezembro, false);
 }
 
 } // namespace cenarios

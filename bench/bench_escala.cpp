@@ -28,7 +28,7 @@ void BM_EscalaDeTurnos_x31x3(benchmark::State& estado) {
         estado.PauseTiming();
         Reiniciar(g);
         estado.ResumeTiming();
-        EscalaDeTurnos escala(g.g);
+        EscalaDeTurnos escala(g.g, ServAtual);
         escala.Executar(Dezembro, false);
         benchmark::ClobberMemory();
     }
@@ -56,7 +56,7 @@ const std::vector<OrdemDaEscala>& OrdensDaEscala() {
         ListarIntegrantes(g.escalar, 1);
         Reiniciar(g);
         TabelaResSv contadores(SGResSv());
-        EscalaDeTurnos escala(g.g);
+        EscalaDeTurnos escala(g.g, ServAtual);
         const int primeiro = NumTurnoInt(1, Dezembro.de);
         for (int c = 2; c <= Dezembro.dias * 3 + 1; ++c) {
             const int slot = primeiro + (c - 2);
@@ -70,7 +70,7 @@ const std::vector<OrdemDaEscala>& OrdensDaEscala() {
             for (int c = 0; c < 11; ++c) replay.setCell(c, r, SGResSv().cell(c, r));
         contadores.Gravar(replay);
         Reiniciar(g);
-        EscalaDeTurnos(g.g).Executar(Dezembro, false);
+        EscalaDeTurnos(g.g, ServAtual).Executar(Dezembro, false);
         for (int r = 1; r <= MaxPes + 1; ++r)
             for (int c = 0; c < 11; ++c)
                 if (replay.cell(c, r) != SGResSv().cell(c, r)) v.clear(); // not the run's
@@ -166,7 +166,7 @@ void BM_Recontagem_200x31x3(benchmark::State& estado) {
     Grades g;
     EscalaDeDezembro(g);
     for (auto _ : estado) {
-        RecontarResSv(g.escalar);
+        RecontarResSv(g.escalar, TurnosServAtual);
         benchmark::ClobberMemory();
     }
 }
@@ -181,7 +181,7 @@ void BM_EscalaSequencial_200x31(benchmark::State& estado) {
         LimparGrade(g.escalar, 2, 2);
         RestaurarCopiaPes();
         estado.ResumeTiming();
-        EscalaSequencial escala(g.g);
+        EscalaSequencial escala(g.g, ServAtual);
         escala.Executar(Dezembro);
         benchmark::ClobberMemory();
     }

@@ -180,7 +180,8 @@ void BM_RelatorioSemJanela_200x31x3(benchmark::State& estado) {
     EscalaDeDezembro(g);
     StringGrid relatorio(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
     for (auto _ : estado)
-        benchmark::DoNotOptimize(CalcularRelatorio(g.escalar, &g.falta, relatorio));
+        benchmark::DoNotOptimize(
+            CalcularRelatorio(g.escalar, &g.falta, relatorio, TurnosServAtual));
 }
 BENCHMARK(BM_RelatorioSemJanela_200x31x3)->Unit(benchmark::kMillisecond);
 
@@ -230,10 +231,10 @@ void BM_ConfirmacaoSemJanela_200x31x3(benchmark::State& estado) {
         VetResSv = tabelas;
         SemHistorico();
         Reiniciar(g);
-        EscalaDeTurnos(g.g).Executar(Dezembro, false);
+        EscalaDeTurnos(g.g, ServAtual).Executar(Dezembro, false);
         estado.ResumeTiming();
-        EscalaConfirmada registro =
-            EscalaParaConfirmar(CalcularRelatorio(g.escalar, &g.falta, relatorio), 1, agora);
+        EscalaConfirmada registro = EscalaParaConfirmar(
+            CalcularRelatorio(g.escalar, &g.falta, relatorio, TurnosServAtual), 1, agora);
         ConfirmarEscalaDeTurnos(1, g.escalar, registro, Dezembro.ate);
     }
 }

@@ -5,6 +5,7 @@
 #include "data/GravacaoConjunta.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "rules/Escalacao.h"
 #include "rules/Operacao.h"
 
@@ -23,8 +24,9 @@ void ConcluirConfirmacao(EscalaConfirmada& registro, GravacaoConjunta& gravacao)
 void ConfirmarEscalaDeTurnos(int servico, const StringGrid& escalar, EscalaConfirmada& registro,
                              const QDate& ate) {
     const MemoriaDaOperacao memoria;
-    RecontarResSv(escalar);
-    const int proximo = NumTurnoInt(1, ate.addDays(1));
+    const int turnos = TurnosDoServico(servico);
+    RecontarResSv(escalar, turnos);
+    const int proximo = NumTurnoInt(1, ate.addDays(1), turnos);
     GravacaoConjunta gravacao;
     GradeParaResSv(SGResSv());
     UltTurnoResSv = proximo;

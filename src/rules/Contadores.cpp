@@ -44,8 +44,8 @@ void IncluirResSv(int numero) {
     }
 }
 
-int ProximoTurno(int turno) {
-    return turno < TurnosServAtual ? turno + 1 : 1;
+int ProximoTurno(int turno, int turnos) {
+    return turno < turnos ? turno + 1 : 1;
 }
 
 void EncerrarAfastServ(int slot, StringGrid& grade) {

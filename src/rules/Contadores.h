@@ -14,8 +14,8 @@ int MenorTotal(int k);
 // Gives a member who joins the first free counters record, his counts set to the least ones of
 // SGResSv() (0 where nobody has one), so that he neither owes nor is owed duties.
 void IncluirResSv(int numero);
-// The turn that follows a duty in turn turno, for TurnosServAtual turns a day.
-int ProximoTurno(int turno);
+// The turn that follows a duty in turn turno, for a service of turnos turns a day.
+int ProximoTurno(int turno, int turnos);
 // Closes every leave period that ends just before the turn-slot and levels the counters of the
 // returning members in the grid (rows 1 to MaxPes, SGResSv() or a copy of it).
 void EncerrarAfastServ(int slot, StringGrid& grade);

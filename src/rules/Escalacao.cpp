@@ -5,6 +5,7 @@
 #include "data/Mensagens.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "rules/Contadores.h"
 #include "rules/RotacaoSeq.h"
 
@@ -30,11 +31,11 @@ void Somar(StringGrid& grade, int col, int row) {
 }
 
 // One duty in counters row linha: the counts, the last duties and the next turn.
-void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno) {
+void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno, int turnos) {
     for (int c : std::initializer_list<int>{ColResSv::Total, ColResSv::Tot(turno)})
         res.definir(linha, c, qint64(res.inteiro(linha, c)) + 1);
     res.definir(linha, ColResSv::USv(turno), slot);
-    res.definir(linha, ColResSv::ProxTur, ProximoTurno(turno));
+    res.definir(linha, ColResSv::ProxTur, ProximoTurno(turno, turnos));
     res.definir(linha, ColResSv::USvG, slot);
     res.definir(linha, ColResSv::TurAnt, turno);
 }
@@ -66,7 +67,7 @@ namespace {
 // and, for each row, the next one of the same number.
 class SomaDosContadores {
 public:
-    explicit SomaDosContadores(const TabelaResSv& contadores) {
+    SomaDosContadores(const TabelaResSv& contadores, int turnos) : m_turnos(turnos) {
         for (int k = MaxPes; k >= 1; --k) {
             if (contadores.livre(k)) continue;
             for (int c = ColResSv::Total; c < ColResSv::Quantas; ++c)
@@ -89,7 +90,7 @@ public:
             v[ColResSv::Total] += 1;
             if (contador(ColResSv::Tot(turno))) v[ColResSv::Tot(turno)] += 1;
             if (contador(ColResSv::USv(turno))) v[ColResSv::USv(turno)] = slot;
-            v[ColResSv::ProxTur] = ProximoTurno(turno);
+            v[ColResSv::ProxTur] = ProximoTurno(turno, m_turnos);
             v[ColResSv::USvG] = slot;
             v[ColResSv::TurAnt] = turno;
         }
@@ -105,16 +106,17 @@ private:
     std::array<std::array<qint64, ColResSv::Quantas>, MaxPes + 1> m_campos{};
     std::array<int, MaxPes + 1> m_seguinte{};
     IndiceDeNumeros m_primeira;
+    int m_turnos;
 };
 
 // The recount on the counters: every end of leave within the period first, then every duty
 // in time order. The duties are added up apart and written into the counters only when every
 // column has been read.
-void Recontar(const StringGrid& escalar, TabelaResSv& contadores) {
+void Recontar(const StringGrid& escalar, TabelaResSv& contadores, int turnos) {
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c)
         contadores.EncerrarAfast(StrToInt(escalar.cellRef(c, 0)), contadores);
 
-    SomaDosContadores soma(contadores);
+    SomaDosContadores soma(contadores, turnos);
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     QList<int> contadorDaLinha(ultima + 1, 0); // first counters row of each roster row
     for (int r = 2; r <= ultima; ++r) contadorDaLinha[r] = soma.primeira(escalar.cellRef(0, r));
@@ -272,7 +274,8 @@ int PostosDaColuna(const QString& texto, const QDate& dia, int turno) {
 
 } // namespace
 
-EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
+EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g, int servico)
+    : m_g(g), m_servico(std::clamp(servico, 0, SemServico)), m_turnos(TurnosDoServico(servico)) {
     const int ultima = UltimaLinhaDeIntegrante(g.escalar);
     for (int r = 2; r <= ultima; ++r) {
         const QString numero = g.escalar.cell(0, r);
@@ -282,7 +285,7 @@ EscalaDeTurnos::EscalaDeTurnos(GradesDaEscala& g) : m_g(g) {
 }
 
 void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
-    const int turnos = TurnosServAtual;
+    const int turnos = m_turnos;
     const int colunas = periodo.dias * turnos;
     const int linhaPostos = LinhaDosPostos(m_g.escalar);
     MontarColunasDoPeriodo(m_g, periodo, turnos);
@@ -293,7 +296,7 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
             const int diaDaSemana = DiaDaSemanaDe(periodo.de.addDays(i));
             for (int t = 1; t <= turnos; ++t) {
                 const int c = 2 + i * turnos + (t - 1);
-                const QString postos = PostosDoDia(diaDaSemana, t, ServAtual);
+                const QString postos = PostosDoDia(diaDaSemana, t, m_servico);
                 m_g.escalar.setCell(c, linhaPostos, postos);
                 m_g.aux.setCell(c, 0, postos);
             }
@@ -305,7 +308,7 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     m_g.aux.setCell(1, 0, totalDePostos);
     m_g.falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
 
-    const int primeiro = NumTurnoInt(1, periodo.de);
+    const int primeiro = NumTurnoInt(1, periodo.de, turnos);
     TabelaResSv contadores(SGResSv());
     try {
         for (int c = 2; c <= colunas + 1; ++c) {
@@ -324,7 +327,7 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     }
     contadores.Gravar(SGResSv());
     CopiarLinha(m_g.escalar, m_g.aux, linhaPostos, 0);
-    UltTurnoResSv = NumTurnoInt(turnos, periodo.ate);
+    UltTurnoResSv = NumTurnoInt(turnos, periodo.ate, turnos);
 }
 
 namespace {
@@ -355,7 +358,7 @@ void EscalaDeTurnos::EscalarTurno(TabelaResSv& contadores, int postos, int turno
                                   int coluna) {
     if (postos <= 0) return;
     contadores.Ordenar(turno);
-    const TipoServ& servico = VetServ[std::clamp(ServAtual, 0, SemServico)];
+    const TipoServ& servico = VetServ[m_servico];
     int escolhidos = 0;
     for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo)
         for (int r = 1; r <= MaxPes && escolhidos < postos; ++r) {
@@ -373,13 +376,13 @@ void EscalaDeTurnos::MarcarServico(TabelaResSv& contadores, int linha, int colun
     int& linhaNaEscala = m_linhaDoContador[contadores.lida(linha)];
     if (linhaNaEscala < 0)
         linhaNaEscala = m_linhaNaEscala.valor(IntToStr(StrToInt(contadores.numero(linha))));
-    RegistrarServico(contadores, linha, slot, turno);
+    RegistrarServico(contadores, linha, slot, turno, m_turnos);
     if (linhaNaEscala > 0) m_g.escalar.setCell(coluna, linhaNaEscala, X);
 }
 
 // --- Sequenced run ----------------------------------------------------------------------------
 
-EscalaSequencial::EscalaSequencial(GradesDaEscala& g) : m_g(g) {
+EscalaSequencial::EscalaSequencial(GradesDaEscala& g, int servico) : m_g(g), m_servico(servico) {
     for (int i = 1; i <= MaxResSeq; ++i) m_linhaNaSequencia.inserirSeAusente(VetResSeq[i][0], i);
 }
 
@@ -387,7 +390,7 @@ void EscalaSequencial::Executar(const Periodo& periodo) {
     MontarColunasDoPeriodo(m_g, periodo, 1);
     const QString referencia = VetResSeq[0][0];
     m_g.escalar.setCell(1, 1, QStringLiteral("Turno Único"));
-    const int primeiro = NumTurnoInt(1, periodo.de);
+    const int primeiro = NumTurnoInt(1, periodo.de, 1);
     for (int c = 2; c <= periodo.dias + 1; ++c) {
         const int slot = primeiro + (c - 2);
         m_g.escalar.setCell(c, 0, IntToStr(slot));
@@ -397,9 +400,9 @@ void EscalaSequencial::Executar(const Periodo& periodo) {
 }
 
 void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia) {
-    const QDate dia = DataDoTurnoComoData(1, slot);
-    const QDate referencia = DataDeReferenciaSeq(dataReferencia, ServAtual);
-    const int posicao = PosicaoNoPadrao(ServAtual, referencia, dia);
+    const QDate dia = DataDoTurnoComoData(1, slot, 1); // one turn a day
+    const QDate referencia = DataDeReferenciaSeq(dataReferencia, m_servico);
+    const int posicao = PosicaoNoPadrao(m_servico, referencia, dia);
     const int ultima = UltimaLinhaDeIntegrante(m_g.escalar);
     for (int r = 2; r <= ultima; ++r) {
         const QString& numero = m_g.escalar.cellRef(0, r);
@@ -430,7 +433,7 @@ void DesfazerSeq(GradesDaEscala& g) {
     g.diasReais.limparTudo();
 }
 
-void RecontarResSv(const StringGrid& escalar) {
+void RecontarResSv(const StringGrid& escalar, int turnos) {
     StringGrid& res = SGResSv();
     LimparGrade(res, 0, 1);
     LimparPessoal();
@@ -439,7 +442,7 @@ void RecontarResSv(const StringGrid& escalar) {
     // a cell of the roster stops the recount with an error).
     TabelaResSv contadores = TabelaResSv::DeVetResSv();
     try {
-        Recontar(escalar, contadores);
+        Recontar(escalar, contadores, turnos);
     } catch (...) {
         contadores.Gravar(res);
         throw;

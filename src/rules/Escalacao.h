@@ -77,7 +77,7 @@ bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo);
 void LargurasIniciais(GradesDaEscala& g);
 // Widths of the day columns and of the period columns for the turns a day.
 void LargurasDoPeriodo(GradesDaEscala& g, int turnos);
-// Widths, turn row and day header of the period, for TurnosServAtual turns a day.
+// Widths, turn row and day header of the period, for turnos turns a day.
 void MontarColunasDoPeriodo(GradesDaEscala& g, const Periodo& periodo, int turnos);
 
 // Weekday number of a date, 1 = Sunday .. 7 = Saturday.
@@ -109,7 +109,8 @@ bool DisponivelRegistro(int registro, int slot, int turno);
 // the run with an error.
 class EscalaDeTurnos {
 public:
-    EscalaDeTurnos(GradesDaEscala& g);
+    // servico: the shift service of the roster (its posts, rests and turns a day).
+    EscalaDeTurnos(GradesDaEscala& g, int servico);
 
     // The run after the period check; postosEditados: the posts typed in SGEscalarAux are used.
     void Executar(const Periodo& periodo, bool postosEditados);
@@ -121,6 +122,8 @@ public:
 
 private:
     GradesDaEscala& m_g;
+    int m_servico;
+    int m_turnos;
     IndiceDeNumeros m_linhaNaEscala; // first roster row of each number
     // Roster row of each counters row as read (TabelaResSv::lida), -1 while not looked up.
     std::array<int, MaxPes + 1> m_linhaDoContador;
@@ -129,13 +132,15 @@ private:
 // --- Sequenced run ----------------------------------------------------------------------------
 class EscalaSequencial {
 public:
-    EscalaSequencial(GradesDaEscala& g);
+    // servico: the sequenced service of the roster (its pattern and reference date).
+    EscalaSequencial(GradesDaEscala& g, int servico);
     void Executar(const Periodo& periodo);
     // Fills one day column with each member's code of that day.
     void PreencherDiaSeq(int coluna, int slot, const QString& dataReferencia);
 
 private:
     GradesDaEscala& m_g;
+    int m_servico;
     IndicePessoal m_pessoal;
     IndiceDeNumeros m_linhaNaSequencia; // first VetResSeq row of each number
 };
@@ -145,5 +150,6 @@ void DesfazerServ(GradesDaEscala& g, bool postosEditados);
 void DesfazerSeq(GradesDaEscala& g);
 // The counters recounted from the roster as it stands ("X" or "x" is a duty): the stored
 // counters and the snapshot of the register first, then every end of leave within the period,
-// then every duty in time order. The result is in SGResSv().
-void RecontarResSv(const StringGrid& escalar);
+// then every duty in time order, for a service of turnos turns a day. The result is in
+// SGResSv().
+void RecontarResSv(const StringGrid& escalar, int turnos);

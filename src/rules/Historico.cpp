@@ -6,6 +6,7 @@
 #include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "rules/Escalacao.h"
 #include "rules/RelatorioEscala.h"
 #include "rules/ResumoJustica.h"
@@ -467,7 +468,8 @@ int FimDasLinhasDeMembro(const EscalaConfirmada& escala) {
 EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
                                      int servico, const QDateTime& agora) {
     StringGrid contagem(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
-    return EscalaParaConfirmar(CalcularRelatorio(escalar, falta, contagem), servico, agora);
+    return EscalaParaConfirmar(
+        CalcularRelatorio(escalar, falta, contagem, TurnosDoServico(servico)), servico, agora);
 }
 
 EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int servico,

@@ -121,7 +121,8 @@ void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& coluna
 
 QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) {
     QList<MarcaIrregular> marcas;
-    if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" || TurnosServAtual < 1)
+    if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" ||
+        VetServ[servico].Turnos < 1)
         return marcas;
     const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
     if (colunas.isEmpty()) return marcas;

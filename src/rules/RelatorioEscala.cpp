@@ -132,11 +132,11 @@ QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
 }
 
 RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
-                                    StringGrid& contagem) {
+                                    StringGrid& contagem, int turnos) {
     RelatorioDaEscala r;
     if (falta) {
         r.linhas = LinhasRelatorioServ(escalar, *falta, contagem);
-        r.resumo = ResumoDaEscalaServ(escalar);
+        r.resumo = ResumoDaEscalaServ(escalar, turnos);
     } else {
         r.linhas = LinhasRelatorioSeq(escalar);
         r.resumo = ResumoDaEscalaSeq(escalar);

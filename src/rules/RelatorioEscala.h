@@ -32,9 +32,10 @@ struct RelatorioDaEscala {
     ResumoDeJustica resumo;
 };
 // falta: the missing row of a shift roster (nullptr: a sequenced one); contagem: the grid of
-// this roster's duties per member a shift report fills (SGRelatorio).
+// this roster's duties per member a shift report fills (SGRelatorio); turnos: the turns a day
+// of the service.
 RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
-                                    StringGrid& contagem);
+                                    StringGrid& contagem, int turnos);
 
 // One text of the printout: device pixels from the left and top of the printable page (the
 // top of the text), and the page it is on, from 1.

@@ -51,9 +51,9 @@ private:
 
 // Total of each member number after the recount of the roster (the first counters row of a
 // number, as the report counts it).
-QHash<QString, int> TotaisDepois(const StringGrid& escalar) {
+QHash<QString, int> TotaisDepois(const StringGrid& escalar, int turnos) {
     Retorno retorno;
-    RecontarResSv(escalar);
+    RecontarResSv(escalar, turnos);
     const StringGrid& res = SGResSv();
     QHash<QString, int> totais;
     for (int r = MaxPes; r >= 1; --r)
@@ -62,11 +62,12 @@ QHash<QString, int> TotaisDepois(const StringGrid& escalar) {
 }
 
 // The turns of the period's last day: the last columns that share its date, as slot and turn.
-QList<std::pair<int, int>> TurnosDoUltimoDia(const StringGrid& escalar, int colunas) {
+QList<std::pair<int, int>> TurnosDoUltimoDia(const StringGrid& escalar, int colunas, int turnos) {
     QList<std::pair<int, int>> ultimoDia;
     if (colunas <= 2) return ultimoDia;
     const auto dia = [&](int c) {
-        return DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)));
+        return DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)),
+                                   turnos);
     };
     const QDate fim = dia(colunas - 1);
     for (int c = colunas - 1; c >= 2 && dia(c) == fim; --c)
@@ -76,15 +77,15 @@ QList<std::pair<int, int>> TurnosDoUltimoDia(const StringGrid& escalar, int colu
 
 } // namespace
 
-ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar) {
+ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar, int turnos) {
     ResumoDeJustica resumo;
     resumo.deTurnos = true;
-    resumo.turnos = std::clamp(TurnosServAtual, 1, 3);
+    resumo.turnos = std::clamp(turnos, 1, 3);
     resumo.linhas = Integrantes(escalar);
     const int colunas = ColunasDoPeriodo(escalar);
-    const QHash<QString, int> totais = TotaisDepois(escalar);
+    const QHash<QString, int> totais = TotaisDepois(escalar, turnos);
 
-    const QList<std::pair<int, int>> ultimoDia = TurnosDoUltimoDia(escalar, colunas);
+    const QList<std::pair<int, int>> ultimoDia = TurnosDoUltimoDia(escalar, colunas, turnos);
 
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     int maior = 0, menor = 0;

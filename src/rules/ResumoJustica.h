@@ -32,8 +32,9 @@ struct ResumoDeJustica {
 
 // The summary of a shift roster. The Totals after it are the recount a confirmation makes
 // (stored counters, ends of leave within the period, then every mark); working it out leaves
-// the counters grid and the register exactly as they were.
-ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar);
+// the counters grid and the register exactly as they were. turnos: the turns a day of the
+// service.
+ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar, int turnos);
 // The summary of a sequenced roster: a code that begins with "F" is a day off (F1, F2... in
 // every pattern the service types give), any other code a working day.
 ResumoDeJustica ResumoDaEscalaSeq(const StringGrid& escalar);

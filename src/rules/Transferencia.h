@@ -2,7 +2,7 @@
 // The transfer of a member from one service to another, on the global tables: he leaves the
 // counters or sequence table of his old service, gets a counters record in the new one when
 // it is a shift service, and his leave periods are those of a grid laid out for the new
-// service's turns (TurnosServAtual).
+// service's turns.
 
 #include "data/StringGrid.h"
 

@@ -397,7 +397,7 @@ void TFGEscalar::BEscalarServClick() {
     Periodo periodo;
     if (!PrepararEscala(true, periodo)) return;
     GradesDaEscala g = grades();
-    EscalaDeTurnos escala(g);
+    EscalaDeTurnos escala(g, ServAtual);
     escala.Executar(periodo, PostosEditados);
     EscalaConcluida = true;
 }
@@ -407,7 +407,7 @@ void TFGEscalar::BEscalarSeqClick() {
     Periodo periodo;
     if (!PrepararEscala(false, periodo)) return;
     GradesDaEscala g = grades();
-    EscalaSequencial escala(g);
+    EscalaSequencial escala(g, ServAtual);
     escala.Executar(periodo);
     EscalaConcluida = true;
 }
@@ -425,7 +425,7 @@ void TFGEscalar::BDesfazerSeqClick() {
 }
 
 void TFGEscalar::Button10Click() {
-    RecontarResSv(*SGEscalar);
+    RecontarResSv(*SGEscalar, TurnosServAtual);
 }
 
 // A confirmation needs a service with a roster, a run pending that went to its end, and every

@@ -167,14 +167,15 @@ RelatorioDaEscala TFRelatorio::MontarRelatorioServ(const StringGrid& escalar,
                                                    const StringGrid& falta) {
     m_gradeRelatorio->show();
     Label2->show();
-    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, &falta, *SGRelatorio);
+    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, &falta, *SGRelatorio, TurnosServAtual);
     MostrarRelatorio(relatorio);
     return relatorio;
 }
 
 RelatorioDaEscala TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_gradeRelatorio->hide();
-    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, nullptr, *SGRelatorio);
+    RelatorioDaEscala relatorio =
+        CalcularRelatorio(escalar, nullptr, *SGRelatorio, TurnosServAtual);
     MostrarRelatorio(relatorio);
     return relatorio;
 }

@@ -965,7 +965,7 @@ private slots:
         const QDate d = Conversao::StrToDate(data);
         QCOMPARE(NumTurno(turno, d), slot);
         QCOMPARE(DataDoTurnoComoData(turno, slot), d);
-        QCOMPARE(ProximoTurno(turno), turno < turnosDia ? turno + 1 : 1);
+        QCOMPARE(ProximoTurno(turno, TurnosServAtual), turno < turnosDia ? turno + 1 : 1);
     }
 
     void dataDoTurnoFracionaria() {

@@ -35,7 +35,8 @@ class TstEscalacao : public QObject {
 
     // The shift run of 10/01 and 11/01/2011 on service 1.
     void EscalarTurnos(bool postosEditados = false) {
-        EscalaDeTurnos(m_grades->g).Executar(De("10/01/2011", "11/01/2011"), postosEditados);
+        EscalaDeTurnos(m_grades->g, ServAtual)
+            .Executar(De("10/01/2011", "11/01/2011"), postosEditados);
     }
 
 private slots:
@@ -85,7 +86,7 @@ private slots:
             const QStringList v = e.split(u' ');
             g.setCell(v[0].toInt(), LinhaDe(g, v[1]), v[2] == u"." ? QString() : v[2]);
         }
-        RecontarResSv(g);
+        RecontarResSv(g, TurnosServAtual);
         GradeParaResSv(SGResSv());
         for (int i = 1; i <= 6; ++i) QCOMPARE(ResSv(VetResSv[i]), esperado[i - 1]);
         QCOMPARE(VetPes[4].Afast[4].Ate, 0); // the recount ends the leave again
@@ -142,7 +143,7 @@ private slots:
     void escalaSequencial() {
         CenarioSequencial();
         Escolher(2);
-        EscalaSequencial(m_grades->g).Executar(De("04/01/2011", "17/01/2011"));
+        EscalaSequencial(m_grades->g, ServAtual).Executar(De("04/01/2011", "17/01/2011"));
         const StringGrid& g = m_grades->escalar;
         QCOMPARE(g.cell(1, 1), QStringLiteral("Turno Único"));
         QCOMPARE(Linha(g, 0, 2, 3), QStringLiteral("3 4"));
@@ -166,7 +167,9 @@ private slots:
         VetResSeq[0][0] = QStringLiteral("31/02/2011");
         Escolher(2);
         QCOMPARE(
-            Erro([&] { EscalaSequencial(m_grades->g).Executar(De("04/01/2011", "05/01/2011")); }),
+            Erro([&] {
+                EscalaSequencial(m_grades->g, ServAtual).Executar(De("04/01/2011", "05/01/2011"));
+            }),
             QStringLiteral("Data inválida na data de referência, linha 1 do arquivo "
                            "ArqResSeq2.Txt: '31/02/2011' is not a valid date"));
     }

@@ -293,7 +293,8 @@ QList<std::pair<const char*, Caso>> Casos() {
           [] {
               CenarioDeTurnos();
               EscolherServico(G().escala, 1);
-              EscalaDeTurnos(G().escala.g).Executar(De("10/01/2011", "11/01/2011"), false);
+              EscalaDeTurnos(G().escala.g, ServAtual)
+                  .Executar(De("10/01/2011", "11/01/2011"), false);
           },
           [] {
               EscalaConfirmada registro =
@@ -306,7 +307,7 @@ QList<std::pair<const char*, Caso>> Casos() {
               CenarioSequencial();
               GravarTudo();
               EscolherServico(G().escala, 2);
-              EscalaSequencial(G().escala.g).Executar(De("10/01/2011", "16/01/2011"));
+              EscalaSequencial(G().escala.g, ServAtual).Executar(De("10/01/2011", "16/01/2011"));
           },
           [] {
               EscalaConfirmada registro =

@@ -75,7 +75,7 @@ private slots:
 
     // The report of the run worked out by hand in the run's own suite.
     void relatorioDaEscala() {
-        EscalaDeTurnos(m_grades->g)
+        EscalaDeTurnos(m_grades->g, ServAtual)
             .Executar(Periodo{Data("10/01/2011"), Data("11/01/2011"), 2}, false);
         QCOMPARE(
             LinhasRelatorioServ(m_grades->escalar, m_grades->falta, *m_relatorio),
@@ -90,7 +90,8 @@ private slots:
     void relatorioSequencial() {
         CenarioSequencial();
         Escolher(2);
-        EscalaSequencial(m_grades->g).Executar(Periodo{Data("15/01/2011"), Data("17/01/2011"), 3});
+        EscalaSequencial(m_grades->g, ServAtual)
+            .Executar(Periodo{Data("15/01/2011"), Data("17/01/2011"), 3});
         QCOMPARE(
             LinhasRelatorioSeq(m_grades->escalar),
             (QStringList{"Relatório da Escalação", "", "15/01/2011 - Sab", "21 - ANA: F",

@@ -84,7 +84,7 @@ private slots:
         escalar.setCell(2, 4, "x"); // CAIO: turn 1 of day 1, typed in lower case
 
         const QStringList antes = Grade(SGResSv());
-        const ResumoDeJustica resumo = ResumoDaEscalaServ(escalar);
+        const ResumoDeJustica resumo = ResumoDaEscalaServ(escalar, TurnosServAtual);
         QCOMPARE(Grade(SGResSv()), antes);
         QCOMPARE(VetPes[1].Afast[1].Ate, Dia1);
 

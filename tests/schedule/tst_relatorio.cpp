@@ -254,7 +254,7 @@ private slots:
             Escolher(j, 1);
             RosterAMao(j);
             esperado = TextoCsv({TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar),
-                                 BlocoDoResumo(ResumoDaEscalaServ(*j.SGEscalar))});
+                                 BlocoDoResumo(ResumoDaEscalaServ(*j.SGEscalar, TurnosServAtual))});
             j.BConfirmarServ->click();
             QCOMPARE(j.SGEscalar->cell(2, 0), QString());
             j.BRelatorioServ->click();
