@@ -6,11 +6,11 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
+#include "data/SistemaDeArquivos.h"
 #include "data/UGlobal.h"
 #include "data/Unidades.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -49,14 +49,13 @@ QByteArray LerComum(const QString& caminho, const QString& quando) {
 QHash<QString, qint64> HistoricoDaPasta(const QString& raiz, bool comLigacoes = true) {
     QHash<QString, qint64> tamanhos;
     const QString prefixo = PastaDoHistorico + u'/';
-    QDirIterator it(QDir(raiz).filePath(PastaDoHistorico), QDir::Files);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        const QString caminho = prefixo + info.fileName();
-        if (caminho.endsWith(QLatin1String(".csv")) && ArquivoDoHistorico(caminho) &&
-            (comLigacoes || !info.isSymLink()))
-            tamanhos.insert(caminho, info.size());
-    }
+    const QList<ArquivoDaPasta> arquivos =
+        ArquivosDaPasta(QDir(raiz).filePath(PastaDoHistorico), comLigacoes, true);
+    tamanhos.reserve(arquivos.size());
+    for (const ArquivoDaPasta& arquivo : arquivos)
+        if (arquivo.comum && arquivo.nome.endsWith(QLatin1String(".csv")) &&
+            !arquivo.nome.contains(u'\\') && !arquivo.nome.contains(u':'))
+            tamanhos.insert(prefixo + arquivo.nome, arquivo.tamanho);
     return tamanhos;
 }
 

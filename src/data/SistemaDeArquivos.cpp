@@ -4,11 +4,14 @@
 
 #ifdef Q_OS_WIN
 #include <QDir>
+#include <QDirIterator>
 #include <io.h>
 #include <windows.h>
 #else
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +49,19 @@ bool DescarregaVolumeInteiro() {
 
 bool DescarregarVolume(const QString&) {
     return false;
+}
+
+// The folder's listing brings each entry's kind and size with it.
+QList<ArquivoDaPasta> ArquivosDaPasta(const QString& pasta, bool ligacoes, bool tamanhos) {
+    QList<ArquivoDaPasta> arquivos;
+    QDir::Filters filtros = QDir::Files | QDir::System;
+    if (!ligacoes) filtros |= QDir::NoSymLinks;
+    QDirIterator it(pasta, filtros);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        arquivos.append({info.fileName(), tamanhos ? info.size() : -1, info.isFile()});
+    }
+    return arquivos;
 }
 
 #else
@@ -88,4 +104,39 @@ bool DescarregarVolume(const QString& pasta) {
 #endif
 }
 
+QList<ArquivoDaPasta> ArquivosDaPasta(const QString& pasta, bool ligacoes, bool tamanhos) {
+    QList<ArquivoDaPasta> arquivos;
+    DIR* dir = ::opendir(QFile::encodeName(pasta).constData());
+    if (!dir) return arquivos;
+    const int descritor = ::dirfd(dir);
+    const auto tipoDe = [](const struct stat& info) -> unsigned char {
+        if (S_ISLNK(info.st_mode)) return DT_LNK;
+        if (S_ISDIR(info.st_mode)) return DT_DIR;
+        return S_ISREG(info.st_mode) ? DT_REG : DT_FIFO;
+    };
+    while (const dirent* entrada = ::readdir(dir)) {
+        if (entrada->d_name[0] == '.') continue;
+        unsigned char tipo = entrada->d_type;
+        struct stat info {};
+        bool temInfo = false;
+        if (tipo == DT_UNKNOWN) { // a file system that does not say: asked
+            if (::fstatat(descritor, entrada->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            tipo = tipoDe(info);
+            temInfo = tipo != DT_LNK;
+        }
+        if (tipo == DT_LNK) {
+            if (!ligacoes) continue;
+            // What the link points to; a broken one is listed, as no plain file.
+            temInfo = ::fstatat(descritor, entrada->d_name, &info, 0) == 0;
+            tipo = temInfo ? tipoDe(info) : static_cast<unsigned char>(DT_FIFO);
+        }
+        if (tipo == DT_DIR) continue;
+        if (tamanhos && tipo == DT_REG && !temInfo)
+            temInfo = ::fstatat(descritor, entrada->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+        arquivos.append({QFile::decodeName(entrada->d_name),
+                         tamanhos && temInfo ? qint64(info.st_size) : -1, tipo == DT_REG});
+    }
+    ::closedir(dir);
+    return arquivos;
+}
 #endif

@@ -4,6 +4,7 @@
 // renames in a folder or a whole volume to the disk. No other unit of
 // the program calls the system for this.
 
+#include <QList>
 #include <QString>
 
 class QFile;
@@ -21,3 +22,16 @@ bool DescarregaVolumeInteiro();
 // Writes to the disk everything the system holds for the volume of the folder: the files
 // written, the renames and removals. False when it failed or the system cannot.
 bool DescarregarVolume(const QString& pasta);
+
+// An entry of a folder as ArquivosDaPasta lists it.
+struct ArquivoDaPasta {
+    QString nome;        // without the folder
+    qint64 tamanho = -1; // the size in bytes (what a link points to); -1 when not asked for
+    bool comum = false;  // a plain file (a link to one counts, when links are asked for)
+};
+// The entries of a folder that are not folders (nor links to folders) and whose name does not
+// begin with ".": files, links and what else the system keeps there (a named pipe). With
+// ligacoes false, links are left out; with tamanhos, each entry's size is taken. The folder is
+// read once; on Linux and other POSIX systems each entry's type comes with the listing and a
+// size is asked of the folder itself, not of a whole path. Empty when there is no folder.
+QList<ArquivoDaPasta> ArquivosDaPasta(const QString& pasta, bool ligacoes, bool tamanhos);

@@ -5,6 +5,7 @@
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
+#include "data/SistemaDeArquivos.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "rules/Escalacao.h"
@@ -12,7 +13,6 @@
 #include "rules/ResumoJustica.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -20,7 +20,6 @@
 #include <array>
 #include <deque>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -112,22 +111,44 @@ public:
     QString texto(QByteArrayView campo) {
         if (campo.isEmpty()) return QString();
         if (campo.size() > MaiorRepetido) return QString::fromUtf8(campo);
-        const auto achado = m_textos.find(campo);
-        if (achado != m_textos.end()) return achado->second;
-        return m_textos.emplace(campo.toByteArray(), QString::fromUtf8(campo)).first->second;
+        if (2 * (m_usadas + 1) > m_vagas.size()) crescer();
+        const size_t espalhamento = qHash(campo);
+        for (size_t i = espalhamento & (m_vagas.size() - 1);; i = (i + 1) & (m_vagas.size() - 1)) {
+            Vaga& vaga = m_vagas[i];
+            if (vaga.texto.isNull()) {
+                vaga = {espalhamento, m_chaves.size(), campo.size(), QString::fromUtf8(campo)};
+                m_chaves.append(campo);
+                ++m_usadas;
+                return vaga.texto;
+            }
+            if (vaga.espalhamento == espalhamento &&
+                QByteArrayView(m_chaves.constData() + vaga.inicio, vaga.tamanho) == campo)
+                return vaga.texto;
+        }
     }
 
 private:
     static constexpr qsizetype MaiorRepetido = 80;
-    struct Espalhamento {
-        using is_transparent = void;
-        size_t operator()(QByteArrayView texto) const { return qHash(texto); }
+    // An open table, half full at most: each text with its bytes, kept one after another.
+    struct Vaga {
+        size_t espalhamento = 0;
+        qsizetype inicio = 0;
+        qsizetype tamanho = 0;
+        QString texto;
     };
-    struct Igual {
-        using is_transparent = void;
-        bool operator()(QByteArrayView a, QByteArrayView b) const { return a == b; }
-    };
-    std::unordered_map<QByteArray, QString, Espalhamento, Igual> m_textos;
+    void crescer() {
+        std::vector<Vaga> antigas(std::max<size_t>(1024, 2 * m_vagas.size()));
+        std::swap(antigas, m_vagas);
+        for (Vaga& vaga : antigas) {
+            if (vaga.texto.isNull()) continue;
+            size_t i = vaga.espalhamento & (m_vagas.size() - 1);
+            while (!m_vagas[i].texto.isNull()) i = (i + 1) & (m_vagas.size() - 1);
+            m_vagas[i] = std::move(vaga);
+        }
+    }
+    std::vector<Vaga> m_vagas;
+    size_t m_usadas = 0;
+    QByteArray m_chaves;
 };
 
 // A row's fields, as spans of the file's bytes.
@@ -680,19 +701,17 @@ template <class Escala> bool MaisNova(const Escala& a, const Escala& b) {
     return a.arquivo < b.arquivo;
 }
 
-// The names of the history folder's files (none when there is no folder): those ending in
-// ".csv", and in temporarios those of a save that did not land (".csv.gravando"). The folder is
-// read once, without a pattern to match each name against.
+// The names of the history folder's entries that are not folders (none when there is no
+// folder): those ending in ".csv", and in temporarios those of a save that did not land
+// (".csv.gravando"). The folder is read once, without a pattern to match each name against.
 QStringList NomesNaPasta(QStringList* temporarios = nullptr) {
     QStringList nomes;
     const QString sufixoTemporario = NomeTemporario(QStringLiteral(".csv"));
-    QDirIterator it(PastaDoHistorico, QDir::Files | QDir::System);
-    while (it.hasNext()) {
-        QString nome = it.nextFileInfo().fileName();
-        if (nome.endsWith(QLatin1String(".csv")))
-            nomes << std::move(nome);
-        else if (temporarios && nome.endsWith(sufixoTemporario))
-            *temporarios << PastaDoHistorico + u'/' + nome;
+    for (ArquivoDaPasta& arquivo : ArquivosDaPasta(PastaDoHistorico, true, false)) {
+        if (arquivo.nome.endsWith(QLatin1String(".csv")))
+            nomes << std::move(arquivo.nome);
+        else if (temporarios && arquivo.nome.endsWith(sufixoTemporario))
+            *temporarios << PastaDoHistorico + u'/' + arquivo.nome;
     }
     return nomes;
 }
