@@ -61,7 +61,7 @@ const std::vector<OrdemDaEscala>& OrdensDaEscala() {
         for (int c = 2; c <= Dezembro.dias * 3 + 1; ++c) {
             const int slot = primeiro + (c - 2);
             const int turno = (c - 2) % 3 + 1;
-            contadores.EncerrarAfast(slot, contadores);
+            contadores.EncerrarAfast(slot, contadores, TurnosServAtual);
             v.push_back({contadores, turno});
             escala.EscalarTurno(contadores, 40, turno, slot, c);
         }

@@ -53,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         for (int k = 1; k <= 4; ++k) finais.insert(qint64(VetPes[i].Afast[k].Ate) + 1);
     for (qint64 slot : finais) {
         if (slot > std::numeric_limits<int>::max()) continue;
-        Tentar([&] { EncerrarAfastServ(int(slot), grade); });
+        Tentar([&] { EncerrarAfastServ(int(slot), grade, TurnosServAtual); });
         EncerrarAfastSeq(int(slot));
     }
-    for (int k = 1; k <= 4; ++k) Tentar([&] { MenorTotal(k); });
-    Tentar([] { IncluirResSv(999); });
+    for (int k = 1; k <= 4; ++k) Tentar([&] { MenorTotal(k, TurnosServAtual); });
+    Tentar([] { IncluirResSv(999, TurnosServAtual); });
     Tentar([&] { GradeParaResSv(grade); });
     ExcluirResSv(VetResSv[1].Numero);
 

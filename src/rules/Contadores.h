@@ -9,16 +9,17 @@
 // Orders rows 1 to MaxPes of a counters grid for turn 1 to 3: the member to serve first on top.
 void OrdenarResSv(int turno, StringGrid& grade);
 // The least count of turn k 1 to 3 (the Total for 4) among the members present today in
-// SGResSv(); 99999 when there is none.
-int MenorTotal(int k);
+// SGResSv(), today's turn-slot counted in turnos turns a day; 99999 when there is none.
+int MenorTotal(int k, int turnos);
 // Gives a member who joins the first free counters record, his counts set to the least ones of
 // SGResSv() (0 where nobody has one), so that he neither owes nor is owed duties.
-void IncluirResSv(int numero);
+// turnos: the turns a day of his service.
+void IncluirResSv(int numero, int turnos);
 // The turn that follows a duty in turn turno, for a service of turnos turns a day.
 int ProximoTurno(int turno, int turnos);
 // Closes every leave period that ends just before the turn-slot and levels the counters of the
 // returning members in the grid (rows 1 to MaxPes, SGResSv() or a copy of it).
-void EncerrarAfastServ(int slot, StringGrid& grade);
+void EncerrarAfastServ(int slot, StringGrid& grade, int turnos);
 // Closes the turn-1 leave periods that end just before the turn-slot, of the members of the
 // loaded sequence table (VetResSeq).
 void EncerrarAfastSeq(int slot);

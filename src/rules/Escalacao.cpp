@@ -114,7 +114,7 @@ private:
 // column has been read.
 void Recontar(const StringGrid& escalar, TabelaResSv& contadores, int turnos) {
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c)
-        contadores.EncerrarAfast(StrToInt(escalar.cellRef(c, 0)), contadores);
+        contadores.EncerrarAfast(StrToInt(escalar.cellRef(c, 0)), contadores, turnos);
 
     SomaDosContadores soma(contadores, turnos);
     const int ultima = UltimaLinhaDeIntegrante(escalar);
@@ -317,7 +317,7 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
             const QDate dia = periodo.de.addDays((c - 2) / turnos);
             const int postos = PostosDaColuna(m_g.escalar.cell(c, linhaPostos), dia, turno);
             m_g.escalar.setCell(c, 0, IntToStr(slot));
-            contadores.EncerrarAfast(slot, contadores);
+            contadores.EncerrarAfast(slot, contadores, turnos);
             // A negative post is none.
             EscalarTurno(contadores, std::max(0, postos), turno, slot, c);
         }

@@ -39,7 +39,7 @@ void AcrescentarCampo(QString& texto, const QString& campo) {
 
 } // namespace
 
-TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta) {
+TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta, int turnos) {
     int colunas = 2;
     while (!escalar.cell(colunas, 0).isEmpty()) ++colunas;
 
@@ -47,7 +47,7 @@ TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta) {
     QStringList dias{QString(), QStringLiteral("Dia")};
     for (int c = 2; c < colunas; ++c) {
         const QDate dia =
-            DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)));
+            DataDoTurnoComoData(StrToInt(escalar.cell(c, 1)), StrToInt(escalar.cell(c, 0)), turnos);
         datas << Conversao::DateToStr(dia);
         dias << DiaDaSemana(DiaDaSemanaDe(dia));
     }

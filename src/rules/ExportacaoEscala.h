@@ -16,8 +16,9 @@ using TabelaCsv = QList<QStringList>;
 // The roster grid as the window shows it: a row of the dates of the period columns, a row of
 // their weekdays, the turn row, each member's row (number, name, cells), and for a shift
 // service (falta given) the posts row and the missing row. The turn-slot row is left out: it
-// is the program's own count, not something a reader of the sheet uses.
-TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta);
+// is the program's own count, not something a reader of the sheet uses. turnos: the turns a
+// day of the service.
+TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta, int turnos);
 
 // The CSV text of one or more tables, an empty line between them: UTF-8 with its byte-order
 // mark, ";" between fields, CR LF after every line. A field holding ";", a quote or a line

@@ -31,14 +31,14 @@ QList<Coluna> ColunasDoPeriodo(const StringGrid& escalar) {
     return colunas;
 }
 
-QString DiaEMes(int slot) {
-    return DataDoTurnoComoData(1, slot).toString(QStringLiteral("dd/MM"));
+QString DiaEMes(int slot, int turnos) {
+    return DataDoTurnoComoData(1, slot, turnos).toString(QStringLiteral("dd/MM"));
 }
 
-QString Afastado(const TipoAfast& a) {
+QString Afastado(const TipoAfast& a, int turnos) {
     const QString motivo = a.Motivo.trimmed();
     return QStringLiteral("Afastado: ") + (motivo.isEmpty() ? QString() : motivo + u' ') +
-           DiaEMes(a.De) + QStringLiteral(" a ") + DiaEMes(a.Ate);
+           DiaEMes(a.De, turnos) + QStringLiteral(" a ") + DiaEMes(a.Ate, turnos);
 }
 
 QString Descansou(int turnos) {
@@ -107,7 +107,7 @@ void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& coluna
         QStringList motivos;
         for (int k : {col.turno, 4})
             if (k >= 1 && k <= 4 && Cobre(pes.Afast[k], col.slot))
-                motivos << Afastado(pes.Afast[k]);
+                motivos << Afastado(pes.Afast[k], regras.Turnos);
         const bool semServico = usvG == 0 && turAnt == 0;
         if (!semServico && col.slot - usvG < Descanso(regras, turAnt) + 1)
             motivos << Descansou(col.slot - usvG);

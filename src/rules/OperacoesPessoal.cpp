@@ -106,7 +106,7 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
     GravacaoConjunta gravacao;
     if (ServicoDeTurno(n)) {
         LerArqResSv(n);
-        IncluirResSv(Conversao::StrToInt(pes.Numero));
+        IncluirResSv(Conversao::StrToInt(pes.Numero), TurnosDoServico(n));
         GravarArqResSv(n);
     }
     GravarPessoal();

@@ -23,10 +23,11 @@ void AbrirDia(QStringList& linhas, const QDate& dia) {
 // Walks the roster's columns in order, from column 2 to the first without a day, opening the
 // day in the report at every turn 1, and hands each column and its turn to porColuna.
 template <class PorColuna>
-void PercorrerColunas(const StringGrid& escalar, QStringList& linhas, PorColuna porColuna) {
+void PercorrerColunas(const StringGrid& escalar, QStringList& linhas, int turnos,
+                      PorColuna porColuna) {
     for (int c = 2; !escalar.cellRef(c, 0).isEmpty(); ++c) {
         const int turno = StrToInt(escalar.cellRef(c, 1));
-        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)));
+        const QDate dia = DataDoTurnoComoData(turno, StrToInt(escalar.cellRef(c, 0)), turnos);
         if (turno == 1) AbrirDia(linhas, dia);
         porColuna(c, turno);
     }
@@ -78,7 +79,7 @@ QList<QString> NomesDasLinhas(const StringGrid& escalar, int ultima) {
 }
 
 QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& falta,
-                                StringGrid& relatorio) {
+                                StringGrid& relatorio, int turnos) {
     const StringGrid& res = SGResSv();
     LimparGrade(relatorio, 1, 1);
     QHash<QString, QList<int>> linhasDoNumero;
@@ -98,7 +99,7 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
             contadoresDaLinha[r] = linhasDoNumero.value(escalar.cellRef(0, r));
 
         QStringList linhas{TituloRelatorio};
-        PercorrerColunas(escalar, linhas, [&](int c, int turno) {
+        PercorrerColunas(escalar, linhas, turnos, [&](int c, int turno) {
             linhas << QStringLiteral("Turno ") + IntToStr(turno) + QStringLiteral(":");
             for (int r = 2; r <= ultima; ++r) {
                 if (!EhMarca(escalar.cellRef(c, r))) continue;
@@ -121,7 +122,7 @@ QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
     QStringList linhas{TituloRelatorio};
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     const QList<QString> nomes = NomesDasLinhas(escalar, ultima);
-    PercorrerColunas(escalar, linhas, [&](int c, int) {
+    PercorrerColunas(escalar, linhas, 1, [&](int c, int) { // one turn a day
         for (int r = 2; r <= ultima; ++r) {
             const QString& codigo = escalar.cellRef(c, r);
             if (codigo.isEmpty()) continue;
@@ -135,13 +136,13 @@ RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid*
                                     StringGrid& contagem, int turnos) {
     RelatorioDaEscala r;
     if (falta) {
-        r.linhas = LinhasRelatorioServ(escalar, *falta, contagem);
+        r.linhas = LinhasRelatorioServ(escalar, *falta, contagem, turnos);
         r.resumo = ResumoDaEscalaServ(escalar, turnos);
     } else {
         r.linhas = LinhasRelatorioSeq(escalar);
         r.resumo = ResumoDaEscalaSeq(escalar);
     }
-    r.escala = TabelaDaEscala(escalar, falta);
+    r.escala = TabelaDaEscala(escalar, falta, falta ? turnos : 1);
     return r;
 }
 

@@ -18,9 +18,9 @@ const QString TituloImpressao = QStringLiteral("Escala de Serviço");
 
 // Lines of the report of a shift roster (SGEscalar with its missing row SGFaltaEscalar). Fills
 // relatorio (SGRelatorio) with the numbers of the counters grid and this roster's duties per
-// member: Total and the count of each turn.
+// member: Total and the count of each turn. turnos: the turns a day of the service.
 QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& falta,
-                                StringGrid& relatorio);
+                                StringGrid& relatorio, int turnos);
 // Lines of the report of a sequenced roster: each member's code of each day.
 QStringList LinhasRelatorioSeq(const StringGrid& escalar);
 

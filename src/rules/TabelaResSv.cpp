@@ -129,8 +129,8 @@ bool AfastadoNoTurno(int k, const TipoPes& p, double x) {
 
 } // namespace
 
-bool AfastadoHoje(int k, const TipoPes& p) {
-    return AfastadoNoTurno(k, p, NumTurno(k, Relogio::hoje()));
+bool AfastadoHoje(int k, const TipoPes& p, int turnos) {
+    return AfastadoNoTurno(k, p, NumTurno(k, Relogio::hoje(), turnos));
 }
 
 TabelaResSv::TabelaResSv(const StringGrid& grade, quint16 colunas) {
@@ -280,10 +280,10 @@ void TabelaResSv::Ordenar(int turno) {
     for (int p = 1; p <= MaxPes; ++p) m_ordem[p] = ordem[vindoDe[p]];
 }
 
-int TabelaResSv::MenorTotal(int k, const QString& excluido) {
+int TabelaResSv::MenorTotal(int k, int turnos, const QString& excluido) {
     ExigirFaixa(k, 1, 4, "Turno");
     const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
-    const double hoje = NumTurno(k, Relogio::hoje());
+    const double hoje = NumTurno(k, Relogio::hoje(), turnos);
     // Two numbers that read as different integers are different texts: most rows are told
     // apart from the one left out without comparing texts.
     int excluidoInteiro = 0;
@@ -316,15 +316,15 @@ int TabelaResSv::MenorTotal(int k, const QString& excluido) {
 // the present minima, and his rest and rotation are cleared so he can be picked at once.
 // The minima are those of the other members: his own period has just been erased, so with
 // him among the "present" his own low counts would be the minimum and he would never rise.
-void TabelaResSv::Nivelar(int linha, int k, TabelaResSv& minimos) {
+void TabelaResSv::Nivelar(int linha, int k, TabelaResSv& minimos, int turnos) {
     const QString numero = this->numero(linha);
-    const int m = minimos.MenorTotal(k, numero);
+    const int m = minimos.MenorTotal(k, turnos, numero);
     if (m != kSemMinimo && inteiro(linha, ColResSv::Tot(k)) < m)
         definir(linha, ColResSv::Tot(k), m);
     for (int c : std::initializer_list<int>{ColResSv::USv(k), ColResSv::TurAnt, ColResSv::ProxTur,
                                             ColResSv::USvG})
         definir(linha, c, 0);
-    const int mTotal = minimos.MenorTotal(4, numero);
+    const int mTotal = minimos.MenorTotal(4, turnos, numero);
     if (mTotal != kSemMinimo && inteiro(linha, ColResSv::Total) < mTotal)
         definir(linha, ColResSv::Total, mTotal);
 }
@@ -351,25 +351,26 @@ bool TabelaResSv::AlgumFimEm(int slot) {
     return std::binary_search(m_fins.cbegin(), m_fins.cend(), qint64(slot));
 }
 
-void TabelaResSv::EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos) {
+void TabelaResSv::EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos,
+                                  int turnos) {
     for (int k = 1; k <= 3; ++k)
         if (TerminaAntesDe(p.Afast[k], slot)) {
             p.Afast[k] = TipoAfast{};
-            Nivelar(linha, k, minimos);
+            Nivelar(linha, k, minimos, turnos);
         }
     if (TerminaAntesDe(p.Afast[4], slot)) {
         p.Afast[4] = TipoAfast{};
         for (int k = 1; k <= 3; ++k)
-            if (p.Afast[k].De == 0) Nivelar(linha, k, minimos);
+            if (p.Afast[k].De == 0) Nivelar(linha, k, minimos, turnos);
     }
 }
 
-void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos) {
+void TabelaResSv::EncerrarAfast(int slot, TabelaResSv& minimos, int turnos) {
     // Most turn-slots end no period at all; then there is nothing to look up.
     if (!AlgumFimEm(slot)) return;
     for (int r = 1; r <= MaxPes; ++r) {
         if (livre(r)) continue;
         const int i = registro(r);
-        if (i != 0) EncerrarAfastDe(r, VetPes[i], slot, minimos);
+        if (i != 0) EncerrarAfastDe(r, VetPes[i], slot, minimos, turnos);
     }
 }

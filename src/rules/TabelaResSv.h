@@ -24,8 +24,9 @@
 bool TerminaAntesDe(const TipoAfast& periodo, int slot);
 // Some leave period of the register ends just before the turn-slot.
 bool AlgumAfastTermina(int slot);
-// The member is away today from turn k (k 4: from every turn), bounds excluded.
-bool AfastadoHoje(int k, const TipoPes& integrante);
+// The member is away today from turn k (k 4: from every turn), bounds excluded, in a service of
+// turnos turns a day.
+bool AfastadoHoje(int k, const TipoPes& integrante, int turnos);
 
 // The key of a row for a turn: a free record after every member, then the count in the turn,
 // the last duty in the turn and the last duty in any turn, all as numbers.
@@ -80,10 +81,11 @@ public:
     bool ChavesDaOrdem(int turno, std::array<quint64, MaxPes + 1>& chave) const;
     // The least count of turn k (Total for k 4) among the rows of members present today,
     // leaving out the member numbered excluido (none when empty); 99999 when none is found.
-    int MenorTotal(int k, const QString& excluido = QString());
+    // turnos: the turns a day of the service, which today's turn-slot is counted in.
+    int MenorTotal(int k, int turnos, const QString& excluido = QString());
     // Closes the leave periods that end just before the slot and levels the returning
     // members' counters (EncerrarAfastServ); the minima come from the table minimos.
-    void EncerrarAfast(int slot, TabelaResSv& minimos);
+    void EncerrarAfast(int slot, TabelaResSv& minimos, int turnos);
 
 private:
     // What a run reads and changes of a row, kept small so that every row stays at hand; the
@@ -107,12 +109,12 @@ private:
     const QString& texto(const Linha& l, int col) const { return m_textos[l.lida][col]; }
     const Linha& em(int linha) const { return m_linhas[m_ordem[linha]]; }
     Linha& em(int linha) { return m_linhas[m_ordem[linha]]; }
-    void Nivelar(int linha, int k, TabelaResSv& minimos);
+    void Nivelar(int linha, int k, TabelaResSv& minimos, int turnos);
     // Some leave period of the register ends just before the slot (ends gathered once).
     bool AlgumFimEm(int slot);
     // Closes the periods of member p (the member of row linha) that end just before the slot,
     // levelling his counters.
-    void EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos);
+    void EncerrarAfastDe(int linha, TipoPes& p, int slot, TabelaResSv& minimos, int turnos);
 
     std::array<Linha, MaxPes + 1> m_linhas;                                  // as read, 1..MaxPes
     std::array<std::array<QString, ColResSv::Quantas>, MaxPes + 1> m_textos; // as read

@@ -57,7 +57,7 @@ namespace {
 void EntrarNoServico(int servico, int antigo, int numero) {
     if (!ServicoDeTurno(servico)) return;
     if (servico != antigo) LerArqResSv(servico);
-    IncluirResSv(numero); // from the minima of the counters grid, loaded on the choice
+    IncluirResSv(numero, TurnosDoServico(servico)); // from the minima of the counters grid
     GravarArqResSv(servico);
 }
 

@@ -76,7 +76,7 @@ void Inclusao(int numero) {
         pes.Numero = QString::number(numero);
         pes.Nome = QStringLiteral("Integrante %1").arg(numero);
         pes.Servico = QString::number(kTurno);
-        IncluirResSv(numero);
+        IncluirResSv(numero, TurnosServAtual);
         GravarArqResSv(kTurno);
         GravarPessoal();
         gravacao.concluir();
@@ -273,7 +273,7 @@ private slots:
                               QStringLiteral("Da cópia B"),
                               QString::number(kTurno),
                               {}};
-                IncluirResSv(800001);
+                IncluirResSv(800001, TurnosServAtual);
                 GravarArqResSv(kTurno);
                 GravarPessoal();
                 gravacao.concluir();

@@ -66,7 +66,7 @@ QString Direita(const QString& texto, int n) {
 bool EstaAfastado(int k, const QString& numero) {
     ExigirFaixa(k, 1, 4, "Turno");
     const int i = IndiceDoIntegrante(numero);
-    return i != 0 && AfastadoHoje(k, VetPes[i]);
+    return i != 0 && AfastadoHoje(k, VetPes[i], TurnosServAtual);
 }
 
 void Servico(int n, const QString& padrao, int turnos = 1) {
@@ -328,7 +328,7 @@ private slots:
         Afastar(2, 1, 17, 19);
         Afastar(3, 4, 10, 30);
         Afastar(4, 2, 19, 25);
-        QCOMPARE(MenorTotal(k), esperado);
+        QCOMPARE(MenorTotal(k, TurnosServAtual), esperado);
     }
 
     // A cell that is no number stops the minimum only when its member counts: present today,
@@ -359,7 +359,7 @@ private slots:
         for (int i = 1; i <= 3; ++i) Integrante(i, QString::number(100 + i));
         if (afastado) Afastar(2, 4, 10, 30);
         QString menor;
-        const QString erro = Erro([&] { menor = QString::number(MenorTotal(4)); });
+        const QString erro = Erro([&] { menor = QString::number(MenorTotal(4, TurnosServAtual)); });
         QCOMPARE(erro.isEmpty() ? menor : erro, esperado);
     }
 
@@ -407,7 +407,7 @@ private slots:
         }
         VetResSv[1] = TipoResSv{101, 10, 5, 5, 3, 7, 9, 0, 1, 2, 9};
         VetResSv[3] = TipoResSv{103, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-        IncluirResSv(150);
+        IncluirResSv(150, TurnosServAtual);
         const TipoResSv& n = VetResSv[2];
         QCOMPARE(n.Numero, 150);
         QCOMPARE((QList<int>{n.Total, n.Tot1, n.Tot2, n.Tot3}), esperado);
@@ -418,7 +418,7 @@ private slots:
 
     void incluirEExcluirResSvSemLugar() {
         for (int i = 1; i <= MaxPes; ++i) VetResSv[i].Numero = 1000 + i;
-        IncluirResSv(1);
+        IncluirResSv(1, TurnosServAtual);
         for (int i = 1; i <= MaxPes; ++i) QCOMPARE(VetResSv[i].Numero, 1000 + i);
         VetResSv[7].Tot1 = 5;
         ExcluirResSv(1007);
@@ -452,7 +452,7 @@ private slots:
         Afastar(1, 2, 90, 100);
         Afastar(1, 4, 10, 30);
         const QString antes = LinhaDaGrade(g, 1);
-        EncerrarAfastServ(slot, g);
+        EncerrarAfastServ(slot, g, TurnosServAtual);
         if (!encerra) {
             QCOMPARE(LinhaDaGrade(g, 1), antes);
             QCOMPARE(VetPes[1].Afast[2].Ate, 100);
@@ -479,7 +479,7 @@ private slots:
         Integrante(2, QStringLiteral("102"));
         Integrante(3, QStringLiteral("103"));
         Afastar(1, 1, 50, 100);
-        EncerrarAfastServ(101, g);
+        EncerrarAfastServ(101, g, TurnosServAtual);
         QCOMPARE(LinhaDaGrade(g, 1), QStringLiteral("101 6 3 1 0 0 80 0 0 0 0"));
     }
 
@@ -490,7 +490,7 @@ private slots:
         Integrante(1, QStringLiteral("101"));
         Afastar(1, 4, 50, 100);
         Afastar(1, 1, 60, 120);
-        EncerrarAfastServ(101, g);
+        EncerrarAfastServ(101, g, TurnosServAtual);
         QCOMPARE(VetPes[1].Afast[4].De, 0);
         QCOMPARE(VetPes[1].Afast[1].Ate, 120);
         // He is the only member, so the minima are his own counts: only rests are cleared.
@@ -504,7 +504,7 @@ private slots:
         Integrante(1, QStringLiteral("101"));
         VetResSeq[1][0] = QStringLiteral("101");
         for (int slot : {0, 1, 2}) {
-            EncerrarAfastServ(slot, g);
+            EncerrarAfastServ(slot, g, TurnosServAtual);
             EncerrarAfastSeq(slot);
         }
         QCOMPARE(LinhaDaGrade(g, 1), QStringLiteral("101 9 3 3 3 40 41 42 2 42 1"));
@@ -513,7 +513,7 @@ private slots:
         EncerrarAfastSeq(6);
         QCOMPARE(VetPes[1].Afast[1].Ate, 0);
         Afastar(1, 3, 0, 5);
-        EncerrarAfastServ(6, g);
+        EncerrarAfastServ(6, g, TurnosServAtual);
         QCOMPARE(LinhaDaGrade(g, 1), QStringLiteral("101 9 3 3 3 40 41 0 0 0 0"));
     }
 
@@ -662,7 +662,7 @@ private slots:
             OrdenarResSv(4, g);
         }) << "Turno fora da faixa de 1 a 3: 4";
         QTest::newRow("MenorTotal 0")
-            << Acao([] { MenorTotal(0); }) << "Turno fora da faixa de 1 a 4: 0";
+            << Acao([] { MenorTotal(0, TurnosServAtual); }) << "Turno fora da faixa de 1 a 4: 0";
         QTest::newRow("EstaAfastado 5") << Acao([] { EstaAfastado(5, QStringLiteral("1")); })
                                         << "Turno fora da faixa de 1 a 4: 5";
         QTest::newRow("ServParaGrade 12") << Acao([] {

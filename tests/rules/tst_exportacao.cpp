@@ -69,7 +69,8 @@ private slots:
             Periodo(escalar, 1, "Turno Único");
             Membro(escalar, 2, "3", "ANA", {"S1", "F1"});
         }
-        const TabelaCsv tabela = TabelaDaEscala(escalar, deTurnos ? &falta : nullptr);
+        const TabelaCsv tabela =
+            TabelaDaEscala(escalar, deTurnos ? &falta : nullptr, TurnosServAtual);
         const QByteArray csv = TextoCsv({tabela});
         QCOMPARE(csv, Fixture(esperado));
 

@@ -24,7 +24,8 @@ TabelaCsv Confirmar(DialogosTeste& dialogos, int servico, bool deTurnos,
         Escolher(j, servico);
         (deTurnos ? j.BEscalarServ : j.BEscalarSeq)->click();
         if (corrigir) corrigir(j);
-        confirmada = TabelaDaEscala(*j.SGEscalar, deTurnos ? j.SGFaltaEscalar : nullptr);
+        confirmada =
+            TabelaDaEscala(*j.SGEscalar, deTurnos ? j.SGFaltaEscalar : nullptr, TurnosServAtual);
         (deTurnos ? j.BConfirmarServ : j.BConfirmarSeq)->click();
         QVERIFY(!j.EscalaPendente);
     });

@@ -253,7 +253,7 @@ private slots:
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             RosterAMao(j);
-            esperado = TextoCsv({TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar),
+            esperado = TextoCsv({TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar, TurnosServAtual),
                                  BlocoDoResumo(ResumoDaEscalaServ(*j.SGEscalar, TurnosServAtual))});
             j.BConfirmarServ->click();
             QCOMPARE(j.SGEscalar->cell(2, 0), QString());
