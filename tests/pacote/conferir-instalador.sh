@@ -9,7 +9,8 @@
 #   it, writes back the files it saves at closing byte for byte (it read every one of them);
 # - started without a folder it works in C:\Velmora when that exists, else it creates Velmora
 #   in the user's documents with the empty data set and the manual;
-# - with the program open the installer writes nothing and ends with code 2; a copy killed with
+# - with the program open the installer writes nothing and ends with code 2, and the uninstaller
+#   removes nothing; a copy killed with
 #   taskkill /F leaves its lock, which the next start takes over without a question; the end of
 #   the session (wineboot --end-session) runs the closing save and releases the lock;
 # - over an installed copy it updates in place; for the user alone over a copy installed for
@@ -151,6 +152,8 @@ xvfb-run -a -s '-screen 0 1024x768x24' "$fontes/tools/windows/sessao.sh" \
 wineserver -w
 cat "$tmp/sessao.txt"
 [ ! -e "$programa/Manual.Txt" ] || falha "o instalador gravou sobre o programa aberto"
+[ -f "$programa/velmora.exe" ] && [ -f "$programa/COPYING.txt" ] ||
+    falha "o desinstalador removeu o programa aberto"
 [ ! -e "$sessao/Velmora.Trava" ] || falha "o fim da sessão deixou a trava"
 cmp -s "$fontes/dados-exemplo/Pessoal.Txt" "$sessao/Pessoal.Txt" ||
     falha "o fim da sessão não fez a gravação de quando o programa fecha"

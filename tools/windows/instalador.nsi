@@ -9,7 +9,8 @@
 ; updated, and warns when Velmora is installed the other way (for every user against for this
 ; user alone), which would leave two entries in the Start menu and in Programs and Features.
 ; A silent installation: velmora-<versão>-instalador.exe /S [/CurrentUser | /AllUsers]; it ends
-; with exit code 2, having written nothing, over a running copy or over the other way.
+; with exit code 2, having written nothing, over a running copy or over the other way. The
+; uninstaller, too, removes nothing while Velmora runs.
 
 Unicode true
 Target amd64-unicode
@@ -73,6 +74,14 @@ FunctionEnd
 
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
+  ; Velmora open: nothing is removed (a file in use would stop the uninstaller half-way).
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${MUTEX}") p .r0'
+  ${If} $0 P<> 0
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_OK|MB_ICONEXCLAMATION "O Velmora está aberto neste computador. Feche-o e desinstale de novo." /SD IDOK
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
 FunctionEnd
 
 ; The version installed the way chosen (SHCTX: the user's or the machine's), in $VersaoInstalada.
@@ -162,13 +171,6 @@ SectionEnd
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 Section "Uninstall"
-  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${MUTEX}") p .r0'
-  ${If} $0 P<> 0
-    System::Call 'kernel32::CloseHandle(p r0)'
-    MessageBox MB_OK|MB_ICONEXCLAMATION "O Velmora está aberto neste computador. Feche-o e desinstale de novo." /SD IDOK
-    SetErrorLevel 2
-    Quit
-  ${EndIf}
   Delete "$SMPROGRAMS\Velmora.lnk"
   Delete "$DESKTOP\Velmora.lnk"
 !include "${MONTAGEM}\desinstalar.nsh"

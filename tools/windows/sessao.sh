@@ -2,7 +2,8 @@
 # The installed program open on a data folder, under wine on a screen (xvfb-run), for the test
 # of the Windows packages (tests/pacote/conferir-instalador.sh):
 #   sessao.sh PROGRAMA PASTA_WINDOWS PASTA INSTALADOR
-# 1. the installer, run silently with the program open, must end with code 2;
+# 1. the installer, run silently with the program open, must end with code 2; the uninstaller
+#    is run the same way (the caller checks that it removed nothing);
 # 2. the program killed (taskkill /F) leaves its lock; the next start must take it over without
 #    a question (the lock then names the new copy);
 # 3. the end of the session (wineboot --end-session) must end the program.
@@ -38,6 +39,10 @@ rc=0
 wine "$instalador" /S || rc=$?
 [ "$rc" -eq 2 ] || falha "o instalador, com o programa aberto, terminou com $rc"
 echo "instalador com o programa aberto: recusou (código 2)"
+# The uninstaller too (run in place, _?=, and waited for): the caller checks it removed nothing.
+instalacao=${programa%\\*}
+wine "$instalacao\\Desinstalar.exe" /S "_?=$instalacao"
+echo "desinstalador com o programa aberto: rodado"
 
 wine taskkill /F /im velmora.exe >/dev/null 2>&1
 wait "$pid"
