@@ -113,11 +113,10 @@ void TFPrincipal::CriarPaginaInicio() {
     QVBoxLayout* inicio = p.layout;
     Label1 = new QLabel(QStringLiteral("Versão Beta 4/2013"), TSInicio);
     Label1->setObjectName(QStringLiteral("Label1"));
-    // URW's chancery face where the system has it; elsewhere the italic of Liberation Serif,
-    // which the program ships on Windows and the Debian package depends on.
+    // URW's chancery face where the system has it; elsewhere DejaVu Sans, which a Debian
+    // system falls back to for it and the program ships on Windows.
     QFont fonte;
-    fonte.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
-                       QStringLiteral("Liberation Serif")});
+    fonte.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Sans")});
     fonte.setPointSize(28);
     fonte.setItalic(true);
     fonte.setStyleHint(QFont::Cursive);

@@ -41,9 +41,10 @@ echo "pacotes: $(basename "$zip") $(basename "$instalador")"
 conteudo=$(cmake -E tar tf "$zip")
 licencas=(COPYING.txt licencas/LEIA-ME.txt licencas/Qt-LGPL-3.txt licencas/GPL-3.txt
     licencas/Qt-copyright.txt licencas/MinGW-GCC-runtime-copyright.txt
-    licencas/MinGW-w64-winpthreads-copyright.txt licencas/Liberation-fontes-copyright.txt)
+    licencas/MinGW-w64-winpthreads-copyright.txt licencas/Liberation-fontes-copyright.txt
+    licencas/DejaVu-fontes-copyright.txt)
 faces=(fontes/LiberationSans-Regular.ttf fontes/LiberationSans-Bold.ttf
-    fontes/LiberationMono-Regular.ttf fontes/LiberationSerif-Italic.ttf)
+    fontes/LiberationMono-Regular.ttf fontes/DejaVuSans-Oblique.ttf)
 for f in velmora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll translations/qtbase_pt_BR.qm Manual.Txt \

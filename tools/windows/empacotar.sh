@@ -32,13 +32,16 @@ done
 # same on every system. qt.conf tells Qt its files are beside the program.
 cp /usr/share/qt6/translations/qtbase_pt_BR.qm "$pasta/translations/"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$pasta/qt.conf"
-# The faces the program draws with (the grids, the manual, the title, the printed report), which
-# it loads at start-up: Liberation, free to ship (SIL Open Font License).
+# The faces the program draws with (the grids, the manual, the printed report, the title), which
+# it loads at start-up: Liberation (SIL Open Font License) and DejaVu, both free to ship.
 mkdir -p "$pasta/fontes"
 for f in LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic LiberationSans-BoldItalic \
-    LiberationMono-Regular LiberationMono-Bold LiberationSerif-Italic; do
+    LiberationMono-Regular LiberationMono-Bold; do
     cp "/usr/share/fonts/truetype/liberation2/$f.ttf" "$pasta/fontes/"
 done
+# The title's face where URW's chancery is missing, as on a Debian system (Bitstream Vera's
+# licence, free to ship).
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf "$pasta/fontes/"
 # The licences: the program's (GPL, also shown by the installer), and those of what ships beside
 # it: Qt (LGPL 3, with where its source is), the MinGW runtime (GCC's runtime exception,
 # winpthreads) and the fonts.
@@ -52,6 +55,7 @@ paracrlf /usr/share/doc/libqt6core6/copyright "$licencas/Qt-copyright.txt"
 paracrlf /usr/share/doc/gcc-mingw-w64-base/copyright "$licencas/MinGW-GCC-runtime-copyright.txt"
 paracrlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licencas/MinGW-w64-winpthreads-copyright.txt"
 paracrlf /usr/share/doc/fonts-liberation2/copyright "$licencas/Liberation-fontes-copyright.txt"
+paracrlf /usr/share/doc/fonts-dejavu-core/copyright "$licencas/DejaVu-fontes-copyright.txt"
 paracrlf "$RAIZ/tools/windows/licencas.txt" "$licencas/LEIA-ME.txt"
 cp "$RAIZ/tools/windows/qt-6.4.2-directwrite-sem-direct2d.patch" "$licencas/"
 cp "$RAIZ/dados-exemplo/Manual.Txt" "$pasta/"
