@@ -262,7 +262,7 @@ void LimparTodosArquivos() {
     try {
         LimparTodasAsTabelasEArquivos();
     } catch (...) {
-        antes.restaurar();
+        antes.restaurarDepoisDeFalha();
         throw;
     }
 }
@@ -376,6 +376,13 @@ void MemoriaDasTabelas::restaurar() const {
     NumPesSeq = c.numPesSeq;
     NomePesSeq = c.nomePesSeq;
     NaoLidos() = c.naoLidos;
+}
+
+void MemoriaDasTabelas::restaurarDepoisDeFalha() const {
+    const QHash<QString, QString> encontrados = NaoLidos();
+    restaurar();
+    for (auto it = encontrados.cbegin(); it != encontrados.cend(); ++it)
+        if (!NaoLidos().contains(it.key())) NaoLidos().insert(it.key(), it.value());
 }
 
 CopiaDasTabelasDeServico::CopiaDasTabelasDeServico()

@@ -71,9 +71,8 @@ private:
 };
 
 // Every table of the data layer (the copy of the register and the counters grid SGResSv
-// included) and every mark of the guard, as they were when it was made;
-// restaurar() puts them back. For an operation whose save failed, so that memory is as before
-// the click. Copying is cheap: the tables' texts are shared until one changes.
+// included) and every mark of the guard, as they were when it was made; restaurar() puts them
+// back. Copying is cheap: the tables' texts are shared until one changes.
 class MemoriaDasTabelas {
 public:
     MemoriaDasTabelas();
@@ -81,6 +80,9 @@ public:
     MemoriaDasTabelas(const MemoriaDasTabelas&) = delete;
     MemoriaDasTabelas& operator=(const MemoriaDasTabelas&) = delete;
     void restaurar() const;
+    // For an operation that failed, so that memory is as before the click: the same, except
+    // that a file found unreadable meanwhile stays marked (it is damaged on the disk now).
+    void restaurarDepoisDeFalha() const;
 
 private:
     struct Copia;

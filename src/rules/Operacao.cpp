@@ -14,7 +14,7 @@ MemoriaDaOperacao::~MemoriaDaOperacao() {
 }
 
 void MemoriaDaOperacao::restaurar() const {
-    m_tabelas.restaurar();
+    m_tabelas.restaurarDepoisDeFalha();
     RestaurarServicoAtual(m_servicoAtual);
     m_operacao = m_copiaDaOperacao;
     for (const auto& [grade, conteudo] : m_grades) grade->restaurar(conteudo);

@@ -74,8 +74,10 @@ Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& num
     if (const QString problema = ProblemaDaInclusao(numero, nome); !problema.isEmpty())
         return Resultado::Recusa(problema);
     // A bad leave row or an unreadable counters file refuses the inclusion before the
-    // register is touched, so the member is never left half included.
+    // register is touched, so the member is never left half included; the counters of
+    // before stay in memory (the file stays marked unread).
     if (servico != 0 && !ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico))) return {};
+    const MemoriaDaOperacao memoria;
     if (ServicoDeTurno(servico)) LerArqResSv(servico);
     return Resultado::Feito();
 }

@@ -451,6 +451,20 @@ private slots:
             QVERIFY2(Arquivos(*pasta) == esperados, qPrintable(QString::number(passo)));
         }
     }
+
+    // A counters file found damaged in the middle of an inclusion: the inclusion stops, memory
+    // is as before, and the file stays marked unread, so that nothing writes it over.
+    void arquivoDanificadoNoMeio() {
+        const Caso inclusao = Casos().first().second;
+        const auto pasta = Preparar(inclusao);
+        const QStringList memoriaAntes = RetratoDaMemoria();
+        pasta->escrever(QStringLiteral("ArqResSv1.Txt"), "12x\r\n");
+        const auto arquivosAntes = Arquivos(*pasta);
+        QVERIFY(Erro(inclusao.clicar).startsWith(QStringLiteral("Não foi possível ler o arquivo")));
+        QVERIFY(RetratoDaMemoria() == memoriaAntes);
+        QVERIFY(Arquivos(*pasta) == arquivosAntes);
+        QVERIFY(!Gravavel(QStringLiteral("ArqResSv1.Txt")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstFalhaDeGravacao)
