@@ -6,6 +6,7 @@
 #include "ApoioQuadroSeq.h"
 #include "ApoioServicos.h"
 #include "apoio/SuiteDeJanelas.h"
+#include "data/GravacaoConjunta.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "personnel/UCadPesInd.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -90,6 +92,39 @@ private slots:
                                                           {"203", Codigos("S2 S3 S4 F1 F2 S1")},
                                                           {"204", Codigos("S3 S4 F1 F2 S1 S2")}}));
         QVERIFY(pasta.ler("Pessoal.Txt").contains("204\r\nGabriel Costa\r\n2\r\n"));
+    }
+
+    // "Gravar Quadro" whose save fails (the disk full) keeps the window open with the member
+    // neither in the register nor in the table, and memory as before; clicked again with
+    // room, the inclusion and the row land as one click that went through.
+    void discoCheioEDeNovo() {
+        auto& [pasta, dialogos] = ambiente();
+        const QByteArray pessoal = pasta.ler("Pessoal.Txt");
+        const QByteArray sequencia = pasta.ler("ArqResSeq2.Txt");
+        Posicionar(
+            dialogos, [](TFCadPesInd& f) { Incluir(f, "204", "Gabriel Costa"); },
+            [&](TFPosNaSeqInd& f) {
+                FalharPassoDaGravacao(1, ENOSPC);
+                f.BGravar->click();
+                FalharPassoDaGravacao(0, 0);
+                QVERIFY(f.aberta());
+                QCOMPARE(IndiceDoIntegrante(QStringLiteral("204")), 0);
+                QVERIFY(!OperacaoEmCurso.InclusaoGravada);
+                QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
+                QCOMPARE(pasta.ler("ArqResSeq2.Txt"), sequencia);
+                f.BGravar->click();
+                QVERIFY(!f.aberta());
+            });
+        QCOMPARE(dialogos.mensagens.size(), 2);
+        QVERIFY2(dialogos.mensagens[0].endsWith(QStringLiteral(": o disco está cheio")),
+                 qPrintable(dialogos.mensagens[0]));
+        QCOMPARE(dialogos.mensagens[1], QStringLiteral("Inclusão efetuada com sucesso"));
+        QCOMPARE(pasta.ler("ArqResSeq2.Txt"), ArquivoSeq("10/12/2026", kPadrao,
+                                                         {{"201", Codigos("S4 F1 F2 S1 S2 S3")},
+                                                          {"202", Codigos("F2 S1 S2 S3 S4 F1")},
+                                                          {"203", Codigos("S2 S3 S4 F1 F2 S1")},
+                                                          {"204", kPadrao}}));
+        QCOMPARE(pasta.ler("Pessoal.Txt").count("204\r\nGabriel Costa\r\n2\r\n"), 1);
     }
 
     // A member with a row is offered his codes of today, also below the 50th row, and keeps
