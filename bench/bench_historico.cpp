@@ -6,7 +6,8 @@
 //   the window opened to its list            the names of the history folder listed;
 //   a member's schedule over one year         the bytes of that year's files read;
 //   a member's schedule over all years        the bytes of every file read;
-//   the whole history loaded                  the bytes read, and split into fields;
+//   the whole history loaded                  the bytes read, and split into fields (their
+//                                             spans only, or each made a byte string);
 //   a backup with one roster more             the first backup on an empty drive;
 //   the start-up load                         the same without any history.
 // The window's memory is measured in processes of their own (BM_Historico_Memoria: the
@@ -330,8 +331,25 @@ void BM_Historico_DividirEmCampos(benchmark::State& estado) {
 }
 BENCHMARK(BM_Historico_DividirEmCampos)->Apply(Anos);
 
-// --- The backup
-// -----------------------------------------------------------------------------------
+// The same bytes split as a plain program splits them, each field made a byte string of its
+// own (QByteArray::split at line ends, then at ";").
+void BM_Historico_DividirEmTextos(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    std::vector<QByteArray> arquivos;
+    for (const QString& arquivo : ArquivosDoPeriodo(QDate(1900, 1, 1), QDate(2100, 1, 1))) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) arquivos.push_back(f.readAll());
+    }
+    for (auto _ : estado) {
+        qsizetype total = 0;
+        for (const QByteArray& bytes : arquivos)
+            for (const QByteArray& linha : bytes.split('\n')) total += linha.split(';').size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_Historico_DividirEmTextos)->Apply(Anos);
+
+// --- The backup ----------------------------------------------------------------------------------
 
 // The first backup on an empty drive: every file copied.
 void BM_Historico_CopiaInteira(benchmark::State& estado) {
@@ -368,8 +386,7 @@ void BM_Historico_CopiaComUmaEscalaNova(benchmark::State& estado) {
 }
 BENCHMARK(BM_Historico_CopiaComUmaEscalaNova)->Apply(Anos)->Iterations(5);
 
-// --- The start-up
-// ---------------------------------------------------------------------------------
+// --- The start-up --------------------------------------------------------------------------------
 
 // What the start-up does with the data folder before the main window is shown: a journal looked
 // for (and finished), temporary files removed, the files loaded. At 0 years, no history.
@@ -396,8 +413,7 @@ void BM_Historico_Inicio(benchmark::State& estado) {
 }
 BENCHMARK(BM_Historico_Inicio)->Arg(0)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// --- The window's memory
-// --------------------------------------------------------------------------
+// --- The window's memory -------------------------------------------------------------------------
 
 // The program on the folder, its main window shown, the history window opened and closed
 // range(1) times, as a process of its own: its peak resident memory (counter "MiB").

@@ -42,26 +42,27 @@ QByteArray LerComum(const QString& caminho, const QString& quando) {
     }
 }
 
-// The history files in the folder raiz (the data folder or a backup), as "Historico/<name>",
-// with their sizes: the files only, whatever their content (a damaged one is carried as it
+// The history files in the folder raiz (the data folder or a backup), by name (without the
+// folder), with their sizes: the files only, whatever their content (a damaged one is carried as it
 // is); a link to a file only where comLigacoes. The folder is read once, each name taken by its
 // ending rather than matched against a pattern.
 QHash<QString, qint64> HistoricoDaPasta(const QString& raiz, bool comLigacoes = true) {
     QHash<QString, qint64> tamanhos;
-    const QString prefixo = PastaDoHistorico + u'/';
     const QList<ArquivoDaPasta> arquivos =
         ArquivosDaPasta(QDir(raiz).filePath(PastaDoHistorico), comLigacoes, true);
     tamanhos.reserve(arquivos.size());
     for (const ArquivoDaPasta& arquivo : arquivos)
         if (arquivo.comum && arquivo.nome.endsWith(QLatin1String(".csv")) &&
             !arquivo.nome.contains(u'\\') && !arquivo.nome.contains(u':'))
-            tamanhos.insert(prefixo + arquivo.nome, arquivo.tamanho);
+            tamanhos.insert(arquivo.nome, arquivo.tamanho);
     return tamanhos;
 }
 
-// The same, their names only, in order.
+// The same, as "Historico/<name>", in order.
 QStringList ArquivosDoHistorico(const QString& raiz) {
-    QStringList nomes = HistoricoDaPasta(raiz).keys();
+    QStringList nomes;
+    const QString prefixo = PastaDoHistorico + u'/';
+    for (const QString& nome : HistoricoDaPasta(raiz).keys()) nomes << prefixo + nome;
     std::sort(nomes.begin(), nomes.end());
     return nomes;
 }
@@ -110,9 +111,9 @@ bool LerTroca(const QString& arquivo, TrocaDoHistorico& troca) {
 // Copies the listed files of the data folder that exist, and its history, into a new folder,
 // made durable together (one sync of the volume where the system can, else each file synced).
 // A history file never changes once written: with mantidos (the history files of the backup
-// in place, by name, with their sizes), one held there under its name with its size is not
-// copied but kept for troca, and the others go into the folder kNovos. Returns the data files
-// the data folder lacks.
+// in place, by name without the folder, with their sizes), one held there under its name with its
+// size is not copied but kept for troca, and the others go into the folder kNovos. Returns the data
+// files the data folder lacks.
 QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe,
                                  const QString& quandoGrava,
                                  const QHash<QString, qint64>* mantidos = nullptr,
@@ -142,20 +143,19 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
         else if (dados.contains(nome)) // ArqResSeq11.Txt, which no operation creates, is no loss
             ausentes << nome;
     }
+    const QString prefixo = PastaDoHistorico + u'/';
     for (auto it = historico.cbegin(); it != historico.cend(); ++it) {
-        const QString& nome = it.key();
+        const QString& arquivo = it.key();
         if (!mantidos) {
-            copiar(nome, pasta.filePath(nome));
-        } else if (mantidos->value(nome, -1) != it.value()) {
-            const QString arquivo = nome.mid(PastaDoHistorico.size() + 1);
+            copiar(prefixo + arquivo, pasta.filePath(prefixo + arquivo));
+        } else if (mantidos->value(arquivo, -1) != it.value()) {
             troca->novos << arquivo;
-            copiar(nome, pasta.filePath(kNovos + u'/' + arquivo));
+            copiar(prefixo + arquivo, pasta.filePath(kNovos + u'/' + arquivo));
         }
     }
     if (mantidos)
         for (auto it = mantidos->cbegin(); it != mantidos->cend(); ++it)
-            if (historico.value(it.key(), -1) != it.value())
-                troca->retirados << it.key().mid(PastaDoHistorico.size() + 1);
+            if (historico.value(it.key(), -1) != it.value()) troca->retirados << it.key();
     try {
         SincronizarVolume(destino);
     } catch (const ErroVelmora& erro) {

@@ -136,6 +136,26 @@ private slots:
                  QByteArray("não é histórico"));
     }
 
+    // Closed, the window holds nothing of the history: the list and the roster shown go, and
+    // the next opening lists the folder again (a roster confirmed since is in it).
+    void fechadaNadaGuarda() {
+        auto& [pasta, dialogos] = ambiente();
+        Confirmar(dialogos, 1, true);
+        auto& h = static_cast<TFHistorico&>(*janelas().porNome(QStringLiteral("FHistorico")));
+        NaJanelaModal(dialogos, &h, [&](Janela&) {
+            QCOMPARE(h.SGEscalas->rowCount(), 2);
+            for (Grade* g : h.findChildren<Grade*>())
+                if (g->model() == h.SGEscalas) g->selecionar(0, 1);
+            QVERIFY(h.SGEscala->rowCount() > 3);
+        });
+        QCOMPARE(h.SGEscalas->rowCount(), 1);
+        QCOMPARE(h.SGEscala->rowCount(), 1);
+        QVERIFY(h.LBRelatorio->linhas().isEmpty());
+        Confirmar(dialogos, 1, true);
+        NaJanelaModal(dialogos, &h, [&](Janela&) { QCOMPARE(h.SGEscalas->rowCount(), 3); });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
 private:
     // The calendar file read by the calendar library of Python (python3-icalendar): one event
     // per duty listed, on its day, titled with the service and the turn.
