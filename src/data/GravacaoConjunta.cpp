@@ -255,6 +255,9 @@ void Colocar(const Retidos& retidos) {
     QString falha;
     RenomearOsArquivos(retidos, falha);
     if (!falha.isEmpty()) {
+        // The renames made are made durable now: the journal that finishes the rest may be
+        // removed later by a save that syncs only the folders of what was left.
+        SincronizarPastas(pastas);
         Mensagem(falha + QStringLiteral(". A operação foi feita e será concluída na próxima "
                                         "gravação ou quando o programa for aberto de novo."));
         return;
@@ -366,6 +369,7 @@ bool TerminarDiarioDoInicio(const QStringList& nomes) {
     QString falha;
     RenomearOsArquivos(retidos, falha);
     if (falha.isEmpty()) return true;
+    SincronizarPastas(PastasDe(retidos)); // the renames made, durable
     Mensagem(falha + QStringLiteral(". A última operação antes do fechamento do programa será "
                                     "concluída na próxima gravação ou quando o programa for "
                                     "aberto de novo."));
