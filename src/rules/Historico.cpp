@@ -262,6 +262,12 @@ private:
         return fim;
     }
 
+public:
+    // The texts of the quoted fields read so far, which those fields point into: whoever keeps
+    // fields past the reader's life takes them along.
+    std::deque<QByteArray> levarComAspas() { return std::move(m_comAspas); }
+
+private:
     const char* m_p;
     const char* m_fim;
     std::deque<QByteArray> m_comAspas;
@@ -374,6 +380,8 @@ struct Estrutura {
     Campos datas;
     Campos turnos;
     bool larguraErrada = false;
+    // The texts of the quoted fields, which the fields above and a guard's rows point into.
+    std::deque<QByteArray> comAspas;
 };
 
 // The roster must be a table: every row as wide as the dates row, every date valid and in
@@ -433,6 +441,7 @@ void LerBytes(QByteArrayView bytes, EscalaConfirmada& e, Guarda& guarda, Estrutu
         leitor.conferirResto();
         throw;
     }
+    escala.comAspas = leitor.levarComAspas();
 }
 
 // Keeps only the rows of one member, by number, among the members' rows.
