@@ -278,6 +278,23 @@ bool EhArquivoDoPrograma(const QString& caminho) {
     return nossos.contains(arquivo.fileName(), Qt::CaseInsensitive);
 }
 
+bool EhPastaDoHistorico(const QString& caminho) {
+    const QString historico =
+        QDir(QDir::current().absoluteFilePath(PastaDoHistorico)).canonicalPath();
+    if (historico.isEmpty()) return false; // no history yet: nothing there to replace
+    // The nearest folder of the path that exists, as the system names it (links resolved).
+    QString pasta = QFileInfo(caminho).absolutePath();
+    while (!QFileInfo::exists(pasta) && !QDir(pasta).isRoot() && !pasta.isEmpty())
+        pasta = QFileInfo(pasta).absolutePath();
+    const QString real = QFileInfo(pasta).canonicalFilePath();
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity caixa = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity caixa = Qt::CaseSensitive;
+#endif
+    return real.compare(historico, caixa) == 0 || real.startsWith(historico + u'/', caixa);
+}
+
 QString MensagemArquivoNaoLido(const QString& arquivo) {
     return QStringLiteral("O arquivo %1 não pôde ser lido: corrija-o ou restaure a cópia de "
                           "segurança e reinicie o programa")

@@ -114,3 +114,6 @@ void LimparTodosArquivos();
 // manual, the journal, the lock, a temporary file of a save): nothing but the program writes it,
 // so an export never replaces it.
 bool EhArquivoDoPrograma(const QString& caminho);
+// True when the path lies in the data folder's history (Historico/ or a folder under it): its
+// files are the confirmed rosters, written by the confirmation only, so no export goes there.
+bool EhPastaDoHistorico(const QString& caminho);

@@ -19,6 +19,41 @@ QStringList LinhaDaGrade(const StringGrid& grade, int linha, int colunas) {
     return campos;
 }
 
+char16_t Unidade(QChar c) {
+    return c.unicode();
+}
+char16_t Unidade(char c) {
+    return char16_t(uchar(c));
+}
+
+// A text a spreadsheet reads as a formula: it begins with "=", "+", "-" or "@" and is not a
+// number. A lone sign is no formula (the summary writes "-" for a spread it cannot tell).
+template <class Texto> bool PareceFormula(const Texto& campo) {
+    if (campo.isEmpty()) return false;
+    const auto c = [&campo](qsizetype i) { return Unidade(campo[i]); };
+    if (c(0) == u'=' || c(0) == u'@') return true;
+    if ((c(0) != u'+' && c(0) != u'-') || campo.size() == 1) return false;
+    // A number: a sign, digits, and a decimal part after "," or ".".
+    qsizetype i = 1;
+    const auto digitos = [&] {
+        const qsizetype inicio = i;
+        while (i < campo.size() && c(i) >= u'0' && c(i) <= u'9') ++i;
+        return i > inicio;
+    };
+    if (!digitos()) return true;
+    if (i < campo.size() && (c(i) == u',' || c(i) == u'.')) {
+        ++i;
+        if (!digitos()) return true;
+    }
+    return i != campo.size();
+}
+
+template <class Texto> bool PrecisaDeApostrofo(const Texto& campo) {
+    qsizetype i = 0;
+    while (i < campo.size() && Unidade(campo[i]) == u'\'') ++i;
+    return PareceFormula(campo.sliced(i));
+}
+
 // A field as it is: between quotes, its quotes doubled, when it holds the separator, a quote
 // or a line break.
 void AcrescentarCampo(QString& texto, const QString& campo) {
@@ -76,12 +111,20 @@ QByteArray TextoCsv(const QList<TabelaCsv>& blocos) {
         for (const QStringList& linha : blocos[b]) {
             for (qsizetype c = 0; c < linha.size(); ++c) {
                 if (c > 0) texto += u';';
-                AcrescentarCampo(texto, linha[c]);
+                AcrescentarCampo(texto, ComoTextoDePlanilha(linha[c]));
             }
             texto += QLatin1String("\r\n");
         }
     }
     return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+}
+
+QString ComoTextoDePlanilha(const QString& campo) {
+    return PrecisaDeApostrofo(campo) ? u'\'' + campo : campo;
+}
+
+QByteArrayView SemApostrofoDePlanilha(QByteArrayView campo) {
+    return campo.startsWith('\'') && PrecisaDeApostrofo(campo.sliced(1)) ? campo.sliced(1) : campo;
 }
 
 void TabelaNaGrade(const TabelaCsv& tabela, StringGrid& grade) {

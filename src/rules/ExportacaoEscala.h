@@ -7,6 +7,7 @@
 #include "data/StringGrid.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,17 @@ TabelaCsv TabelaDaEscala(const StringGrid& escalar, const StringGrid* falta, int
 
 // The CSV text of one or more tables, an empty line between them: UTF-8 with its byte-order
 // mark, ";" between fields, CR LF after every line. A field holding ";", a quote or a line
-// break is quoted, its quotes doubled.
+// break is quoted, its quotes doubled; a field a spreadsheet would take for a formula is
+// written as text (ComoTextoDePlanilha).
+QByteArray TextoCsv(const QList<TabelaCsv>& blocos);
+
+// A field as a spreadsheet shows it as text: one that begins with "=", "+", "-" or "@" and is
+// not a number (a name "=1+1", "@SOMA(...)") gets a leading apostrophe, and so does one that
+// already begins with apostrophes before such a text, so that SemApostrofoDePlanilha gives
+// every field back as it was. Anything else is as it is.
+QString ComoTextoDePlanilha(const QString& campo);
+// The field as it was before ComoTextoDePlanilha (UTF-8 bytes, as a CSV file holds them).
+QByteArrayView SemApostrofoDePlanilha(QByteArrayView campo);
 QByteArray TextoCsv(const QList<TabelaCsv>& blocos);
 
 // A table laid on a grid: the grid emptied and sized to the table (at least one row and one

@@ -105,10 +105,12 @@ QDate DiaDaColuna(const TabelaCsv& escala, int coluna) {
 
 // Texts met again and again in a history (the dates and weekdays, the members' numbers and
 // names, most lines of the reports, "X"): a field equal to one read before shares its text, so
-// reading a roster makes few new texts and the rosters read together hold each text once.
+// reading a roster makes few new texts and the rosters read together hold each text once. A
+// field the writer marked as a spreadsheet's text is given back as it was typed.
 class TextosRepetidos {
 public:
     QString texto(QByteArrayView campo) {
+        campo = SemApostrofoDePlanilha(campo);
         if (campo.isEmpty()) return QString();
         if (campo.size() > MaiorRepetido) return QString::fromUtf8(campo);
         if (2 * (m_usadas + 1) > m_vagas.size()) crescer();

@@ -40,12 +40,20 @@ QString Dialogos::arquivoParaGravar(const QString& titulo, const QString& sugest
         mensagem(MensagemArquivoDoPrograma(nome));
         return QString();
     }
+    if (EhPastaDoHistorico(nome)) {
+        mensagem(MensagemPastaDoHistorico);
+        return QString();
+    }
     if (QFileInfo::exists(nome) &&
         !pergunta(QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?")
                       .arg(QFileInfo(nome).fileName())))
         return QString();
     return nome;
 }
+
+const QString Dialogos::MensagemPastaDoHistorico =
+    QStringLiteral("A pasta Historico guarda as escalas confirmadas e não recebe arquivos "
+                   "exportados: escolha outra pasta");
 
 QString Dialogos::MensagemArquivoDoPrograma(const QString& nome) {
     return QStringLiteral("O arquivo %1 é um dos arquivos de dados do programa e não pode ser "

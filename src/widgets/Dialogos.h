@@ -39,6 +39,8 @@ public:
     static Dialogos& atual();
     // "O arquivo X é um arquivo do programa ...": refused as a file to write.
     static QString MensagemArquivoDoPrograma(const QString& nome);
+    // Refused as a place to write: the history folder of the data folder.
+    static const QString MensagemPastaDoHistorico;
     // Installs the dialogs used from now on (not owned); nullptr returns to DialogosQt.
     static void definir(Dialogos* dialogos);
 };

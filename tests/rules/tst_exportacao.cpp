@@ -89,6 +89,36 @@ private slots:
                                  "a;b\r\n\r\n\"linha\r\nquebrada\";\"c;d\"\r\n"));
     }
 
+    // A field a spreadsheet would run as a formula is written as text (a leading apostrophe);
+    // numbers, lone signs and other texts stay as they are, and every field comes back as it was.
+    void formulasComoTexto_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QByteArray>("escrito");
+        QTest::newRow("=") << "=1+1" << QByteArray("'=1+1");
+        QTest::newRow("+") << "+55 11 5555" << QByteArray("'+55 11 5555");
+        QTest::newRow("-") << "-SOMA(A1)" << QByteArray("'-SOMA(A1)");
+        QTest::newRow("@") << "@SOMA(A1)" << QByteArray("'@SOMA(A1)");
+        QTest::newRow("entre aspas")
+            << "=HYPERLINK(\"u\";A1)" << QByteArray("\"'=HYPERLINK(\"\"u\"\";A1)\"");
+        QTest::newRow("apóstrofo digitado") << "'=1" << QByteArray("''=1");
+        QTest::newRow("número negativo") << "-3" << QByteArray("-3");
+        QTest::newRow("número com vírgula") << "-1,5" << QByteArray("-1,5");
+        QTest::newRow("número com sinal") << "+2.25" << QByteArray("+2.25");
+        QTest::newRow("número seguido de texto") << "-3 dias" << QByteArray("'-3 dias");
+        QTest::newRow("vírgula sem decimais") << "-3," << QByteArray("'-3,");
+        QTest::newRow("sinal sozinho") << "-" << QByteArray("-");
+        QTest::newRow("apóstrofo comum") << "'abc" << QByteArray("'abc");
+        QTest::newRow("nome") << "JOÃO-PAULO" << QByteArray("JOÃO-PAULO");
+        QTest::newRow("vazio") << "" << QByteArray();
+    }
+    void formulasComoTexto() {
+        QFETCH(QString, campo);
+        QFETCH(QByteArray, escrito);
+        QCOMPARE(TextoCsv({{{campo}}}), QByteArray("\xEF\xBB\xBF") + escrito + "\r\n");
+        const QByteArray bytes = ComoTextoDePlanilha(campo).toUtf8();
+        QCOMPARE(SemApostrofoDePlanilha(bytes).toByteArray(), campo.toUtf8());
+    }
+
     void gravarOndeNaoSePode() {
         QTemporaryDir pasta;
         QVERIFY(!GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x").isEmpty());
@@ -139,6 +169,31 @@ private slots:
         QCOMPARE(EhArquivoDoPrograma(naPasta ? dados.caminho(nome) : outra.filePath(nome)),
                  doPrograma);
         if (naPasta) QCOMPARE(EhArquivoDoPrograma(nome), doPrograma); // relative: the same
+    }
+
+    // The history folder of the data folder, and any folder under it, takes no export; a
+    // folder of the same name elsewhere, or beside it, is the user's.
+    void pastaDoHistorico_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("registro") << "Historico/S01 x.csv" << true;
+        QTest::newRow("arquivo novo") << "Historico/Escala.csv" << true;
+        QTest::newRow("subpasta que não existe") << "Historico/a/b/Escala.pdf" << true;
+        QTest::newRow("caminho com ..") << "outra/../Historico/Escala.csv" << true;
+        QTest::newRow("pasta de dados") << "Escala.csv" << false;
+        QTest::newRow("pasta parecida") << "Historico2/Escala.csv" << false;
+    }
+    void pastaDoHistorico() {
+        QFETCH(QString, caminho);
+        QFETCH(bool, recusado);
+        PastaDeDados dados;
+        QVERIFY(QDir().mkpath(QStringLiteral("Historico")));
+        QVERIFY(QDir().mkpath(QStringLiteral("Historico2")));
+        QVERIFY(QDir().mkpath(QStringLiteral("outra")));
+        QCOMPARE(EhPastaDoHistorico(caminho), recusado);
+        QCOMPARE(EhPastaDoHistorico(dados.caminho(caminho)), recusado);
+        QTemporaryDir fora;
+        QVERIFY(!EhPastaDoHistorico(fora.filePath(caminho)));
     }
 };
 

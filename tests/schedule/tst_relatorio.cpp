@@ -267,19 +267,25 @@ private slots:
         QVERIFY(dialogos.mensagens.isEmpty());
     }
 
-    // A name that is one of the program's files in the data folder is refused before the
-    // question about replacing it; a PDF that cannot be written leaves the earlier one whole.
+    // A name that is one of the program's files in the data folder, or lies in its history,
+    // is refused before the question about replacing it; a PDF that cannot be written leaves
+    // the earlier one whole.
     void exportarSobreArquivoDoProgramaOuSemLugar() {
         auto& [pasta, dialogos] = ambiente();
         const QByteArray contadores = pasta.ler("ArqResSv1.Txt");
         pasta.escrever("escala.pdf", "anterior");
         QVERIFY(QDir().mkdir(pasta.caminho("escala.pdf.gravando")));
+        QVERIFY(QDir().mkdir(pasta.caminho("Historico")));
+        pasta.escrever("Historico/S01 registro.csv", "registro");
         dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
             auto& rel = static_cast<TFRelatorio&>(r);
-            dialogos.nomesParaSalvar << pasta.caminho("arqressv1.txt")
-                                     << pasta.caminho("escala.pdf");
+            dialogos.nomesParaSalvar
+                << pasta.caminho("arqressv1.txt") << pasta.caminho("Historico/S01 registro.csv")
+                << pasta.caminho("Historico/Escala.pdf") << pasta.caminho("escala.pdf");
             dialogos.respostas << true;
             rel.BExportarCsv->click();
+            rel.BExportarCsv->click();
+            rel.BSalvarPdf->click();
             rel.BSalvarPdf->click();
             rel.BSair->click();
         });
@@ -289,15 +295,19 @@ private slots:
             j.BRelatorioServ->click();
         });
         QCOMPARE(dialogos.perguntas, QStringList{PerguntaSubstituir.arg("escala.pdf")});
-        QCOMPARE(dialogos.mensagens.size(), 2);
+        QCOMPARE(dialogos.mensagens.size(), 4);
         QCOMPARE(dialogos.mensagens[0],
                  QStringLiteral("O arquivo arqressv1.txt é um dos arquivos de dados do programa e "
                                 "não pode ser substituído: escolha outro nome"));
-        QVERIFY2(dialogos.mensagens[1].startsWith(
+        QCOMPARE(dialogos.mensagens[1], Dialogos::MensagemPastaDoHistorico);
+        QCOMPARE(dialogos.mensagens[2], Dialogos::MensagemPastaDoHistorico);
+        QVERIFY2(dialogos.mensagens[3].startsWith(
                      "Não foi possível gravar o arquivo " +
                      QDir::toNativeSeparators(pasta.caminho("escala.pdf")) + ": "),
-                 qPrintable(dialogos.mensagens[1]));
+                 qPrintable(dialogos.mensagens[3]));
         QCOMPARE(pasta.ler("ArqResSv1.Txt"), contadores);
+        QCOMPARE(pasta.ler("Historico/S01 registro.csv"), QByteArray("registro"));
+        QVERIFY(!QFile::exists(pasta.caminho("Historico/Escala.pdf")));
         QCOMPARE(pasta.ler("escala.pdf"), QByteArray("anterior"));
     }
 
