@@ -32,7 +32,7 @@ QString TextoDoArquivo(const QByteArray& bytes, const QString& nomeArquivo);
 // Reads a data file from the program's working folder. A missing or unreadable file throws
 // "Não foi possível ler o arquivo X: o arquivo não existe". Reading past the end gives empty lines
 // and 0 for integer fields. A number that does not convert names the file and its line:
-// "Não foi possível ler o arquivo X, linha 5: 'x' is not a valid integer value".
+// "Não foi possível ler o arquivo X, linha 5: 'x' não é um número inteiro válido".
 class LeitorLinhas {
 public:
     explicit LeitorLinhas(const QString& nomeArquivo);

@@ -34,11 +34,11 @@ bool TentarStrToInt(const QString& texto, int& valor) {
 }
 
 QString TextoNumeroInvalido(const QString& texto) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(Citacao(texto));
+    return QStringLiteral("'%1' não é um número inteiro válido").arg(Citacao(texto));
 }
 
 QString TextoDataInvalida(const QString& texto) {
-    return QStringLiteral("'%1' is not a valid date").arg(Citacao(texto));
+    return QStringLiteral("'%1' não é uma data válida").arg(Citacao(texto));
 }
 
 // "Número inválido" / "Data inválida", followed by the place the caller named, if any.

@@ -1,9 +1,9 @@
 #pragma once
 // Text <-> number and text <-> date conversions, the one place where they live.
-// A text that does not convert throws ErroVelmora with the message users of the program
-// know ("'abc' is not a valid integer value", "'32/01/2013' is not a valid date"), after the
-// sentence of the place a LocalDoErro names: "Número inválido no campo Turnos: ...",
-// "Data inválida no campo Até: ...".
+// A text that does not convert throws ErroVelmora with what is wrong with it ("'abc' não é um
+// número inteiro válido", "'32/01/2013' não é uma data válida"), after the sentence of the
+// place a LocalDoErro names: "Número inválido no campo Turnos: ...", "Data inválida no campo
+// Até: ...".
 
 #include "data/Erros.h"
 

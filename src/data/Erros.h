@@ -2,10 +2,10 @@
 // The one error type of the program. File and conversion helpers throw it; routines never
 // catch it; the event dispatcher of the windows shows its text and the program goes on.
 //
-// A text of the platform (a conversion's "'x' is not a valid integer value") is never shown
-// bare: a Portuguese sentence before it says where the value or file is and what failed, so
-// the user knows what to correct; a file that fails says why in Portuguese:
-//     "Data inválida no campo Até: '32/13/2026' is not a valid date"
+// The text of a failure below the program's sentences (a conversion's "'x' não é um número
+// inteiro válido") is never shown bare: a sentence before it says where the value or file is
+// and what failed, so the user knows what to correct; a file that fails says why:
+//     "Data inválida no campo Até: '32/13/2026' não é uma data válida"
 //     "Não foi possível ler o arquivo Pessoal.Txt: o arquivo não existe"
 
 #include <QString>

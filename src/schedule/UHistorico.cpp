@@ -391,7 +391,7 @@ void TFHistorico::BExportarAgendaClick() {
 }
 
 void TFHistorico::BProcurarClick() {
-    const QDate dia = Conversao::StrToDate(EditDia->text());
+    const QDate dia = Conversao::DataDoCampo(EditDia->text(), QStringLiteral("Dia"));
     QList<QStringList> linhas;
     QStringList erros;
     for (const Plantao& p : QuemEstavaDeServico(m_lista, dia, erros))
@@ -448,8 +448,8 @@ bool TFHistorico::IntegranteDoCampo(const QDate& de, const QDate& ate, QString& 
 }
 
 void TFHistorico::BMostrarClick() {
-    const QDate de = Conversao::StrToDate(EditDe->text());
-    const QDate ate = Conversao::StrToDate(EditAte->text());
+    const QDate de = Conversao::DataDoCampo(EditDe->text(), QStringLiteral("De"));
+    const QDate ate = Conversao::DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     if (ate < de) {
         Dialogos::atual().mensagem(
             QStringLiteral("A data final deve ser igual ou posterior à inicial"));

@@ -423,33 +423,34 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Acao>("ler");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("Turnos") << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", "X"})
-                                << Acao(LerServicos)
-                                << "Não foi possível ler o arquivo Servicos.Txt, linha 3: 'X' is "
-                                   "not a valid integer value";
+        QTest::newRow("Turnos")
+            << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", "X"}) << Acao(LerServicos)
+            << "Não foi possível ler o arquivo Servicos.Txt, linha 3: 'X' não é "
+               "um número inteiro válido";
         QTest::newRow("De") << "Pessoal.Txt" << ArquivoDeLinhas({"101", "A", "1", "1a2 3"})
                             << Acao(LerPessoal)
-                            << "Não foi possível ler o arquivo Pessoal.Txt, linha 4: '1a2' is not "
-                               "a valid integer value";
+                            << "Não foi possível ler o arquivo Pessoal.Txt, linha 4: '1a2' não é "
+                               "um número inteiro válido";
         QTest::newRow("contador")
             << "ArqResSv2.Txt" << ArquivoDeLinhas({"0", "101", " 1 2"})
             << Acao([] { LerArqResSv(2); })
             << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 3: ' 1 2' "
-               "is not a valid integer value";
+               "não é um número inteiro válido";
         QTest::newRow("fora dos 32 bits")
             << "ArqResSv2.Txt" << ArquivoDeLinhas({"2147483648"}) << Acao([] { LerArqResSv(2); })
-            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 1: '2147483648' is not a valid "
-               "integer value";
+            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 1: '2147483648' não é um "
+               "número inteiro "
+               "válido";
         QTest::newRow("NumServ") << "ArqDescricao.Txt" << ArquivoDeLinhas({"0", "", "", "quatro"})
                                  << Acao(LerArqDescricao)
                                  << "Não foi possível ler o arquivo ArqDescricao.Txt, linha 4: "
-                                    "'quatro' is not a valid integer value";
+                                    "'quatro' não é um número inteiro válido";
         // A line of megabytes is quoted up to 80 characters.
         QTest::newRow("linha enorme")
             << "Servicos.Txt" << ArquivoDeLinhas({"1", "A", QByteArray(10'000'000, 'X')})
             << Acao(LerServicos)
             << "Não foi possível ler o arquivo Servicos.Txt, linha 3: '" + QString(80, u'X') +
-                   "…' is not a valid integer value";
+                   "…' não é um número inteiro válido";
         // Lines out of place: read on, every later field would be misread and written so.
         const QString vazia = QStringLiteral("a linha está vazia, e nela deve haver um número");
         QTest::newRow("número vazio em Servicos.Txt")

@@ -48,9 +48,9 @@ private slots:
             // With no place named, the sentence says what failed; the platform's text follows.
             QCOMPARE(
                 erro.mensagem(),
-                QStringLiteral("Número inválido: '%1' is not a valid integer value").arg(texto));
+                QStringLiteral("Número inválido: '%1' não é um número inteiro válido").arg(texto));
             QCOMPARE(erro.textoDaPlataforma(),
-                     QStringLiteral("'%1' is not a valid integer value").arg(texto));
+                     QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
         }
     }
 
@@ -99,7 +99,7 @@ private slots:
             QFAIL("converteu");
         } catch (const ErroVelmora& erro) {
             QCOMPARE(erro.mensagem(),
-                     QStringLiteral("Data inválida: '%1' is not a valid date").arg(texto));
+                     QStringLiteral("Data inválida: '%1' não é uma data válida").arg(texto));
         }
     }
 

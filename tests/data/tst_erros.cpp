@@ -1,4 +1,4 @@
-// The platform's texts ("'x' is not a valid integer value", "Division by zero") never reach the
+// The platform's texts ("'x' não é um número inteiro válido", "Division by zero") never reach the
 // user bare: each source puts the sentence that says where and what failed before it, and the
 // platform's text follows unchanged. A file that fails says why in Portuguese.
 
@@ -81,9 +81,10 @@ private slots:
                    arquivo.close();
                    LerArqResSv(2);
                })
-            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 5: 'abc' is not a valid "
-               "integer value"
-            << "'abc' is not a valid integer value";
+            << "Não foi possível ler o arquivo ArqResSv2.Txt, linha 5: 'abc' não é um número "
+               "inteiro "
+               "válido"
+            << "'abc' não é um número inteiro válido";
         QTest::newRow("linha de arquivo: inteiro depois de brancos")
             << Acao([] {
                    LeitorLinhas leitor =
@@ -92,47 +93,47 @@ private slots:
                    leitor.linha();
                    leitor.inteiro();
                })
-            << "Não foi possível ler o arquivo Servicos.Txt, linha 3: '7x' is not a valid "
-               "integer value"
-            << "'7x' is not a valid integer value";
+            << "Não foi possível ler o arquivo Servicos.Txt, linha 3: '7x' não é um número inteiro "
+               "válido"
+            << "'7x' não é um número inteiro válido";
 
         QTest::newRow("campo: data") << Acao([] {
             Conversao::DataDoCampo(QStringLiteral("32/13/2026"), QStringLiteral("Até"));
-        }) << "Data inválida no campo Até: '32/13/2026' is not a valid date"
-                                     << "'32/13/2026' is not a valid date";
+        }) << "Data inválida no campo Até: '32/13/2026' não é uma data válida"
+                                     << "'32/13/2026' não é uma data válida";
         QTest::newRow("campo: número vazio")
             << Acao([] { Conversao::NumeroDoCampo(QString(), QStringLiteral("Turnos")); })
-            << "Número inválido no campo Turnos: '' is not a valid integer value"
-            << "'' is not a valid integer value";
+            << "Número inválido no campo Turnos: '' não é um número inteiro válido"
+            << "'' não é um número inteiro válido";
         QTest::newRow("campo: o de dentro vale") << Acao([] {
             const LocalDoErro de(QStringLiteral("no campo De"));
             Conversao::NumeroDoCampo(QStringLiteral("x"), QStringLiteral("Turnos"));
-        }) << "Número inválido no campo Turnos: 'x' is not a valid integer value"
-                                                 << "'x' is not a valid integer value";
+        }) << "Número inválido no campo Turnos: 'x' não é um número inteiro válido"
+                                                 << "'x' não é um número inteiro válido";
         QTest::newRow("campo: o de fora volta quando o de dentro fecha")
             << Acao([] {
                    const LocalDoErro de(QStringLiteral("no campo De"));
                    Conversao::NumeroDoCampo(QStringLiteral("1"), QStringLiteral("Até"));
                    Conversao::StrToDate(QStringLiteral("xx"));
                })
-            << "Data inválida no campo De: 'xx' is not a valid date"
-            << "'xx' is not a valid date";
+            << "Data inválida no campo De: 'xx' não é uma data válida"
+            << "'xx' não é uma data válida";
         QTest::newRow("campo: um local vazio esconde o de fora")
             << Acao([] {
                    const LocalDoErro de(QStringLiteral("no campo De"));
                    const LocalDoErro semLocal{QString()};
                    Conversao::StrToInt(QStringLiteral("x"));
                })
-            << "Número inválido: 'x' is not a valid integer value"
-            << "'x' is not a valid integer value";
+            << "Número inválido: 'x' não é um número inteiro válido"
+            << "'x' não é um número inteiro válido";
         QTest::newRow("grade: célula dos contadores")
             << Acao([] {
                    Conversao::StrToIntNo(QStringLiteral("1O"),
                                          [] { return LugarNaGradeResSv(ColResSv::Tot2, "105"); });
                })
-            << "Número inválido na coluna Tot2 do integrante 105: '1O' is not a valid integer "
-               "value"
-            << "'1O' is not a valid integer value";
+            << "Número inválido na coluna Tot2 do integrante 105: '1O' não é um número inteiro "
+               "válido"
+            << "'1O' não é um número inteiro válido";
 
         QTest::newRow("divisão: turnos do serviço")
             << Acao([] {

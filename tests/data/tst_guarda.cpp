@@ -198,8 +198,9 @@ private slots:
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray() << "ArqResSv1.Txt";
         QTest::newRow("contador com letra")
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray("11654x\r\n")
-            << "Não foi possível ler o arquivo ArqResSv1.Txt, linha 1: '11654x' is not a valid "
-               "integer value\nO arquivo ArqResSv1.Txt";
+            << "Não foi possível ler o arquivo ArqResSv1.Txt, linha 1: '11654x' não é um número "
+               "inteiro "
+               "válido\nO arquivo ArqResSv1.Txt";
         QTest::newRow("próxima escala além das datas")
             << 1 << 0 << QByteArray() << "ArqResSv1.Txt" << QByteArray("2147483647\r\n")
             << "ArqResSv1.Txt";

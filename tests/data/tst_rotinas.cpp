@@ -296,8 +296,8 @@ private slots:
         Linha(g, 1, QStringLiteral("101 0 2"));
         Linha(g, 2, QStringLiteral("102 0 x"));
         QCOMPARE(Erro([&] { OrdenarResSv(1, g); }),
-                 QStringLiteral("Número inválido na coluna Tot1 do integrante 102: 'x' is not a "
-                                "valid integer value"));
+                 QStringLiteral("Número inválido na coluna Tot1 do integrante 102: 'x' não é um "
+                                "número inteiro válido"));
         // A free record is last without its cells being read.
         Linha(g, 2, QStringLiteral("0 0 x"));
         OrdenarResSv(1, g);
@@ -337,8 +337,8 @@ private slots:
         QTest::addColumn<QString>("linha2");
         QTest::addColumn<bool>("afastado");
         QTest::addColumn<QString>("esperado");
-        const QString invalido = QStringLiteral(
-            "Número inválido na coluna Total do integrante 102: '%1' is not a valid integer value");
+        const QString invalido = QStringLiteral("Número inválido na coluna Total do integrante "
+                                                "102: '%1' não é um número inteiro válido");
         QTest::newRow("letra") << "102 x" << false << invalido.arg(QStringLiteral("x"));
         QTest::newRow("letra, afastado") << "102 x" << true << "1";
         QTest::newRow("além de um int, acima do mínimo")
@@ -634,8 +634,8 @@ private slots:
         QTest::newRow("0") << "0"
                            << "Não foi possível calcular a sequência padrão do serviço \"\", de 0 "
                               "dias (Padrao no arquivo Servicos.Txt): Division by zero";
-        QTest::newRow("vazio") << "" << padrao + "'' is not a valid integer value";
-        QTest::newRow("texto") << "x" << padrao + "'x' is not a valid integer value";
+        QTest::newRow("vazio") << "" << padrao + "'' não é um número inteiro válido";
+        QTest::newRow("texto") << "x" << padrao + "'x' não é um número inteiro válido";
         QTest::newRow("acima de 20") << "21"
                                      << "Padrão do serviço fora da faixa de 1 a 20: 21";
         QTest::newRow("negativo") << "-3"
@@ -716,8 +716,8 @@ private slots:
         g.setCell(0, 3, QStringLiteral("103"));
         g.setCell(5, 2, QStringLiteral("?"));
         QCOMPARE(Erro([&] { GradeParaResSv(g); }),
-                 QStringLiteral("Número inválido na coluna USv1 do integrante 102: '?' is not a "
-                                "valid integer value"));
+                 QStringLiteral("Número inválido na coluna USv1 do integrante 102: '?' não é um "
+                                "número inteiro válido"));
     }
 
     void resSeqEGrade() {
@@ -801,7 +801,7 @@ private slots:
         g.setCell(2, 1, QStringLiteral("três"));
         // The window checks the row first, naming the column; this is only the last guard.
         QCOMPARE(Erro([&] { GradeParaServ(2, g); }),
-                 QStringLiteral("Número inválido: 'três' is not a valid integer value"));
+                 QStringLiteral("Número inválido: 'três' não é um número inteiro válido"));
     }
 
     void postosEGrade() {

@@ -693,8 +693,9 @@ private slots:
         janelas().criar();
         QCOMPARE(
             dialogos.mensagens,
-            QStringList{"Não foi possível ler o arquivo Pessoal.Txt, linha 4: 'xx' is not a valid "
-                        "integer value"});
+            QStringList{
+                "Não foi possível ler o arquivo Pessoal.Txt, linha 4: 'xx' não é um número inteiro "
+                "válido"});
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Inclusao);
             QVERIFY(f.Painel->isVisible());

@@ -116,7 +116,7 @@ private slots:
         m_grades->aux.setCell(3, 0, QStringLiteral("1"));
         QCOMPARE(Erro([&] { EscalarTurnos(true); }),
                  QStringLiteral("Número inválido em Total de Postos, dia 11/01/2011, turno 1: "
-                                "'dois' is not a valid integer value"));
+                                "'dois' não é um número inteiro válido"));
         QCOMPARE(Marcados(m_grades->escalar, 2), QStringLiteral("11 13"));
         QCOMPARE(Linha(m_grades->escalar, 0, 2, 5), QStringLiteral("18 19 . ."));
         QCOMPARE(ResSvDe(QStringLiteral("11")).section(u' ', 9, 10), QStringLiteral("18 1"));
@@ -171,7 +171,7 @@ private slots:
                 EscalaSequencial(m_grades->g, ServAtual).Executar(De("04/01/2011", "05/01/2011"));
             }),
             QStringLiteral("Data inválida na data de referência, linha 1 do arquivo "
-                           "ArqResSeq2.Txt: '31/02/2011' is not a valid date"));
+                           "ArqResSeq2.Txt: '31/02/2011' não é uma data válida"));
     }
 };
 

@@ -104,7 +104,7 @@ private slots:
             << 0 << "X"
             << "4a"
             << "" << false
-            << "Número inválido no campo Folga após o turno 2: '4a' is not a valid integer value";
+            << "Número inválido no campo Folga após o turno 2: '4a' não é um número inteiro válido";
         QTest::newRow("posto não numérico")
             << 5 << "X"
             << "0"
@@ -208,13 +208,13 @@ private slots:
                                        << "O número de turnos do serviço deve ser 1, 2 ou 3.";
         QTest::newRow("turnos não numéricos")
             << 2 << "dois"
-            << "Número inválido na coluna Turnos: 'dois' is not a valid integer value";
+            << "Número inválido na coluna Turnos: 'dois' não é um número inteiro válido";
         QTest::newRow("sem nome")
             << 1 << " "
             << "O serviço precisa de um nome: digite-o na coluna \"Nome Serv\" antes de alterar.";
         QTest::newRow("folga na coluna escondida")
             << 9 << "x"
-            << "Número inválido no campo Folga após o turno 3: 'x' is not a valid integer value";
+            << "Número inválido no campo Folga após o turno 3: 'x' não é um número inteiro válido";
     }
     void alteracaoRecusada() {
         QFETCH(int, coluna);

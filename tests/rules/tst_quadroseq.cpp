@@ -85,15 +85,16 @@ private slots:
             << "Não foi possível calcular a sequência padrão do serviço "
                "\"MONITORAMENTO\", de 0 dias (Padrao no arquivo Servicos.Txt): "
                "Division by zero";
-        QTest::newRow("padrão vazio") << "" << QByteArray("01/12/2026")
-                                      << "Número inválido no Padrao do serviço \"MONITORAMENTO\" "
-                                         "(arquivo Servicos.Txt): '' is not a valid integer value";
+        QTest::newRow("padrão vazio")
+            << "" << QByteArray("01/12/2026")
+            << "Número inválido no Padrao do serviço \"MONITORAMENTO\" "
+               "(arquivo Servicos.Txt): '' não é um número inteiro válido";
         QTest::newRow("padrão 21")
             << "21" << QByteArray("01/12/2026") << "Padrão do serviço fora da faixa de 1 a 20: 21";
         QTest::newRow("data ilegível")
             << "6" << QByteArray("31/02/2026")
             << "Data inválida na data de referência, linha 1 do arquivo ArqResSeq2.Txt: "
-               "'31/02/2026' is not a valid date";
+               "'31/02/2026' não é uma data válida";
     }
     void quadroQueNaoSeMonta() {
         QFETCH(QString, padrao);

@@ -191,7 +191,7 @@ private slots:
             j.BEscalarServ->click();
             QCOMPARE(dialogos.mensagens,
                      QStringList{"Número inválido em Total de Postos, dia 11/01/2011, "
-                                 "turno 1: 'dois' is not a valid integer value"});
+                                 "turno 1: 'dois' não é um número inteiro válido"});
             QCOMPARE(Marcados(*j.SGEscalar, 2), QStringLiteral("11 13"));
             QCOMPARE(Linha(*j.SGEscalar, 0, 2, 5), QStringLiteral("18 19 . ."));
             // The counters hold the duties of those columns.

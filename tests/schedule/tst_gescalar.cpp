@@ -79,9 +79,10 @@ private slots:
         auto& [pasta, dialogos] = ambiente();
         VetDataSeq[4] = QStringLiteral("31/02/2026");
         NaJanela(dialogos, [&](TFGEscalar& j) { Escolher(j, 4); });
-        QCOMPARE(dialogos.mensagens,
-                 QStringList{"Data inválida na linha 5 do arquivo ArqDiversos.Txt: '31/02/2026' is "
-                             "not a valid date"});
+        QCOMPARE(
+            dialogos.mensagens,
+            QStringList{"Data inválida na linha 5 do arquivo ArqDiversos.Txt: '31/02/2026' não é "
+                        "uma data válida"});
     }
 
     void itemVazioNaoEscolhe() {
@@ -119,11 +120,11 @@ private slots:
                                                        << "31/12/9999" << ultima;
         QTest::newRow("De sem data") << "xx"
                                      << "31/12/2026"
-                                     << "Data inválida no campo De: 'xx' is not a valid date";
+                                     << "Data inválida no campo De: 'xx' não é uma data válida";
         QTest::newRow("Até sem data") << "01/12/2026"
                                       << "31/13/2026"
-                                      << "Data inválida no campo Até: '31/13/2026' is not a valid "
-                                         "date";
+                                      << "Data inválida no campo Até: '31/13/2026' não é uma data "
+                                         "válida";
     }
     void periodo() {
         QFETCH(QString, de);
@@ -328,17 +329,19 @@ private slots:
         QTest::addColumn<QString>("erro");
         QTest::newRow("período que não é data")
             << 1 << "32/12/2026"
-            << "2" << QByteArray() << "Data inválida no campo De: '32/12/2026' is not a valid date";
+            << "2" << QByteArray()
+            << "Data inválida no campo De: '32/12/2026' não é uma data válida";
         QTest::newRow("posto que não é número")
             << 1 << "15/12/2026"
             << "x" << QByteArray()
-            << "Número inválido em Total de Postos, dia 20/12/2026, turno 1: 'x' is not a valid "
-               "integer value";
+            << "Número inválido em Total de Postos, dia 20/12/2026, turno 1: 'x' não é um número "
+               "inteiro "
+               "válido";
         QTest::newRow("quadro sequencial sem data")
             << 4 << "15/12/2026"
             << "2" << QByteArray("x")
-            << "Data inválida na data de referência, linha 1 do arquivo ArqResSeq4.Txt: 'x' is not "
-               "a valid date";
+            << "Data inválida na data de referência, linha 1 do arquivo ArqResSeq4.Txt: 'x' não é "
+               "uma data válida";
     }
     void escalaInterrompidaNaoSeConfirma() {
         QFETCH(int, servico);

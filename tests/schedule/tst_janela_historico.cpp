@@ -136,6 +136,37 @@ private slots:
                  QByteArray("não é histórico"));
     }
 
+    // A date typed wrong is named by its field, in Portuguese.
+    void dataInvalidaNomeiaOCampo_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Dia") << "Dia"
+                             << "31/02/2027";
+        QTest::newRow("De") << "De"
+                            << "1/13/2026";
+        QTest::newRow("Até") << "Até"
+                             << "abc";
+    }
+    void dataInvalidaNomeiaOCampo() {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        auto& [pasta, dialogos] = ambiente();
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& j) {
+            auto& h = static_cast<TFHistorico&>(j);
+            h.EditIntegrante->digitarTexto(QStringLiteral("101"));
+            if (campo == u"Dia") {
+                h.EditDia->digitarTexto(texto);
+                h.BProcurar->click();
+            } else {
+                (campo == u"De" ? h.EditDe : h.EditAte)->digitarTexto(texto);
+                h.BMostrar->click();
+            }
+        });
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{QStringLiteral("Data inválida no campo %1: '%2' não é uma data válida")
+                                 .arg(campo, texto)});
+    }
+
     // Closed, the window holds nothing of the history: the list and the roster shown go, and
     // the next opening lists the folder again (a roster confirmed since is in it).
     void fechadaNadaGuarda() {

@@ -180,8 +180,8 @@ private slots:
             QVERIFY(j.SGResSv->cell(0, 4).contains(" - "));
         });
         QCOMPARE(dialogos.mensagens,
-                 QStringList{"Número inválido na coluna Tot1 do integrante 111: '1O' is "
-                             "not a valid integer value"});
+                 QStringList{"Número inválido na coluna Tot1 do integrante 111: '1O' não é "
+                             "um número inteiro válido"});
         QCOMPARE(pasta.ler("ArqResSv1.Txt"), antes);
     }
 

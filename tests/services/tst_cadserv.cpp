@@ -394,7 +394,7 @@ private slots:
         QTest::newRow("folga não numérica") << "X" << 0 << "4a"
                                             << ""
                                             << "Número inválido no campo Folga após o turno 1: "
-                                               "'4a' is not a valid integer value";
+                                               "'4a' não é um número inteiro válido";
         QTest::newRow("posto não numérico")
             << "X" << 1 << "3"
             << "dois"

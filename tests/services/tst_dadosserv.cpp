@@ -286,13 +286,14 @@ private slots:
         QTest::newRow("folga não numérica") << 2 << 3 << "três"
                                             << "3"
                                             << ""
-                                            << "Número inválido na coluna Folga: 'três' is not a "
-                                               "valid integer value";
-        QTest::newRow("campo de folga") << 0 << -1 << ""
-                                        << "x"
-                                        << ""
-                                        << "Número inválido no campo Folga após o turno 2: 'x' is "
-                                           "not a valid integer value";
+                                            << "Número inválido na coluna Folga: 'três' não é um "
+                                               "número inteiro válido";
+        QTest::newRow("campo de folga")
+            << 0 << -1 << ""
+            << "x"
+            << ""
+            << "Número inválido no campo Folga após o turno 2: 'x' não é "
+               "um número inteiro válido";
         QTest::newRow("posto não numérico")
             << 0 << -1 << ""
             << "3"
