@@ -32,9 +32,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// How far apart two colours read, as the ratio of their relative luminances (1 to 21).
 double Contraste(const QColor& a, const QColor& b) {
     const auto luminancia = [](const QColor& cor) {
         const auto linear = [](double c) {
@@ -46,6 +43,8 @@ double Contraste(const QColor& a, const QColor& b) {
     const double la = luminancia(a), lb = luminancia(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+namespace {
 
 // The colour a style fills a cell's panel with, in the cell's state: drawn once into a small
 // picture and kept, per style, state and colours.

@@ -217,6 +217,10 @@ private:
 class QLabel;
 class QPushButton;
 
+// How far apart two colours read, as the ratio of their relative luminances (1 to 21): the
+// grids choose the text colour that reads best on the panel a style drew.
+double Contraste(const QColor& a, const QColor& b);
+
 // The face of every grid: a small sans-serif face like the one the grids' widths were drawn
 // for, so that a roster of many days still shows many of them.
 QFont FonteDasGrades();

@@ -25,20 +25,6 @@
 #include <cmath>
 #include <memory>
 
-// Typed as a person types: each key where the focus is when it is pressed.
-// How far apart two colours read, as the ratio of their relative luminances (1 to 21).
-double Contraste(const QColor& a, const QColor& b) {
-    const auto luminancia = [](const QColor& cor) {
-        const auto linear = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(cor.redF()) + 0.7152 * linear(cor.greenF()) +
-               0.0722 * linear(cor.blueF());
-    };
-    const double la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A style that paints a selected item's panel light grey, as the Windows theme does.
 class SelecaoClara : public QProxyStyle {
 public:
@@ -54,6 +40,7 @@ public:
     }
 };
 
+// Typed as a person types: each key where the focus is when it is pressed.
 void Digitar(const QString& texto) {
     for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
