@@ -166,7 +166,7 @@ void BM_Recontagem_200x31x3(benchmark::State& estado) {
     Grades g;
     EscalaDeDezembro(g);
     for (auto _ : estado) {
-        RecontarResSv(g.escalar, TurnosServAtual);
+        RecontarResSv(g.escalar, SGResSv(), TurnosServAtual);
         benchmark::ClobberMemory();
     }
 }

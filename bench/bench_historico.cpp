@@ -112,7 +112,7 @@ void GerarHistorico(PastaComHistorico& p, int anos) {
             const bool deTurnos = VetServ[s].Seq == u"0";
             const QDateTime agora(inicio.addDays(DiasDoPeriodo), QTime(10, s));
             EscalaConfirmada e =
-                EscalaParaConfirmar(g.escalar, deTurnos ? &g.falta : nullptr, s, agora);
+                EscalaParaConfirmar(g.escalar, deTurnos ? &g.falta : nullptr, SGResSv(), s, agora);
             GuardarNoHistorico(e);
             escritos.emplace_back(e.arquivo, TextoDoHistorico(e));
         }
@@ -374,8 +374,9 @@ void BM_Historico_CopiaComUmaEscalaNova(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         Escalar(g, 1, pasta.pasta().fim.addDays(1));
-        EscalaConfirmada e = EscalaParaConfirmar(
-            g.escalar, &g.falta, 1, QDateTime(pasta.pasta().fim.addDays(12), QTime(12, 0, n++)));
+        EscalaConfirmada e =
+            EscalaParaConfirmar(g.escalar, &g.falta, SGResSv(), 1,
+                                QDateTime(pasta.pasta().fim.addDays(12), QTime(12, 0, n++)));
         GuardarNoHistorico(e);
         estado.ResumeTiming();
         SalvarDados(unidade.path());

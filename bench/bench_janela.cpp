@@ -181,7 +181,7 @@ void BM_RelatorioSemJanela_200x31x3(benchmark::State& estado) {
     StringGrid relatorio(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
     for (auto _ : estado)
         benchmark::DoNotOptimize(
-            CalcularRelatorio(g.escalar, &g.falta, relatorio, TurnosServAtual));
+            CalcularRelatorio(g.escalar, &g.falta, SGResSv(), relatorio, TurnosServAtual));
 }
 BENCHMARK(BM_RelatorioSemJanela_200x31x3)->Unit(benchmark::kMillisecond);
 
@@ -234,8 +234,9 @@ void BM_ConfirmacaoSemJanela_200x31x3(benchmark::State& estado) {
         EscalaDeTurnos(g.g, ServAtual).Executar(Dezembro, false);
         estado.ResumeTiming();
         EscalaConfirmada registro = EscalaParaConfirmar(
-            CalcularRelatorio(g.escalar, &g.falta, relatorio, TurnosServAtual), 1, agora);
-        ConfirmarEscalaDeTurnos(1, g.escalar, registro, Dezembro.ate);
+            CalcularRelatorio(g.escalar, &g.falta, SGResSv(), relatorio, TurnosServAtual), 1,
+            agora);
+        ConfirmarEscalaDeTurnos(1, g.escalar, SGResSv(), registro, Dezembro.ate);
     }
 }
 BENCHMARK(BM_ConfirmacaoSemJanela_200x31x3)->Unit(benchmark::kMillisecond);

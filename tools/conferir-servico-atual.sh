@@ -2,7 +2,8 @@
 # The current service (ServAtual, TurnosServAtual, FolgaServAtual) is written by one unit only,
 # data/ServicoAtual.cpp: TornarServicoAtual, and the putting back of a failed operation. Every
 # other source of the program reads it or is given the service it works on. (The suites and the
-# benchmarks lay their settings out by hand and are not checked.) No rule of src/rules reads it.
+# benchmarks lay their settings out by hand and are not checked.) No rule of src/rules reads it,
+# nor names the schedule window's counters grid SGResSv: a rule is given the counters it works on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 variaveis='(ServAtual|TurnosServAtual|FolgaServAtual)'
@@ -21,5 +22,12 @@ leituras=$(grep -rnE "\b${variaveis}\b" src/rules --include='*.cpp' --include='*
 if [[ -n "$leituras" ]]; then
     echo "Uma regra de src/rules lê o serviço atual (receba o serviço como parâmetro):" >&2
     echo "$leituras" >&2
+    exit 1
+fi
+# The rules are given the counters grid they work on: none names the schedule window's.
+contadores=$(grep -rnw 'SGResSv' src/rules --include='*.cpp' --include='*.h' || true)
+if [[ -n "$contadores" ]]; then
+    echo "Uma regra de src/rules usa a grade SGResSv (receba os contadores como parâmetro):" >&2
+    echo "$contadores" >&2
     exit 1
 fi

@@ -89,8 +89,10 @@ extern QString NomePesSeq;
 extern bool VoltaDoManual;
 
 // The counters working grid of the schedule window: 11 columns, header row 0, records in rows
-// 1..200, row 201 scratch for the sort. It lives here because MenorTotal, IncluirResSv and the
-// personnel window read it too.
+// 1..200, row 201 scratch for the sort. It holds the counters of the roster in hand, drawn
+// from VetResSv (the stored counters, their one owner) when a roster starts. It lives here
+// because a failed operation puts it back with the tables (MemoriaDasTabelas) and the report
+// and the counters editor show its captions; the rules are given it as a parameter.
 StringGrid& SGResSv();
 
 // The columns of SGResSv (and of the report's counters grid), one a field of TipoResSv.

@@ -487,12 +487,6 @@ void TFCadPesInd::CBServicosSelect() {
     }
     m_servicoEscolhido = n - 1;
     MontaGradeAfast(*SGForaEscala, IndPes, TurnosDoServico(n));
-    if (OperacaoEmCurso.ModoInclusao && ServicoDeTurno(n)) {
-        // The starting counters of the new member are the minima of this grid, loaded by the
-        // choice.
-        LimparGrade(SGResSv(), 0, 1);
-        ResSvParaGrade(SGResSv());
-    }
     BPesquisar->setVisible(!OperacaoEmCurso.ModoInclusao);
     RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
     // In a transfer the position window works on the new service: only its choice offers it.
@@ -702,12 +696,8 @@ void TFCadPesInd::CBNovoServicoSelect() {
     operacao.EscolherNovoServico(n);
     // The old service stays current until the transfer is recorded; the periods are laid out
     // and encoded for the turns of the new one.
-    if (operacao.ModoTransferencia && ServicoDeTurno(n)) {
-        // His starting counters are the minima of this grid.
-        LimparGrade(SGResSv(), 0, 1);
-        LerArqResSv(n);
-        ResSvParaGrade(SGResSv());
-    }
+    // The new service's counters are read on the choice, as the transfer will read them.
+    if (operacao.ModoTransferencia && ServicoDeTurno(n)) LerArqResSv(n);
     RGEscolhas->show();
     MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
     if (!outraEscolha) {

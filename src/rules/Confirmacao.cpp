@@ -21,14 +21,14 @@ void ConcluirConfirmacao(EscalaConfirmada& registro, GravacaoConjunta& gravacao)
 
 } // namespace
 
-void ConfirmarEscalaDeTurnos(int servico, const StringGrid& escalar, EscalaConfirmada& registro,
-                             const QDate& ate) {
-    const MemoriaDaOperacao memoria;
+void ConfirmarEscalaDeTurnos(int servico, const StringGrid& escalar, StringGrid& contadores,
+                             EscalaConfirmada& registro, const QDate& ate) {
+    const MemoriaDaOperacao memoria{&contadores};
     const int turnos = TurnosDoServico(servico);
-    RecontarResSv(escalar, turnos);
+    RecontarResSv(escalar, contadores, turnos);
     const int proximo = NumTurnoInt(1, ate.addDays(1), turnos);
     GravacaoConjunta gravacao;
-    GradeParaResSv(SGResSv());
+    GradeParaResSv(contadores);
     UltTurnoResSv = proximo;
     GravarArqResSv(servico);
     ConcluirConfirmacao(registro, gravacao);

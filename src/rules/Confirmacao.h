@@ -12,10 +12,11 @@
 #include <QDate>
 
 // Confirms the shift roster of the grid escalar for service servico, whose last day is ate:
-// the counters recounted from the roster (SGResSv and the counters file), the next roster's
-// first turn the day after ate, the register and the record of the history.
-void ConfirmarEscalaDeTurnos(int servico, const StringGrid& escalar, EscalaConfirmada& registro,
-                             const QDate& ate);
+// the counters recounted from the roster into contadores (the roster's counters grid) and
+// stored in the counters file, the next roster's first turn the day after ate, the register
+// and the record of the history.
+void ConfirmarEscalaDeTurnos(int servico, const StringGrid& escalar, StringGrid& contadores,
+                             EscalaConfirmada& registro, const QDate& ate);
 // Confirms the sequenced roster of service servico, whose last day is ate: the service's next
 // roster starts the day after ate (ArqDiversos.Txt), with the register and the record of the
 // history.

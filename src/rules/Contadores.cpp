@@ -17,17 +17,20 @@ void OrdenarResSv(int turno, StringGrid& grade) {
     tabela.Gravar(grade);
 }
 
-int MenorTotal(int k, int turnos) {
+int MenorTotal(int k, const StringGrid& contadores, int turnos) {
     ExigirFaixa(k, 1, 4, "Turno");
     // The minimum reads the members' numbers and one column: the others are left unread.
     const int coluna = k == 4 ? ColResSv::Total : ColResSv::Tot(k);
-    return TabelaResSv(SGResSv(), quint16(1u << coluna)).MenorTotal(k, turnos);
+    return TabelaResSv(contadores, quint16(1u << coluna)).MenorTotal(k, turnos);
 }
 
 void IncluirResSv(int numero, int turnos) {
-    // The four minima from one reading of the numbers and the count columns.
-    TabelaResSv contagens(SGResSv(), quint16(1u << ColResSv::Total | 1u << ColResSv::Tot(1) |
-                                             1u << ColResSv::Tot(2) | 1u << ColResSv::Tot(3)));
+    // The four minima from the stored counters the record joins.
+    TabelaResSv contagens = TabelaResSv::DeVetResSv();
+    IncluirResSv(numero, turnos, contagens);
+}
+
+void IncluirResSv(int numero, int turnos, TabelaResSv& contagens) {
     int m[5];
     for (int k = 1; k <= 4; ++k) m[k] = contagens.MenorTotal(k, turnos);
     const auto inicial = [](int v) { return v == kSemMinimo ? 0 : v; };
@@ -53,13 +56,7 @@ void EncerrarAfastServ(int slot, StringGrid& grade, int turnos) {
     TabelaResSv tabela(grade);
     // What was changed before a cell that is no number stops the routine stays changed.
     try {
-        if (&grade == &SGResSv()) {
-            tabela.EncerrarAfast(slot, tabela, turnos);
-        } else {
-            // The minima are always those of the schedule window's counters.
-            TabelaResSv minimos(SGResSv());
-            tabela.EncerrarAfast(slot, minimos, turnos);
-        }
+        tabela.EncerrarAfast(slot, tabela, turnos);
     } catch (...) {
         tabela.Gravar(grade);
         throw;

@@ -309,7 +309,7 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     m_g.falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
 
     const int primeiro = NumTurnoInt(1, periodo.de, turnos);
-    TabelaResSv contadores(SGResSv());
+    TabelaResSv contadores(m_g.contadores);
     try {
         for (int c = 2; c <= colunas + 1; ++c) {
             const int slot = primeiro + (c - 2);
@@ -322,10 +322,10 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
             EscalarTurno(contadores, std::max(0, postos), turno, slot, c);
         }
     } catch (...) {
-        contadores.Gravar(SGResSv()); // the columns before the error stay filled
+        contadores.Gravar(m_g.contadores); // the columns before the error stay filled
         throw;
     }
-    contadores.Gravar(SGResSv());
+    contadores.Gravar(m_g.contadores);
     CopiarLinha(m_g.escalar, m_g.aux, linhaPostos, 0);
     UltTurnoResSv = NumTurnoInt(turnos, periodo.ate, turnos);
 }
@@ -419,9 +419,9 @@ void EscalaSequencial::PreencherDiaSeq(int coluna, int slot, const QString& data
 
 void DesfazerServ(GradesDaEscala& g, bool postosEditados) {
     LimparGrade(g.escalar, 2, 2);
-    LimparGrade(SGResSv(), 0, 1);
+    LimparGrade(g.contadores, 0, 1);
     RestaurarCopiaPes();
-    ResSvParaGrade(SGResSv());
+    ResSvParaGrade(g.contadores);
     if (!postosEditados) g.aux.limparTudo();
     g.diasReais.limparTudo();
 }
@@ -433,8 +433,7 @@ void DesfazerSeq(GradesDaEscala& g) {
     g.diasReais.limparTudo();
 }
 
-void RecontarResSv(const StringGrid& escalar, int turnos) {
-    StringGrid& res = SGResSv();
+void RecontarResSv(const StringGrid& escalar, StringGrid& res, int turnos) {
     LimparGrade(res, 0, 1);
     LimparPessoal();
     RestaurarCopiaPes();

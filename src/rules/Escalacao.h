@@ -29,17 +29,18 @@ inline const QDate UltimaDataDosArquivos = QDate(9999, 12, 31);
 
 // The four grids of the schedule window that a run fills.
 struct GradesDaEscala {
-    StringGrid& escalar;   // SGEscalar, the roster
-    StringGrid& diasReais; // SGDiasReais, the day header
-    StringGrid& aux;       // SGEscalarAux, the posts row as the user sees and edits it
-    StringGrid& falta;     // SGFaltaEscalar, the posts left unfilled
+    StringGrid& escalar;    // SGEscalar, the roster
+    StringGrid& diasReais;  // SGDiasReais, the day header
+    StringGrid& aux;        // SGEscalarAux, the posts row as the user sees and edits it
+    StringGrid& falta;      // SGFaltaEscalar, the posts left unfilled
+    StringGrid& contadores; // the service's counters as this roster leaves them
 };
 
 // A duty in a roster cell: "X" or "x".
 inline bool EhMarca(const QString& celula) {
     return celula.size() == 1 && (celula[0] == u'X' || celula[0] == u'x');
 }
-// One duty of turn turno counted in row linha of a counters grid (SGResSv's columns): Total
+// One duty of turn turno counted in row linha of a counters grid (ColResSv's columns): Total
 // and the turn's count.
 void ContarServico(StringGrid& contadores, int linha, int turno);
 // Rest in turn-slots after a last duty in turn turAnt (the service's Folga when unknown).
@@ -104,9 +105,9 @@ bool DisponivelRegistro(int registro, int slot, int turno);
 
 // --- Shift run ------------------------------------------------------------------------------
 // One shift run over the period: posts row, labels, and each column in time order (end of
-// leave periods, then EscalarTurno). Works on SGResSv() and VetPes; the counters are held as
-// integers while the run lasts and written back to SGResSv() once, also when a column stops
-// the run with an error.
+// leave periods, then EscalarTurno). Works on the roster's counters grid and VetPes; the
+// counters are held as integers while the run lasts and written back to the grid once, also
+// when a column stops the run with an error.
 class EscalaDeTurnos {
 public:
     // servico: the shift service of the roster (its posts, rests and turns a day).
@@ -151,5 +152,5 @@ void DesfazerSeq(GradesDaEscala& g);
 // The counters recounted from the roster as it stands ("X" or "x" is a duty): the stored
 // counters and the snapshot of the register first, then every end of leave within the period,
 // then every duty in time order, for a service of turnos turns a day. The result is in
-// SGResSv().
-void RecontarResSv(const StringGrid& escalar, int turnos);
+// contadores (rows 1 to MaxPes and the scratch row; the header row is left as it is).
+void RecontarResSv(const StringGrid& escalar, StringGrid& contadores, int turnos);

@@ -498,10 +498,12 @@ int FimDasLinhasDeMembro(const EscalaConfirmada& escala) {
 }
 
 EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
-                                     int servico, const QDateTime& agora) {
+                                     const StringGrid& contadores, int servico,
+                                     const QDateTime& agora) {
     StringGrid contagem(QStringLiteral("SGRelatorio"), 11, MaxPes + 1);
     return EscalaParaConfirmar(
-        CalcularRelatorio(escalar, falta, contagem, TurnosDoServico(servico)), servico, agora);
+        CalcularRelatorio(escalar, falta, contadores, contagem, TurnosDoServico(servico)), servico,
+        agora);
 }
 
 EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int servico,

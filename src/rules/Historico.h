@@ -46,10 +46,11 @@ constexpr int PrimeiraLinhaDeMembro = 3;
 int FimDasLinhasDeMembro(const EscalaConfirmada& escala);
 
 // The record of the roster being confirmed, from the schedule window's grids (falta: the
-// missing row of a shift service; nullptr for a sequenced one), taken before the confirmation
-// recounts and empties them.
+// missing row of a shift service, nullptr for a sequenced one; contadores: the roster's
+// counters), taken before the confirmation recounts and empties them.
 EscalaConfirmada EscalaParaConfirmar(const StringGrid& escalar, const StringGrid* falta,
-                                     int servico, const QDateTime& agora);
+                                     const StringGrid& contadores, int servico,
+                                     const QDateTime& agora);
 // The same from the roster's report already worked out (the report window's).
 EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int servico,
                                      const QDateTime& agora);

@@ -79,8 +79,7 @@ QList<QString> NomesDasLinhas(const StringGrid& escalar, int ultima) {
 }
 
 QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& falta,
-                                StringGrid& relatorio, int turnos) {
-    const StringGrid& res = SGResSv();
+                                const StringGrid& res, StringGrid& relatorio, int turnos) {
     LimparGrade(relatorio, 1, 1);
     QHash<QString, QList<int>> linhasDoNumero;
     for (int r = 1; r <= MaxPes; ++r) {
@@ -133,10 +132,11 @@ QStringList LinhasRelatorioSeq(const StringGrid& escalar) {
 }
 
 RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
-                                    StringGrid& contagem, int turnos) {
+                                    const StringGrid& contadores, StringGrid& contagem,
+                                    int turnos) {
     RelatorioDaEscala r;
     if (falta) {
-        r.linhas = LinhasRelatorioServ(escalar, *falta, contagem, turnos);
+        r.linhas = LinhasRelatorioServ(escalar, *falta, contadores, contagem, turnos);
         r.resumo = ResumoDaEscalaServ(escalar, turnos);
     } else {
         r.linhas = LinhasRelatorioSeq(escalar);

@@ -17,10 +17,11 @@ const QString TituloRelatorio = QStringLiteral("Relatório da Escalação");
 const QString TituloImpressao = QStringLiteral("Escala de Serviço");
 
 // Lines of the report of a shift roster (SGEscalar with its missing row SGFaltaEscalar). Fills
-// relatorio (SGRelatorio) with the numbers of the counters grid and this roster's duties per
-// member: Total and the count of each turn. turnos: the turns a day of the service.
+// relatorio (SGRelatorio) with the numbers and captions of the roster's counters grid
+// contadores and this roster's duties per member: Total and the count of each turn. turnos:
+// the turns a day of the service.
 QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& falta,
-                                StringGrid& relatorio, int turnos);
+                                const StringGrid& contadores, StringGrid& relatorio, int turnos);
 // Lines of the report of a sequenced roster: each member's code of each day.
 QStringList LinhasRelatorioSeq(const StringGrid& escalar);
 
@@ -31,11 +32,11 @@ struct RelatorioDaEscala {
     TabelaCsv escala;
     ResumoDeJustica resumo;
 };
-// falta: the missing row of a shift roster (nullptr: a sequenced one); contagem: the grid of
-// this roster's duties per member a shift report fills (SGRelatorio); turnos: the turns a day
-// of the service.
+// falta: the missing row of a shift roster (nullptr: a sequenced one); contadores: the roster's
+// counters grid (read for a shift roster only); contagem: the grid of this roster's duties per
+// member a shift report fills (SGRelatorio); turnos: the turns a day of the service.
 RelatorioDaEscala CalcularRelatorio(const StringGrid& escalar, const StringGrid* falta,
-                                    StringGrid& contagem, int turnos);
+                                    const StringGrid& contadores, StringGrid& contagem, int turnos);
 
 // One text of the printout: device pixels from the left and top of the printable page (the
 // top of the text), and the page it is on, from 1.

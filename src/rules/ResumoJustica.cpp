@@ -26,35 +26,24 @@ QList<LinhaDoResumo> Integrantes(const StringGrid& escalar) {
     return linhas;
 }
 
-// The counters grid and the register as they are now, put back when the object goes (also
-// when a conversion error ends the recount).
+// The register as it is now, put back when the object goes (also when a conversion error ends
+// the recount).
 class Retorno {
 public:
-    Retorno() : m_pessoal(VetPes) {
-        const StringGrid& res = SGResSv();
-        m_celulas.reserve(Colunas * Linhas);
-        for (int r = 0; r < Linhas; ++r)
-            for (int c = 0; c < Colunas; ++c) m_celulas.append(res.cell(c, r));
-    }
-    ~Retorno() {
-        VetPes = m_pessoal;
-        StringGrid& res = SGResSv();
-        for (int r = 0; r < Linhas; ++r)
-            for (int c = 0; c < Colunas; ++c) res.setCell(c, r, m_celulas[r * Colunas + c]);
-    }
+    Retorno() : m_pessoal(VetPes) {}
+    ~Retorno() { VetPes = m_pessoal; }
 
 private:
-    static constexpr int Colunas = 11, Linhas = MaxPes + 2;
     std::array<TipoPes, MaxPes + 1> m_pessoal;
-    QList<QString> m_celulas;
 };
 
 // Total of each member number after the recount of the roster (the first counters row of a
-// number, as the report counts it).
+// number, as the report counts it). The recount fills a grid of its own: it starts from the
+// stored counters, whatever a grid held before.
 QHash<QString, int> TotaisDepois(const StringGrid& escalar, int turnos) {
     Retorno retorno;
-    RecontarResSv(escalar, turnos);
-    const StringGrid& res = SGResSv();
+    StringGrid res(QStringLiteral("Recontagem"), ColResSv::Quantas, MaxPes + 2);
+    RecontarResSv(escalar, res, turnos);
     QHash<QString, int> totais;
     for (int r = MaxPes; r >= 1; --r)
         if (res.cell(0, r) != u"0") totais.insert(res.cell(0, r), StrToInt(res.cell(1, r)));

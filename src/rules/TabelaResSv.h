@@ -1,5 +1,5 @@
 #pragma once
-// The counters of a shift service (the rows 1 to MaxPes of a counters grid such as SGResSv)
+// The counters of a shift service (the rows 1 to MaxPes of a counters grid, such as a roster's)
 // held as integers while a routine works on them. A roster run orders the rows before every
 // column and records thousands of duties; on text cells each of those steps would be a
 // conversion and an allocation. The table is read from the grid once and written back once,

@@ -8,6 +8,9 @@
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "rules/Contadores.h"
+#include "rules/TabelaResSv.h"
+
+#include <memory>
 
 int SlotDoServico(const QString& servico) {
     int n = 0;
@@ -54,10 +57,11 @@ namespace {
 // A sequenced service gets his row later, when he is placed in its cycle. The counters of
 // his own service are already in memory, without his record: read again, the file (not yet
 // replaced while the saves are held back) would bring the record back.
-void EntrarNoServico(int servico, int antigo, int numero) {
+// minimos: the new service's counters the minima of his record come from.
+void EntrarNoServico(int servico, int antigo, int numero, TabelaResSv* minimos) {
     if (!ServicoDeTurno(servico)) return;
     if (servico != antigo) LerArqResSv(servico);
-    IncluirResSv(numero, TurnosDoServico(servico)); // from the minima of the counters grid
+    IncluirResSv(numero, TurnosDoServico(servico), *minimos);
     GravarArqResSv(servico);
 }
 
@@ -85,9 +89,16 @@ bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
     const TipoPes anterior = pes;
     pes = transferido;
     try {
+        // The minima of his new record are those of the new service's counters as stored: his
+        // own record among them when he stays in his service.
+        std::unique_ptr<TabelaResSv> minimos;
+        if (ServicoDeTurno(novo)) {
+            LerArqResSv(novo);
+            minimos = std::make_unique<TabelaResSv>(TabelaResSv::DeVetResSv());
+        }
         GravacaoConjunta gravacao;
         RetirarDoServico(antigo, pes.Numero);
-        EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero);
+        EntrarNoServico(novo, ServicoComTabelas(antigo) ? antigo : 0, numero, minimos.get());
         GravarPessoal();
         gravacao.concluir();
     } catch (...) {

@@ -234,7 +234,7 @@ void TFGEscalar::LigarEventos() {
 }
 
 GradesDaEscala TFGEscalar::grades() {
-    return GradesDaEscala{*SGEscalar, *SGDiasReais, *SGEscalarAux, *SGFaltaEscalar};
+    return GradesDaEscala{*SGEscalar, *SGDiasReais, *SGEscalarAux, *SGFaltaEscalar, SGResSv()};
 }
 
 TFRelatorio* TFGEscalar::relatorio() const {
@@ -425,7 +425,7 @@ void TFGEscalar::BDesfazerSeqClick() {
 }
 
 void TFGEscalar::Button10Click() {
-    RecontarResSv(*SGEscalar, TurnosServAtual);
+    RecontarResSv(*SGEscalar, SGResSv(), TurnosServAtual);
 }
 
 // A confirmation needs a service with a roster, a run pending that went to its end, and every
@@ -455,8 +455,8 @@ EscalaConfirmada TFGEscalar::RegistroDaConfirmacao(bool deTurnos) {
     const QDateTime agora = Relogio::agora();
     TFRelatorio* r = relatorio();
     if (!r)
-        return EscalaParaConfirmar(*SGEscalar, deTurnos ? SGFaltaEscalar : nullptr, ServAtual,
-                                   agora);
+        return EscalaParaConfirmar(*SGEscalar, deTurnos ? SGFaltaEscalar : nullptr, SGResSv(),
+                                   ServAtual, agora);
     const RelatorioDaEscala relatorioDaEscala =
         deTurnos ? r->MontarRelatorioServ(*SGEscalar, *SGFaltaEscalar)
                  : r->MontarRelatorioSeq(*SGEscalar);
@@ -470,7 +470,7 @@ void TFGEscalar::BConfirmarServClick() {
     EscalaConfirmada registro = RegistroDaConfirmacao(true);
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));
     const QString de = DataComoEscrita(EditDe->text());
-    ConfirmarEscalaDeTurnos(ServAtual, *SGEscalar, registro, ate);
+    ConfirmarEscalaDeTurnos(ServAtual, *SGEscalar, SGResSv(), registro, ate);
     ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
     const QDate seguinte = ate.addDays(1);

@@ -167,7 +167,8 @@ RelatorioDaEscala TFRelatorio::MontarRelatorioServ(const StringGrid& escalar,
                                                    const StringGrid& falta) {
     m_gradeRelatorio->show();
     Label2->show();
-    RelatorioDaEscala relatorio = CalcularRelatorio(escalar, &falta, *SGRelatorio, TurnosServAtual);
+    RelatorioDaEscala relatorio =
+        CalcularRelatorio(escalar, &falta, ::SGResSv(), *SGRelatorio, TurnosServAtual);
     MostrarRelatorio(relatorio);
     return relatorio;
 }
@@ -175,7 +176,7 @@ RelatorioDaEscala TFRelatorio::MontarRelatorioServ(const StringGrid& escalar,
 RelatorioDaEscala TFRelatorio::MontarRelatorioSeq(const StringGrid& escalar) {
     m_gradeRelatorio->hide();
     RelatorioDaEscala relatorio =
-        CalcularRelatorio(escalar, nullptr, *SGRelatorio, TurnosServAtual);
+        CalcularRelatorio(escalar, nullptr, ::SGResSv(), *SGRelatorio, TurnosServAtual);
     MostrarRelatorio(relatorio);
     return relatorio;
 }

@@ -14,7 +14,7 @@ struct GradesSemJanela {
     StringGrid dias{QStringLiteral("SGDiasReais"), MaxDiasEscala, 2};
     StringGrid aux{QStringLiteral("SGEscalarAux"), ColunasDaEscala, 1};
     StringGrid falta{QStringLiteral("SGFaltaEscalar"), ColunasDaEscala, 1};
-    GradesDaEscala g{escalar, dias, aux, falta};
+    GradesDaEscala g{escalar, dias, aux, falta, SGResSv()};
 };
 
 } // namespace apoio

@@ -328,7 +328,7 @@ private slots:
         Afastar(2, 1, 17, 19);
         Afastar(3, 4, 10, 30);
         Afastar(4, 2, 19, 25);
-        QCOMPARE(MenorTotal(k, TurnosServAtual), esperado);
+        QCOMPARE(MenorTotal(k, SGResSv(), TurnosServAtual), esperado);
     }
 
     // A cell that is no number stops the minimum only when its member counts: present today,
@@ -359,7 +359,8 @@ private slots:
         for (int i = 1; i <= 3; ++i) Integrante(i, QString::number(100 + i));
         if (afastado) Afastar(2, 4, 10, 30);
         QString menor;
-        const QString erro = Erro([&] { menor = QString::number(MenorTotal(4, TurnosServAtual)); });
+        const QString erro =
+            Erro([&] { menor = QString::number(MenorTotal(4, SGResSv(), TurnosServAtual)); });
         QCOMPARE(erro.isEmpty() ? menor : erro, esperado);
     }
 
@@ -397,23 +398,26 @@ private slots:
         QFETCH(bool, todosAfastados);
         QFETCH(QList<int>, esperado);
         Relogio::definirHoje(Data("10/01/2011"));
-        Linha(SGResSv(), 1, QStringLiteral("101 10 5 5 3"));
-        Linha(SGResSv(), 2, QStringLiteral("102 4 2 1 7"));
+        // The minima are the stored counters', whatever a counters grid shows.
+        Linha(SGResSv(), 1, QStringLiteral("101 0 0 0 0"));
         Integrante(1, QStringLiteral("101"));
         Integrante(2, QStringLiteral("102"));
+        Integrante(3, QStringLiteral("103")); // away today: his counts are no minimum
         if (todosAfastados) {
             Afastar(1, 4, 1, 100);
             Afastar(2, 4, 1, 100);
         }
         VetResSv[1] = TipoResSv{101, 10, 5, 5, 3, 7, 9, 0, 1, 2, 9};
-        VetResSv[3] = TipoResSv{103, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        VetResSv[2] = TipoResSv{102, 4, 2, 1, 7, 0, 0, 0, 0, 0, 0};
+        VetResSv[4] = TipoResSv{103, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        Afastar(3, 4, 1, 100);
         IncluirResSv(150, TurnosServAtual);
-        const TipoResSv& n = VetResSv[2];
+        const TipoResSv& n = VetResSv[3];
         QCOMPARE(n.Numero, 150);
         QCOMPARE((QList<int>{n.Total, n.Tot1, n.Tot2, n.Tot3}), esperado);
         QCOMPARE((QList<int>{n.USv1, n.USv2, n.USv3, n.TurAnt, n.ProxTur, n.USvG}),
                  (QList<int>{0, 0, 0, 0, 0, 0}));
-        QCOMPARE(VetResSv[3].Numero, 103);
+        QCOMPARE(VetResSv[4].Numero, 103);
     }
 
     void incluirEExcluirResSvSemLugar() {
@@ -661,8 +665,8 @@ private slots:
             StringGrid g(QStringLiteral("SG"), 11, 3);
             OrdenarResSv(4, g);
         }) << "Turno fora da faixa de 1 a 3: 4";
-        QTest::newRow("MenorTotal 0")
-            << Acao([] { MenorTotal(0, TurnosServAtual); }) << "Turno fora da faixa de 1 a 4: 0";
+        QTest::newRow("MenorTotal 0") << Acao([] { MenorTotal(0, SGResSv(), TurnosServAtual); })
+                                      << "Turno fora da faixa de 1 a 4: 0";
         QTest::newRow("EstaAfastado 5") << Acao([] { EstaAfastado(5, QStringLiteral("1")); })
                                         << "Turno fora da faixa de 1 a 4: 5";
         QTest::newRow("ServParaGrade 12") << Acao([] {

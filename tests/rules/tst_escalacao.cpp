@@ -86,7 +86,7 @@ private slots:
             const QStringList v = e.split(u' ');
             g.setCell(v[0].toInt(), LinhaDe(g, v[1]), v[2] == u"." ? QString() : v[2]);
         }
-        RecontarResSv(g, TurnosServAtual);
+        RecontarResSv(g, SGResSv(), TurnosServAtual);
         GradeParaResSv(SGResSv());
         for (int i = 1; i <= 6; ++i) QCOMPARE(ResSv(VetResSv[i]), esperado[i - 1]);
         QCOMPARE(VetPes[4].Afast[4].Ate, 0); // the recount ends the leave again

@@ -297,9 +297,10 @@ QList<std::pair<const char*, Caso>> Casos() {
                   .Executar(De("10/01/2011", "11/01/2011"), false);
           },
           [] {
-              EscalaConfirmada registro =
-                  EscalaParaConfirmar(G().escala.escalar, &G().escala.falta, 1, Relogio::agora());
-              ConfirmarEscalaDeTurnos(1, G().escala.escalar, registro, QDate(2011, 1, 11));
+              EscalaConfirmada registro = EscalaParaConfirmar(G().escala.escalar, &G().escala.falta,
+                                                              SGResSv(), 1, Relogio::agora());
+              ConfirmarEscalaDeTurnos(1, G().escala.escalar, SGResSv(), registro,
+                                      QDate(2011, 1, 11));
           }}},
         {"confirmação de escala sequenciada",
          {QString(), QDate(2011, 1, 7),
@@ -311,7 +312,7 @@ QList<std::pair<const char*, Caso>> Casos() {
           },
           [] {
               EscalaConfirmada registro =
-                  EscalaParaConfirmar(G().escala.escalar, nullptr, 2, Relogio::agora());
+                  EscalaParaConfirmar(G().escala.escalar, nullptr, SGResSv(), 2, Relogio::agora());
               ConfirmarEscalaSequencial(2, registro, QDate(2011, 1, 16));
           }}},
     };

@@ -60,7 +60,7 @@ EscalaConfirmada EscalaDeTurnos(const QDateTime& momento = Momento) {
     escalar.setCell(1, 52, QStringLiteral("Total de Postos"));
     for (int c = 0; c < 4; ++c) escalar.setCell(2 + c, 52, QStringLiteral("1"));
     falta.setCell(1, 0, QStringLiteral("Faltando escalar"));
-    return EscalaParaConfirmar(escalar, &falta, 3, momento);
+    return EscalaParaConfirmar(escalar, &falta, SGResSv(), 3, momento);
 }
 
 // A sequenced roster of service 5 over 10..12/12/2026.
@@ -72,7 +72,7 @@ EscalaConfirmada EscalaSequenciada() {
            {QStringLiteral("D"), QStringLiteral("F1"), QStringLiteral("N")});
     Membro(escalar, 3, QStringLiteral("20"), QStringLiteral("PAULO"),
            {QStringLiteral("F2"), QStringLiteral("D"), QString()});
-    return EscalaParaConfirmar(escalar, nullptr, 5, Momento);
+    return EscalaParaConfirmar(escalar, nullptr, SGResSv(), 5, Momento);
 }
 
 QStringList Resumo(const QList<Plantao>& plantoes) {

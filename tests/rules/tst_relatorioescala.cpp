@@ -62,7 +62,7 @@ private slots:
         g.setCell(5, LinhaDe(g, "13"), "X");
         m_grades->falta.setCell(3, 0, "2");
         const QStringList linhas =
-            LinhasRelatorioServ(g, m_grades->falta, *m_relatorio, TurnosServAtual);
+            LinhasRelatorioServ(g, m_grades->falta, SGResSv(), *m_relatorio, TurnosServAtual);
         QCOMPARE(linhas, (QStringList{"Relatório da Escalação", "", "10/01/2011 - Seg",
                                       "Turno 1:", "11 - ANA", "12 - BRUNO", "Turno 2:",
                                       "Falta escalar: 2 pessoa(s)", "", "11/01/2011 - Ter",
@@ -79,7 +79,8 @@ private slots:
         EscalaDeTurnos(m_grades->g, ServAtual)
             .Executar(Periodo{Data("10/01/2011"), Data("11/01/2011"), 2}, false);
         QCOMPARE(
-            LinhasRelatorioServ(m_grades->escalar, m_grades->falta, *m_relatorio, TurnosServAtual),
+            LinhasRelatorioServ(m_grades->escalar, m_grades->falta, SGResSv(), *m_relatorio,
+                                TurnosServAtual),
             (QStringList{"Relatório da Escalação", "", "10/01/2011 - Seg", "Turno 1:", "11 - ANA",
                          "13 - CARLA", "Turno 2:", "12 - BRUNO", "", "11/01/2011 - Ter",
                          "Turno 1:", "14 - DIEGO", "16 - FABIO", "Turno 2:", "15 - ELISA"}));
