@@ -294,6 +294,16 @@ BENCHMARK(BM_Historico_AgendaDeTudo)->Apply(Anos);
 
 // --- The whole load -----------------------------------------------------------------------------
 
+// The bytes of every history file, read once before a split is measured.
+std::vector<QByteArray> BytesDeTodos() {
+    std::vector<QByteArray> arquivos;
+    for (const QString& arquivo : ArquivosDoPeriodo(QDate(1900, 1, 1), QDate(2100, 1, 1))) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) arquivos.push_back(f.readAll());
+    }
+    return arquivos;
+}
+
 // Every file read whole by the program's reader.
 void BM_Historico_CarregarTudo(benchmark::State& estado) {
     NaPasta pasta(estado);
@@ -305,11 +315,7 @@ BENCHMARK(BM_Historico_CarregarTudo)->Apply(Anos);
 // no text made.
 void BM_Historico_DividirEmCampos(benchmark::State& estado) {
     NaPasta pasta(estado);
-    std::vector<QByteArray> arquivos;
-    for (const QString& arquivo : ArquivosDoPeriodo(QDate(1900, 1, 1), QDate(2100, 1, 1))) {
-        QFile f(arquivo);
-        if (f.open(QIODevice::ReadOnly)) arquivos.push_back(f.readAll());
-    }
+    const std::vector<QByteArray> arquivos = BytesDeTodos();
     std::vector<QByteArrayView> campos;
     for (auto _ : estado) {
         qsizetype total = 0;
@@ -335,11 +341,7 @@ BENCHMARK(BM_Historico_DividirEmCampos)->Apply(Anos);
 // own (QByteArray::split at line ends, then at ";").
 void BM_Historico_DividirEmTextos(benchmark::State& estado) {
     NaPasta pasta(estado);
-    std::vector<QByteArray> arquivos;
-    for (const QString& arquivo : ArquivosDoPeriodo(QDate(1900, 1, 1), QDate(2100, 1, 1))) {
-        QFile f(arquivo);
-        if (f.open(QIODevice::ReadOnly)) arquivos.push_back(f.readAll());
-    }
+    const std::vector<QByteArray> arquivos = BytesDeTodos();
     for (auto _ : estado) {
         qsizetype total = 0;
         for (const QByteArray& bytes : arquivos)
