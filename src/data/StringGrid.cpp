@@ -148,7 +148,16 @@ QVariant StringGrid::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid()) return {};
     if (papel == Qt::DisplayRole || papel == Qt::EditRole)
         return cell(indice.column(), indice.row());
+    if (papel == Qt::AccessibleTextRole && m_nomeAcessivel)
+        return m_nomeAcessivel(indice.column(), indice.row());
     return {};
+}
+
+QVariant StringGrid::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (papel == Qt::AccessibleTextRole && m_nomeAcessivel)
+        return orientacao == Qt::Horizontal ? m_nomeAcessivel(secao, -1)
+                                            : m_nomeAcessivel(-1, secao);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
 }
 
 bool StringGrid::textoAceitavel(const QString& texto) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 class StringGrid : public QAbstractTableModel {
@@ -92,12 +93,19 @@ public:
     // must be text the files hold (Windows-1252) and without line breaks.
     static bool textoAceitavel(const QString& texto);
 
+    // What a screen reader says for a cell (col, row), a column heading (col, -1) or a row
+    // heading (-1, row): the views of the grid give it (the member, the day, the turn and the
+    // mark of a roster cell); without it a cell is its text.
+    using NomeAcessivel = std::function<QString(int col, int row)>;
+    void definirNomeAcessivel(NomeAcessivel nome) { m_nomeAcessivel = std::move(nome); }
+
     // QAbstractTableModel
     int rowCount(const QModelIndex& pai) const override;
     int columnCount(const QModelIndex& pai) const override;
     QVariant data(const QModelIndex& indice, int papel) const override;
     bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
 signals:
     // A cell changed through the view (typing), not through setCell. Text that is not
@@ -118,4 +126,5 @@ private:
     // Sizes the view knows, so that atualizarVisao resets the model only when they changed.
     int m_colsVisao = 0, m_linhasVisao = 0;
     bool m_celulasMudaram = true, m_largurasMudaram = true; // since the last atualizarVisao
+    NomeAcessivel m_nomeAcessivel;
 };

@@ -160,6 +160,15 @@ void TFGEscalar::CriarGrades() {
         v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     GradeEscalar->linhaFina(0); // the turn-slots: the program's numbers, not the user's
+    // A roster cell is said with its day and turn, worked out from its turn-slot.
+    GradeEscalar->definirCabecalhoDasColunas([this](int c) {
+        int slot = 0, turno = 0;
+        if (c < SGEscalar->fixedCols() || !Conversao::TentarStrToInt(SGEscalar->cell(c, 0), slot) ||
+            !Conversao::TentarStrToInt(SGEscalar->cell(c, 1), turno))
+            return QString();
+        return DateToStr(DataDoTurnoComoData(turno, slot, TurnosServAtual)) +
+               QStringLiteral(", turno ") + Conversao::IntToStr(turno);
+    });
     GradeEscalar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->selecionar(2, 1);

@@ -441,6 +441,36 @@ Grade::Grade(StringGrid* grade, QWidget* pai) : VistaComLinhas(pai), m_grade(gra
     setWordWrap(false);
     m_montada = true; // the strips share the delegate, so they come after it
     aplicarLarguras();
+    grade->definirNomeAcessivel([vista = QPointer<Grade>(this)](int col, int row) {
+        return vista ? vista->nomeAcessivel(col, row) : QString();
+    });
+}
+
+QString Grade::nomeAcessivel(int col, int row) const {
+    const auto juntar = [](QStringList partes) {
+        partes.removeAll(QString());
+        return partes.join(QStringLiteral(", "));
+    };
+    const auto cabecalhoDaColuna = [&](int c) {
+        if (m_cabecalhoDasColunas) return m_cabecalhoDasColunas(c);
+        QStringList partes;
+        for (int r = 0; r < m_grade->fixedRows(); ++r)
+            if (!m_linhasFinas.contains(r)) partes << m_grade->cell(c, r).trimmed();
+        return juntar(partes);
+    };
+    const auto cabecalhoDaLinha = [&](int r) {
+        QStringList partes;
+        for (int c = 0; c < m_grade->fixedCols(); ++c) partes << m_grade->cell(c, r).trimmed();
+        return juntar(partes);
+    };
+    if (row < 0) return cabecalhoDaColuna(col);
+    if (col < 0) return cabecalhoDaLinha(row);
+    if (m_linhasFinas.contains(row)) return cabecalhoDaColuna(col);
+    const QString texto = m_grade->cell(col, row).trimmed();
+    if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
+        return texto; // a heading: what it shows
+    return juntar({cabecalhoDaLinha(row), cabecalhoDaColuna(col),
+                   texto.isEmpty() ? QStringLiteral("vazio") : texto, aviso(col, row)});
 }
 
 void Grade::aplicarLarguras() {
@@ -743,6 +773,7 @@ void Grade::focusOutEvent(QFocusEvent* evento) {
 CampoTexto::CampoTexto(const QString& nome, QWidget* pai, const QString& nomeDoCampo)
     : QLineEdit(pai), m_nomeDoCampo(nomeDoCampo.isEmpty() ? nome : nomeDoCampo) {
     setObjectName(nome);
+    if (!nomeDoCampo.isEmpty()) setAccessibleName(nomeDoCampo);
     auto* validador = new Texto1252Validador(this);
     // Typed or pasted: the validator refuses it while the field is changing, so the message
     // comes once the change is over.

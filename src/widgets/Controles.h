@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 
 class QPainter;
 class QRadioButton;
@@ -86,6 +87,16 @@ public:
     // table removes them.
     void definirAvisos(const QHash<QPoint, QString>& avisos);
     QString aviso(int col, int row) const;
+    // What a screen reader says for a cell: the texts of its row's fixed columns (the member),
+    // of its column's fixed rows (the day, the turn), then its own text ("vazio" when empty)
+    // and its warning; for a column or row heading (col or row -1), that heading's texts.
+    // Rows drawn thin hold the program's numbers, not something the user reads: left out.
+    QString nomeAcessivel(int col, int row) const;
+    // How the columns' headings are said where the fixed rows do not say it whole (a roster's
+    // day and turn, from its turn-slot row): replaces the fixed rows' texts.
+    void definirCabecalhoDasColunas(std::function<QString(int col)> cabecalho) {
+        m_cabecalhoDasColunas = std::move(cabecalho);
+    }
 
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
 
@@ -123,6 +134,7 @@ private:
     int m_col = 0, m_row = 0;
     QList<int> m_linhasFinas;
     QList<int> m_teclasDaJanela;
+    std::function<QString(int col)> m_cabecalhoDasColunas;
 };
 
 // An edit field. Refuses text the data files cannot hold (outside Windows-1252). Entering it

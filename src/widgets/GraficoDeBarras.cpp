@@ -26,6 +26,7 @@ QString TextoDaMedia(double media) {
 
 GraficoDeBarras::GraficoDeBarras(const QString& nome, QWidget* pai) : QWidget(pai) {
     setObjectName(nome);
+    setAccessibleName(QStringLiteral("Gráfico de barras"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -34,6 +35,13 @@ void GraficoDeBarras::definir(const QList<QPair<QString, int>>& barras, double r
     m_barras = barras;
     m_referencia = referencia;
     m_legenda = legendaDaReferencia;
+    // What a screen reader reads of the chart: each bar's label and value, then the mean.
+    QStringList valores;
+    for (const auto& [rotulo, valor] : barras)
+        valores << rotulo + QStringLiteral(": ") + QString::number(valor);
+    if (referencia >= 0)
+        valores << (legendaDaReferencia.isEmpty() ? TextoDaMedia(referencia) : legendaDaReferencia);
+    setAccessibleDescription(valores.join(QStringLiteral("; ")));
     updateGeometry();
     update();
 }

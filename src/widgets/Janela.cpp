@@ -3,6 +3,7 @@
 #include "data/Erros.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
+#include "widgets/Acessibilidade.h"
 #include "widgets/Dialogos.h"
 
 #include <QApplication>
@@ -16,7 +17,14 @@ QList<Janela*> g_pilha;
 } // namespace
 
 Janela::Janela(const QString& classe, QWidget* pai) : QDialog(pai) {
+    InstalarAcessibilidade();
     setObjectName(classe.startsWith(u'T') ? classe.mid(1) : classe);
+}
+
+void Janela::NomearControles() {
+    if (m_nomeada) return;
+    m_nomeada = true;
+    NomearPelosRotulos(*this);
 }
 
 const QList<Janela*>& Janela::pilhaModal() {
@@ -73,6 +81,7 @@ void Janela::MostrarModal() {
     m_aberta = true;
     g_pilha.append(this);
     setWindowModality(Qt::ApplicationModal);
+    NomearControles();
     Despachar([this] { FormShow(); });
     show();
     raise();
@@ -92,6 +101,8 @@ void Janela::Mostrar() {
     if (m_aberta) return;
     SemBotaoPadrao(this);
     m_aberta = true;
+    m_principal = true;
+    NomearControles();
     Despachar([this] { FormShow(); });
     show();
     Despachar([this] { FormActivate(); });

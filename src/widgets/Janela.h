@@ -35,6 +35,9 @@ public:
     // Closes the window as its close button does: FormClose, then hidden.
     void Fechar();
     bool aberta() const { return m_aberta; }
+    // The program's main window (shown by Mostrar): a screen reader hears it as a window,
+    // every other as a dialog.
+    bool principal() const { return m_principal; }
 
     // The button that leaves the window: the one shown and enabled whose caption begins with
     // "Sair"; nullptr when there is none.
@@ -57,6 +60,9 @@ protected:
 private:
     void Encerrar(); // FormClose and hidden, with no question
     bool m_aberta = false;
+    bool m_principal = false;
+    bool m_nomeada = false; // its controls named after their captions (the first showing)
+    void NomearControles();
 };
 
 // Runs a handler: catches the program's errors, shows them, and refreshes the grids of every

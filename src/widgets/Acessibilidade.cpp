@@ -1,0 +1,135 @@
+#include "widgets/Acessibilidade.h"
+
+#include "widgets/Controles.h"
+#include "widgets/GraficoDeBarras.h"
+#include "widgets/Janela.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+
+namespace {
+
+// A window, a panel or a group as a screen reader sees it: its children are the widgets
+// shown in it (a hidden one is not there for the user).
+class RecipienteAcessivel : public QAccessibleWidget {
+public:
+    RecipienteAcessivel(QWidget* w, QAccessible::Role papel) : QAccessibleWidget(w, papel) {}
+
+    int childCount() const override { return int(Visiveis().size()); }
+    QAccessibleInterface* child(int indice) const override {
+        const QList<QWidget*> filhos = Visiveis();
+        return indice >= 0 && indice < filhos.size()
+                   ? QAccessible::queryAccessibleInterface(filhos[indice])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* filho) const override {
+        if (!filho || !filho->object() || !filho->object()->isWidgetType()) return -1;
+        return int(Visiveis().indexOf(static_cast<QWidget*>(filho->object())));
+    }
+
+private:
+    QList<QWidget*> Visiveis() const {
+        QList<QWidget*> filhos;
+        for (QObject* o : widget()->children())
+            if (o->isWidgetType())
+                if (auto* w = static_cast<QWidget*>(o); !w->isWindow() && !w->isHidden())
+                    filhos << w;
+        return filhos;
+    }
+};
+
+// The program's window: the main one is a window, every other a dialog.
+class JanelaAcessivel : public RecipienteAcessivel {
+public:
+    explicit JanelaAcessivel(Janela* janela) : RecipienteAcessivel(janela, QAccessible::Dialog) {}
+    QAccessible::Role role() const override {
+        return static_cast<const Janela*>(widget())->principal() ? QAccessible::Window
+                                                                 : QAccessible::Dialog;
+    }
+};
+
+// A group: named by its title.
+class GrupoAcessivel : public RecipienteAcessivel {
+public:
+    explicit GrupoAcessivel(QGroupBox* grupo) : RecipienteAcessivel(grupo, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return TextoDoRotulo(static_cast<const QGroupBox*>(widget())->title());
+        return RecipienteAcessivel::text(t);
+    }
+};
+
+QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
+    if (!objeto || !objeto->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (classe == QLatin1String("Janela")) return new JanelaAcessivel(static_cast<Janela*>(w));
+    if (classe == QLatin1String("QGroupBox")) return new GrupoAcessivel(static_cast<QGroupBox*>(w));
+    // A plain panel (a page, a frame of controls), and the widgets drawn by the program.
+    if (classe == QLatin1String("QWidget") || classe == QLatin1String("QFrame"))
+        return new RecipienteAcessivel(w, qobject_cast<GraficoDeBarras*>(w) ? QAccessible::Chart
+                                                                            : QAccessible::Client);
+    return nullptr;
+}
+
+// A control a caption can name.
+bool Nomeavel(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const GraficoDeBarras*>(w);
+}
+
+void NomearNoLeiaute(QLayout& leiaute) {
+    QLabel* rotulo = nullptr; // the caption laid just before
+    for (int i = 0; i < leiaute.count(); ++i) {
+        QLayoutItem* item = leiaute.itemAt(i);
+        if (QLayout* dentro = item->layout()) {
+            NomearNoLeiaute(*dentro);
+            rotulo = nullptr;
+            continue;
+        }
+        QWidget* w = item->widget();
+        if (!w) continue; // a spacing
+        if (auto* r = qobject_cast<QLabel*>(w); r && !TextoDoRotulo(r->text()).isEmpty()) {
+            rotulo = r;
+            continue;
+        }
+        if (rotulo && Nomeavel(w)) {
+            if (w->accessibleName().isEmpty()) w->setAccessibleName(TextoDoRotulo(rotulo->text()));
+            if (!rotulo->buddy() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                rotulo->setBuddy(w);
+        }
+        rotulo = nullptr;
+    }
+}
+
+} // namespace
+
+QString TextoDoRotulo(const QString& legenda) {
+    QString texto;
+    for (qsizetype i = 0; i < legenda.size(); ++i) {
+        if (legenda[i] == u'&' && i + 1 < legenda.size()) ++i; // "&&" is one "&"
+        texto += legenda[i];
+    }
+    texto = texto.simplified();
+    if (texto.endsWith(u':')) texto.chop(1);
+    return texto.trimmed();
+}
+
+void InstalarAcessibilidade() {
+    static const bool instalada = [] {
+        QAccessible::installFactory(&Fabrica);
+        return true;
+    }();
+    (void)instalada;
+}
+
+void NomearPelosRotulos(QWidget& janela) {
+    if (janela.layout()) NomearNoLeiaute(*janela.layout());
+    for (QWidget* w : janela.findChildren<QWidget*>())
+        if (w->layout() && w->layout()->parent() == w) NomearNoLeiaute(*w->layout());
+}
