@@ -171,6 +171,21 @@ void LimparBloco(StringGrid& escalar, int primeira, int ultima, int linha) {
         for (int r = linha; r <= fim; ++r) escalar.setCell(c, r, QString());
 }
 
+void RecontarFalta(const StringGrid& escalar, StringGrid& falta) {
+    const int linhaPostos = LinhaDosPostos(escalar);
+    const int ultima = UltimaLinhaDeIntegrante(escalar);
+    for (int c = 2; c < escalar.colCount() && !escalar.cellRef(c, 0).isEmpty(); ++c) {
+        int postos = 0;
+        if (!Conversao::TentarStrToInt(escalar.cellRef(c, linhaPostos), postos)) continue;
+        int marcas = 0;
+        for (int r = 2; r <= ultima; ++r)
+            if (EhMarca(escalar.cellRef(c, r))) ++marcas;
+        const int diferenca = std::max(0, postos) - marcas;
+        const QString texto = diferenca == 0 ? QString() : IntToStr(diferenca);
+        if (falta.cellRef(c, 0) != texto) falta.setCell(c, 0, texto);
+    }
+}
+
 void EsvaziarGrades(GradesDaEscala& g) {
     g.escalar.limparTudo();
     g.diasReais.limparTudo();

@@ -61,6 +61,11 @@ void CopiarLinha(const StringGrid& origem, StringGrid& destino, int linhaOrigem,
 // Empties, in the columns primeira..ultima, the cells from row linha down to the row above
 // the posts row. Nothing when ultima < primeira.
 void LimparBloco(StringGrid& escalar, int primeira, int ultima, int linha);
+// The row of posts left unfilled counted again from the roster as it stands (after hand edits):
+// for each column of the period, its posts less its marks; a positive difference is what is
+// missing, a negative one the members rostered beyond the posts ("-1"), none an empty cell. A
+// column whose posts are no number keeps its cell.
+void RecontarFalta(const StringGrid& escalar, StringGrid& falta);
 // Empties the four grids completely.
 void EsvaziarGrades(GradesDaEscala& g);
 

@@ -820,6 +820,17 @@ ListaDoHistorico ListarHistorico() {
     return lista;
 }
 
+bool EscalaConfirmadaNoPeriodo(int servico, const QDate& de, const QDate& ate,
+                               EscalaListada& confirmada) {
+    const ListaDoHistorico lista = ListarHistorico();
+    for (const EscalaListada& e : lista.escalas) // the newest period first
+        if (e.servico == servico && e.de <= ate && e.ate >= de) {
+            confirmada = e;
+            return true;
+        }
+    return false;
+}
+
 EscalaConfirmada LerEscalaDoHistorico(const QString& caminho) {
     TextosRepetidos textos;
     return LerArquivo(caminho, textos);
@@ -939,8 +950,9 @@ QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const QString& numero, const Q
             const TipoAfast& a = pes.Afast[k];
             if (a.De == 0) continue;
             AfastamentoNoPeriodo p;
-            p.inicio = DataDoTurnoComoData(1, a.De);
-            if (a.Ate != 0) p.fim = DataDoTurnoComoData(turnos, a.Ate);
+            // The member's own service's turns a day, never the service chosen in a window.
+            p.inicio = DataDoTurnoComoData(1, a.De, turnos);
+            if (a.Ate != 0) p.fim = DataDoTurnoComoData(turnos, a.Ate, turnos);
             p.turno = k == 4 ? 0 : k;
             p.motivo = a.Motivo;
             const bool antes = p.fim.isValid() && p.fim < de;

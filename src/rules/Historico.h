@@ -91,6 +91,11 @@ struct ListaDoHistorico {
 // files of a save killed before it landed are removed on the way, where this copy writes.
 ListaDoHistorico ListarHistorico();
 
+// The roster of slot servico in the history whose period touches de..ate, the latest period
+// first; false when none does. Read from the file names, as the list is.
+bool EscalaConfirmadaNoPeriodo(int servico, const QDate& de, const QDate& ate,
+                               EscalaListada& confirmada);
+
 // A roster of the history read whole; throws ErroVelmora with the message that names the file
 // and why it does not read.
 EscalaConfirmada LerEscalaDoHistorico(const QString& arquivo);

@@ -105,8 +105,12 @@ QStringList LinhasRelatorioServ(const StringGrid& escalar, const StringGrid& fal
                 linhas << nomes[r];
                 for (int k : contadoresDaLinha[r]) contagem.contar(k, turno);
             }
-            if (!falta.cellRef(c, 0).isEmpty())
-                linhas << QStringLiteral("Falta escalar: ") + falta.cell(c, 0) +
+            const QString& faltando = falta.cellRef(c, 0);
+            if (faltando.startsWith(u'-'))
+                linhas << QStringLiteral("Escalado(s) além dos postos: ") + faltando.mid(1) +
+                              QStringLiteral(" pessoa(s)");
+            else if (!faltando.isEmpty())
+                linhas << QStringLiteral("Falta escalar: ") + faltando +
                               QStringLiteral(" pessoa(s)");
         });
         contagem.gravar();

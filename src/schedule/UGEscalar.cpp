@@ -173,7 +173,9 @@ void TFGEscalar::CriarGrades() {
     GradeEscalar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GradeEscalar->selecionar(2, 1);
     // F1, F2 and F3 are the roster's clearing aids (SGEscalarKeyDown), not an edit.
-    GradeEscalar->reservarTeclas({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3});
+    // Delete and Backspace empty the current cell.
+    GradeEscalar->reservarTeclas(
+        {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Delete, Qt::Key_Backspace});
 }
 
 // Top: the service, the period, the buttons.
@@ -301,11 +303,20 @@ void TFGEscalar::FormShow() {
     // Opening the window (not the return from the report or the manual) starts afresh.
     EscalaPendente = false;
     PostosEditados = false;
+    EditadaAMao = false;
     m_servico = 0;
     LConfirmacao->clear();
     PreencherListaServicos(*CBServicos);
     CBServicos->setCurrentIndex(-1);
     MostrarPaineis(true);
+}
+
+// Closing undoes the pending roster: one changed by hand is not lost without a question.
+bool TFGEscalar::FormCloseQuery() {
+    if (!EscalaPendente || !EditadaAMao) return true;
+    return Dialogos::atual().pergunta(
+        QStringLiteral("A escala tem alterações feitas à mão e não foi confirmada. Sair e "
+                       "desfazer a escala?"));
 }
 
 void TFGEscalar::FormClose() {
@@ -387,6 +398,7 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     GradesDaEscala g = grades();
     if (EscalaPendente) DesfazerServ(g, PostosEditados);
     EscalaPendente = true;
+    EditadaAMao = false;
     EscalaConcluida = false;
     LConfirmacao->clear();
     LimparGrade(*SGEscalar, 2, 2);
@@ -401,8 +413,22 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     return ConferirPeriodo(EditDe->text(), EditAte->text(), periodo);
 }
 
+bool TFGEscalar::PeriodoLivreOuAceito() {
+    if (!Conversao::EhData(EditDe->text()) || !Conversao::EhData(EditAte->text()))
+        return true; // the run says what is wrong with the period
+    const QDate de = StrToDate(EditDe->text()), ate = StrToDate(EditAte->text());
+    EscalaListada confirmada;
+    if (!EscalaConfirmadaNoPeriodo(m_servico, de, ate, confirmada)) return true;
+    return Dialogos::atual().pergunta(
+        QStringLiteral("O período de %1 a %2 coincide com a escala do serviço %3 de %4 a %5, "
+                       "já confirmada em %6. Escalar assim mesmo?")
+            .arg(DateToStr(de), DateToStr(ate), confirmada.nomeServico.trimmed(),
+                 DateToStr(confirmada.de), DateToStr(confirmada.ate),
+                 confirmada.confirmadaEm.toString(QStringLiteral("dd/MM/yyyy hh:mm"))));
+}
+
 void TFGEscalar::BEscalarServClick() {
-    if (!ServicoParaEscalar()) return;
+    if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
     Periodo periodo;
     if (!PrepararEscala(true, periodo)) return;
     GradesDaEscala g = grades();
@@ -412,7 +438,7 @@ void TFGEscalar::BEscalarServClick() {
 }
 
 void TFGEscalar::BEscalarSeqClick() {
-    if (!ServicoParaEscalar()) return;
+    if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
     Periodo periodo;
     if (!PrepararEscala(false, periodo)) return;
     GradesDaEscala g = grades();
@@ -425,12 +451,14 @@ void TFGEscalar::BDesfazerServClick() {
     if (!ServicoParaEscalar()) return;
     GradesDaEscala g = grades();
     DesfazerServ(g, PostosEditados);
+    EditadaAMao = false;
 }
 
 void TFGEscalar::BDesfazerSeqClick() {
     if (!ServicoParaEscalar()) return;
     GradesDaEscala g = grades();
     DesfazerSeq(g);
+    EditadaAMao = false;
 }
 
 void TFGEscalar::Button10Click() {
@@ -458,6 +486,7 @@ void TFGEscalar::ConcluirConfirmacao() {
     EsvaziarGrades(g);
     ListarIntegrantes(*SGEscalar, ServAtual);
     EscalaPendente = false;
+    EditadaAMao = false;
 }
 
 EscalaConfirmada TFGEscalar::RegistroDaConfirmacao(bool deTurnos) {
@@ -495,6 +524,10 @@ void TFGEscalar::BConfirmarSeqClick() {
     ConfirmarEscalaSequencial(ServAtual, registro, ate);
     ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
+    // The next period proposed, as after a shift roster: the one confirmed is not run again.
+    const QDate seguinte = ate.addDays(1);
+    EditDe->setText(DateToStr(seguinte));
+    EditAte->setText(DateToStr(seguinte.addDays(10)));
 }
 
 void TFGEscalar::BRelatorioServClick() {
@@ -522,27 +555,50 @@ void TFGEscalar::SGEscalarKeyDown(int tecla) {
         LimparBloco(*SGEscalar, col, SGEscalar->colCount() - 1, row);
     } else if (tecla == Qt::Key_F3) {
         Dialogos::atual().mensagem(QStringLiteral("Procedure"));
+        return;
+    } else if (tecla == Qt::Key_Delete || tecla == Qt::Key_Backspace) {
+        if (row > UltimaLinhaDeIntegrante(*SGEscalar) || SGEscalar->cellRef(col, row).isEmpty())
+            return;
+        SGEscalar->setCell(col, row, QString());
+    } else {
+        return;
     }
+    AposEdicaoAMao();
+}
+
+void TFGEscalar::AposEdicaoAMao() {
+    if (!EscalaPendente) return;
+    EditadaAMao = true;
+    if (EscalaConcluida && m_servico != 0 && m_servico != SemServico &&
+        VetServ[m_servico].Seq == u"0")
+        RecontarFalta(*SGEscalar, *SGFaltaEscalar);
 }
 
 // A duty typed by hand in a shift roster is the mark "X", as the run writes it, whichever case
 // it was typed in: the roster, the report and the export show it so.
+// A blank typed is stored as an empty cell.
 void TFGEscalar::SGEscalarEditada(int col, int row, const QString& texto) {
-    if (m_servico == 0 || m_servico == SemServico || VetServ[m_servico].Seq != u"0") return;
-    if (row >= 2 && row < LinhaDosPostos(*SGEscalar) && // a member row
-        texto == QLatin1String("x"))
+    if (m_servico == 0 || m_servico == SemServico) return;
+    if (!texto.isEmpty() && texto.trimmed().isEmpty()) SGEscalar->setCell(col, row, QString());
+    const bool membro = row >= 2 && row < LinhaDosPostos(*SGEscalar);
+    if (membro && VetServ[m_servico].Seq == u"0" && texto == QLatin1String("x"))
         SGEscalar->setCell(col, row, QStringLiteral("X"));
+    if (membro) AposEdicaoAMao();
 }
 
 void TFGEscalar::SGEscalarDblClick() {
     if (GradeEscalar->row() != 1) return;
     const int col = std::max(GradeEscalar->col(), SGEscalar->fixedCols());
     LimparBloco(*SGEscalar, col, col, 2);
+    AposEdicaoAMao();
 }
 
 void TFGEscalar::SGEscalarAuxExit() {
     CopiarLinha(*SGEscalarAux, *SGEscalar, 0, LinhaDosPostos(*SGEscalar));
     PostosEditados = true;
+    if (EscalaPendente && EscalaConcluida && m_servico != 0 && m_servico != SemServico &&
+        VetServ[m_servico].Seq == u"0")
+        RecontarFalta(*SGEscalar, *SGFaltaEscalar);
 }
 
 void TFGEscalar::Button2Click() {

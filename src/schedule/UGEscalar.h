@@ -26,6 +26,7 @@ public:
     TFGEscalar();
 
     void FormShow() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
     void CBServicosDropDown();
@@ -54,6 +55,8 @@ public:
     bool EscalaConcluida = false;
     // The user has edited the posts row.
     bool PostosEditados = false;
+    // The pending run has been changed by hand since it was made.
+    bool EditadaAMao = false;
 
     QLabel* Label1;
     CaixaLista* CBServicos;
@@ -105,6 +108,11 @@ private:
     void AnunciarConfirmacao(const QString& de, const QString& ate);
     void EscalarPeloTeclado();
     void SGEscalarEditada(int col, int row, const QString& texto);
+    // What follows a change by hand of the pending roster: the missing row counted again.
+    void AposEdicaoAMao();
+    // Whether the period of the fields may be run: when it touches a roster of the service the
+    // history holds, the user is asked first ("Não" leaves everything as it was).
+    bool PeriodoLivreOuAceito();
     // The two confirmations: their checks, and what follows their own saves.
     bool PodeConfirmar(const QStringList& arquivos);
     // The record the history keeps: the roster with its report, worked out once for the

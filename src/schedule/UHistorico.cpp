@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,6 +80,15 @@ QString Mes(const QString& chave) { // "2026-12" -> "12/2026"
     return chave.mid(5) + u'/' + chave.left(4);
 }
 
+// A name as it is compared when looked for: without case and without accents ("vania" finds
+// "Vânia").
+QString NomeParaProcurar(const QString& nome) {
+    QString texto;
+    for (const QChar c : nome.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) texto += c;
+    return texto.toCaseFolded();
+}
+
 QString TextoDoAfastamento(const AfastamentoNoPeriodo& a) {
     const QString fim = a.fim.isValid() ? Data(a.fim) : QStringLiteral("sem data de fim");
     const QString turno =
@@ -130,6 +140,19 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     SGResumo = new StringGrid(QStringLiteral("SGResumo"), 1, 1, this);
     SGResumo->setFixedRows(1);
     SGResumo->setColWidth(1, 150);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(NovoRotulo(QStringLiteral("LServico"), QStringLiteral("Serviço:"), pagina));
+    topo->addWidget(CBServicos);
+    topo->addStretch();
+    // Built before the detail and the buttons, so that Tab reaches the list right after the
+    // service.
+    m_visaoEscalas = VisaoSomenteLeitura(SGEscalas, pagina);
+    auto* detalhes = new QTabWidget(pagina);
+    detalhes->setObjectName(QStringLiteral("PCEscala"));
+    detalhes->addTab(VisaoSomenteLeitura(SGEscala, detalhes), QStringLiteral("Escala"));
+    detalhes->addTab(LBRelatorio, QStringLiteral("Relatório"));
+    detalhes->addTab(VisaoSomenteLeitura(SGResumo, detalhes), QStringLiteral("Resumo"));
+    // The buttons after the list and the detail in the Tab order, as the eye meets them.
     BImprimir = NovoBotao(QStringLiteral("BImprimir"), QStringLiteral("Imprimir"), pagina);
     BExportarCsv =
         NovoBotao(QStringLiteral("BExportarCsv"), QStringLiteral("Exportar CSV"), pagina);
@@ -137,22 +160,12 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     BExportarAgenda =
         NovoBotao(QStringLiteral("BExportarAgenda"), QStringLiteral("Exportar Agenda"), pagina);
 
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(NovoRotulo(QStringLiteral("LServico"), QStringLiteral("Serviço:"), pagina));
-    topo->addWidget(CBServicos);
-    topo->addStretch();
-    auto* detalhes = new QTabWidget(pagina);
-    detalhes->setObjectName(QStringLiteral("PCEscala"));
-    detalhes->addTab(VisaoSomenteLeitura(SGEscala, detalhes), QStringLiteral("Escala"));
-    detalhes->addTab(LBRelatorio, QStringLiteral("Relatório"));
-    detalhes->addTab(VisaoSomenteLeitura(SGResumo, detalhes), QStringLiteral("Resumo"));
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda})
         botoes->addWidget(b);
     botoes->addStretch();
     auto* layout = new QVBoxLayout(pagina);
     layout->addLayout(topo);
-    m_visaoEscalas = VisaoSomenteLeitura(SGEscalas, pagina);
     layout->addWidget(m_visaoEscalas, 1);
     layout->addWidget(detalhes, 2);
     layout->addLayout(botoes);
@@ -194,6 +207,8 @@ QWidget* TFHistorico::CriarPaginaIntegrante() {
     EditAte = new CampoTexto(QStringLiteral("EditAte"), pagina, QStringLiteral("Até"));
     BMostrar = NovoBotao(QStringLiteral("BMostrar"), QStringLiteral("Mostrar"), pagina);
     EnterAciona(*EditIntegrante, *BMostrar, QStringLiteral("Integrante"));
+    EnterAciona(*EditDe, *BMostrar, QStringLiteral("De"));
+    EnterAciona(*EditAte, *BMostrar, QStringLiteral("Até"));
     LIntegrante = NovoRotulo(QStringLiteral("LIntegrante"), QString(), pagina);
     SGPlantoes = NovaGrade(QStringLiteral("SGPlantoes"),
                            {QStringLiteral("Data"), QStringLiteral("Dia"),
@@ -243,6 +258,17 @@ QWidget* TFHistorico::CriarPaginaIntegrante() {
 void TFHistorico::LigarEventos() {
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(m_visaoEscalas, &Grade::clique, this, [this] { SGEscalasClick(m_visaoEscalas->row()); });
+    // The current row is the roster shown, however it became current (the arrows, Home, End,
+    // Page Up/Down); Enter and Space open it again when nothing is shown.
+    Ligar(m_visaoEscalas->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        const QModelIndex atual = m_visaoEscalas->currentIndex();
+        if (atual.isValid()) SGEscalasClick(atual.row());
+    });
+    connect(m_visaoEscalas, &Grade::tecla, this, [this](int tecla) {
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter && tecla != Qt::Key_Space) return;
+        const QModelIndex atual = m_visaoEscalas->currentIndex();
+        if (atual.isValid()) Despachar([this, linha = atual.row()] { SGEscalasClick(linha); });
+    });
     Ligar(BImprimir, &QPushButton::clicked, this, [this] { BImprimirClick(); });
     Ligar(BExportarCsv, &QPushButton::clicked, this, [this] { BExportarCsvClick(); });
     Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
@@ -329,6 +355,12 @@ void TFHistorico::ListarEscalas() {
         SGEscalas->setCell(3, r + 1, Momento(e.confirmadaEm));
     }
     MostrarEscala(nullptr);
+    // The heading is current until the user moves: nothing is read before, and the first
+    // arrow down opens the newest roster.
+    QItemSelectionModel* selecao = m_visaoEscalas->selectionModel();
+    const QSignalBlocker bloqueio(selecao);
+    selecao->clearSelection();
+    selecao->setCurrentIndex(SGEscalas->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
@@ -338,6 +370,7 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
         m_escala = {};
     }
     m_temEscala = escala != nullptr;
+    if (!escala) m_linhaMostrada = -1;
     TabelaNaGrade(m_escala.escala, *SGEscala);
     SGEscala->setFixedRows(escala ? 3 : 0);
     LBRelatorio->definirLinhas(m_escala.relatorio);
@@ -351,6 +384,7 @@ void TFHistorico::CBServicosSelect() {
 // The roster chosen is read now, whole; the one shown before is let go.
 void TFHistorico::SGEscalasClick(int row) {
     const int i = row - 1;
+    if (m_temEscala && row == m_linhaMostrada) return; // already shown
     MostrarEscala(nullptr);
     if (i < 0 || i >= m_listadas.size()) return;
     try {
@@ -360,6 +394,7 @@ void TFHistorico::SGEscalasClick(int row) {
         return;
     }
     MostrarEscala(&m_escala);
+    m_linhaMostrada = row;
 }
 
 const EscalaConfirmada* TFHistorico::escalaEscolhida() {
@@ -413,10 +448,11 @@ bool TFHistorico::IntegranteDoCampo(const QDate& de, const QDate& ate, QString& 
     }
     bool ehNumero = false;
     texto.toInt(&ehNumero);
+    const QString procurado = NomeParaProcurar(texto);
     const auto achar = [&](const QMap<QString, QString>& conhecidos) {
         QStringList achados;
         for (auto it = conhecidos.cbegin(); it != conhecidos.cend(); ++it)
-            if (ehNumero ? it.key() == texto : it.value().contains(texto, Qt::CaseInsensitive))
+            if (ehNumero ? it.key() == texto : NomeParaProcurar(it.value()).contains(procurado))
                 achados << it.key();
         return achados;
     };
@@ -456,7 +492,18 @@ void TFHistorico::BMostrarClick() {
         return;
     }
     QString numero, nome;
-    if (!IntegranteDoCampo(de, ate, numero, nome)) return;
+    if (!IntegranteDoCampo(de, ate, numero, nome)) {
+        // The member shown before is not left under a search that found nobody.
+        Listar(*SGPlantoes, {});
+        Listar(*SGTurnos, {});
+        Listar(*SGMeses, {});
+        GBMeses->definir({}, -1, QString());
+        LBAfastamentos->definirLinhas({});
+        LIntegrante->clear();
+        m_agenda = {};
+        m_nomeDaAgenda.clear();
+        return;
+    }
     m_agenda = AgendaDe(m_lista, numero, de, ate);
     m_nomeDaAgenda = numero + QStringLiteral(" - ") + nome;
     LIntegrante->setText(QStringLiteral("%1: %2 serviço(s) de %3 a %4")

@@ -92,6 +92,7 @@ private:
     ListaDoHistorico m_lista;
     QList<int> m_listadas; // index in m_lista.escalas of each row of SGEscalas
     bool m_temEscala = false;
+    int m_linhaMostrada = -1; // the row of SGEscalas whose roster is shown
     EscalaConfirmada m_escala;
     AgendaDoIntegrante m_agenda;
     QString m_nomeDaAgenda;

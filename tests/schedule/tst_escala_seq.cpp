@@ -54,8 +54,35 @@ private slots:
             j.GradeEscalar->digitar(3, LinhaDe(g, "24"), QStringLiteral("S9")); // a hand edit
             j.BConfirmarSeq->click();
             QVERIFY(!j.EscalaPendente);
-            QCOMPARE(j.EditDe->text(), QStringLiteral("04/01/2011")); // the fields stay
+            // The next period is proposed: the one confirmed is not run again by a second click.
+            QCOMPARE(j.EditDe->text(), QStringLiteral("18/01/2011"));
+            QCOMPARE(j.EditAte->text(), QStringLiteral("28/01/2011"));
             QCOMPARE(j.SGEscalar->cell(2, 2), QString());
+
+            // Run again over confirmed days, the user is asked first, naming that roster: "Não"
+            // leaves the window as it was, "Sim" runs.
+            j.EditDe->setText(QStringLiteral("10/01/2011"));
+            j.EditAte->setText(QStringLiteral("20/01/2011"));
+            dialogos.respostas << false;
+            j.BEscalarSeq->click();
+            QCOMPARE(dialogos.perguntas.size(), 1);
+            QVERIFY2(
+                dialogos.perguntas.last().contains(QStringLiteral("de 04/01/2011 a 17/01/2011")),
+                qPrintable(dialogos.perguntas.last()));
+            QVERIFY(!j.EscalaPendente);
+            QCOMPARE(j.SGEscalar->cell(2, 0), QString());
+            dialogos.respostas << true;
+            j.BEscalarSeq->click();
+            QCOMPARE(dialogos.perguntas.size(), 2);
+            QVERIFY(j.EscalaPendente);
+            j.BDesfazerSeq->click();
+            // A period after the confirmed one asks nothing.
+            j.EditDe->setText(QStringLiteral("18/01/2011"));
+            j.EditAte->setText(QStringLiteral("28/01/2011"));
+            j.BEscalarSeq->click();
+            QCOMPARE(dialogos.perguntas.size(), 2);
+            QVERIFY(j.EscalaPendente);
+            j.BDesfazerSeq->click();
         });
         QVERIFY(dialogos.mensagens.isEmpty());
         QCOMPARE(VetDataSeq[2], QStringLiteral("18/01/2011"));

@@ -7,6 +7,7 @@
 #include "data/NomesDosArquivos.h"
 #include "data/Relogio.h"
 #include "rules/Escalacao.h"
+#include "rules/Historico.h"
 
 #include <cerrno>
 
@@ -156,6 +157,69 @@ private slots:
         QCOMPARE(VetPes[4].Afast[4].Ate, 19);
         QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
         QCOMPARE(janelas().FGEscalar->SGEscalar->cell(0, 2), QString());
+    }
+
+    // The missing row follows every hand edit: a duty removed (Delete, Backspace, a blank
+    // typed) leaves its post missing, one too many is flagged; the grid, the report and the
+    // history record say the same. A blank is stored as an empty cell.
+    void faltaSegueAsEdicoesAMao() {
+        auto& [pasta, dialogos] = ambiente();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
+            QVERIFY(!j.EditadaAMao);
+            StringGrid& g = *j.SGEscalar;
+            j.GradeEscalar->setFocus();
+            j.GradeEscalar->selecionar(2, LinhaDe(g, "11"));
+            QTest::keyClick(j.GradeEscalar, Qt::Key_Delete);
+            QCOMPARE(g.cell(2, LinhaDe(g, "11")), QString());
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), QStringLiteral("Faltando escalar 1 . . ."));
+            j.GradeEscalar->selecionar(4, LinhaDe(g, "14"));
+            QTest::keyClick(j.GradeEscalar, Qt::Key_Backspace);
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), QStringLiteral("Faltando escalar 1 . 1 ."));
+            j.GradeEscalar->digitar(4, LinhaDe(g, "16"), QStringLiteral(" "));
+            QCOMPARE(g.cell(4, LinhaDe(g, "16")), QString());
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5), QStringLiteral("Faltando escalar 1 . 2 ."));
+            j.GradeEscalar->digitar(3, LinhaDe(g, "11"), QStringLiteral("x"));
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5),
+                     QStringLiteral("Faltando escalar 1 -1 2 ."));
+            j.GradeEscalar->digitar(4, LinhaDe(g, "16"), QStringLiteral("X"));
+            QCOMPARE(Linha(*j.SGFaltaEscalar, 0, 1, 5),
+                     QStringLiteral("Faltando escalar 1 -1 1 ."));
+            QVERIFY(j.EditadaAMao);
+            j.BConfirmarServ->click();
+            QVERIFY(!j.EscalaPendente);
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+        const ListaDoHistorico lista = ListarHistorico();
+        QCOMPARE(lista.escalas.size(), 1);
+        const EscalaConfirmada e = LerEscalaDoHistorico(lista.escalas[0].arquivo);
+        QCOMPARE(e.escala.last().mid(1), (QStringList{"Faltando escalar", "1", "-1", "1", ""}));
+        QVERIFY(e.relatorio.contains(QStringLiteral("Falta escalar: 1 pessoa(s)")));
+        QVERIFY(e.relatorio.contains(QStringLiteral("Escalado(s) além dos postos: 1 pessoa(s)")));
+        for (const QStringList& linha : e.escala)
+            for (const QString& celula : linha)
+                QVERIFY(celula.isEmpty() || !celula.trimmed().isEmpty());
+    }
+
+    // Closing the window (Esc, "Sair", its close button) with a roster changed by hand asks
+    // first, "Não" keeping the window and the roster; without hand edits it closes at once.
+    void fecharComEdicaoAMaoPergunta() {
+        auto& [pasta, dialogos] = ambiente();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
+            j.GradeEscalar->digitar(3, LinhaDe(*j.SGEscalar, "13"), QStringLiteral("X"));
+            dialogos.respostas << false;
+            QTest::keyClick(&j, Qt::Key_Escape);
+            QCOMPARE(dialogos.perguntas.size(), 1);
+            QVERIFY(j.aberta());
+            QVERIFY(j.EscalaPendente);
+            QCOMPARE(j.SGEscalar->cell(3, LinhaDe(*j.SGEscalar, "13")), QStringLiteral("X"));
+            dialogos.respostas << true;
+            j.Button11->click();
+            QVERIFY(!j.aberta());
+        });
+        QCOMPARE(dialogos.perguntas.size(), 1 + 1);
+        QCOMPARE(VetPes[4].Afast[4].Ate, 19); // undone
     }
 
     void postos_data() { PostosDigitados(); }

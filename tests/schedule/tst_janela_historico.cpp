@@ -118,6 +118,74 @@ private slots:
         QCOMPARE(barras.referencia(), MediaDasBarras(barras.barras()));
     }
 
+    // By keys alone: Tab from the service reaches the list first, the arrows make a roster
+    // current and it is shown at once; Enter opens it again; the buttons then act on it.
+    void escalaAbertaPeloTeclado() {
+        auto& [pasta, dialogos] = ambiente();
+        Confirmar(dialogos, 1, true);
+        Confirmar(dialogos, 1, true);
+        NaJanelaModal(
+            dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& janela) {
+                auto& h = static_cast<TFHistorico&>(janela);
+                Grade* lista = nullptr;
+                for (Grade* g : h.findChildren<Grade*>())
+                    if (g->model() == h.SGEscalas) lista = g;
+                QVERIFY(lista);
+                // The next control Tab reaches after the service.
+                QWidget* seguinte = h.CBServicos->nextInFocusChain();
+                while (seguinte != h.CBServicos &&
+                       (!(seguinte->focusPolicy() & Qt::TabFocus) || !seguinte->isVisibleTo(&h)))
+                    seguinte = seguinte->nextInFocusChain();
+                QCOMPARE(seguinte, static_cast<QWidget*>(lista));
+                QVERIFY(h.SGEscala->rowCount() <= 1); // nothing read before a choice
+                lista->setFocus();
+                QTest::keyClick(lista, Qt::Key_Down);
+                QVERIFY(h.SGEscala->rowCount() > 3);
+                const QString primeiro = h.SGEscala->cell(2, 0);
+                QTest::keyClick(lista, Qt::Key_Down);
+                QVERIFY(h.SGEscala->cell(2, 0) != primeiro);
+                QTest::keyClick(lista, Qt::Key_Return);
+                QVERIFY(h.SGEscala->rowCount() > 3);
+                const QString csv = pasta.caminho(QStringLiteral("escala.csv"));
+                dialogos.nomesParaSalvar.enqueue(csv);
+                h.BExportarCsv->click();
+                QVERIFY(QFile::exists(csv));
+            });
+        QVERIFY2(dialogos.mensagens.isEmpty(), qPrintable(dialogos.mensagens.join(u'\n')));
+    }
+
+    // A member's leave periods are told in the turns of his own service, whatever service the
+    // schedule window chose last (a single-turn one, a three-turn one, none).
+    void afastamentosNosTurnosDoIntegrante_data() {
+        QTest::addColumn<int>("escolhido");
+        QTest::newRow("nenhum") << 0;
+        QTest::newRow("um turno") << 2;
+        QTest::newRow("sequenciado") << 4;
+        QTest::newRow("tres turnos") << 3;
+    }
+    void afastamentosNosTurnosDoIntegrante() {
+        QFETCH(int, escolhido);
+        auto& [pasta, dialogos] = ambiente();
+        int i = 1;
+        while (i <= MaxPes && VetPes[i].Servico != QLatin1String("1")) ++i; // PORTARIA, 2 turns
+        QVERIFY(i <= MaxPes);
+        QCOMPARE(VetServ[1].Turnos, 2);
+        VetPes[i].Afast[4] = {NumTurnoInt(1, QDate(2026, 12, 18), 2),
+                              NumTurnoInt(2, QDate(2026, 12, 27), 2), QStringLiteral("LICENCA")};
+        if (escolhido != 0) NaJanela(dialogos, [&](TFGEscalar& j) { Escolher(j, escolhido); });
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")),
+                      [&](Janela& janela) {
+                          auto& h = static_cast<TFHistorico&>(janela);
+                          h.EditIntegrante->setText(VetPes[i].Numero);
+                          h.EditDe->setText(QStringLiteral("01/12/2026"));
+                          h.EditAte->setText(QStringLiteral("31/12/2026"));
+                          h.BMostrar->click();
+                          QCOMPARE(h.LBAfastamentos->linhas(),
+                                   QStringList{"18/12/2026 a 27/12/2026 (todos os turnos): "
+                                               "LICENCA"});
+                      });
+    }
+
     // A history file that does not read is named once; the others are listed.
     void arquivoDanificado() {
         auto& [pasta, dialogos] = ambiente();
