@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -51,6 +52,9 @@ const std::array<QString, LinhasDoCabecalho> kRotulos{
     QStringLiteral("Linhas da escala"),
     QStringLiteral("Linhas do relatório"),
 };
+// The first line of the block of leave periods, after the summary; each of its lines:
+// number;first day;last day (empty: none set);turn (0: all);reason.
+const QString kAfastamentos = QStringLiteral("Afastamentos em vigor");
 // The two kinds of roster the line "Escala" names.
 const QString kDeTurnos = QStringLiteral("de turnos");
 const QString kSequenciada = QStringLiteral("sequenciada");
@@ -374,6 +378,7 @@ public:
     virtual void linhaDaEscala(int i, const Campos& campos) = 0;
     virtual void linhaDoRelatorio(QByteArrayView) {}
     virtual void linhaDoResumo(const Campos&) {}
+    virtual void linhaDoAfastamento(const Campos&) {}
 };
 
 // The rows of the roster the checks need: the dates and the turns, and the row count.
@@ -428,7 +433,29 @@ void LerTexto(LeitorCsv& leitor, EscalaConfirmada& e, Guarda& guarda, Estrutura&
         guarda.linhaDoRelatorio(linha[0]);
     }
     ExigirSeparador(leitor, linha, numero++);
-    while (leitor.linha(linha)) guarda.linhaDoResumo(linha);
+    // The summary, then (in a file that has them) an empty line and the leave periods.
+    static const QByteArray rotulo = kAfastamentos.toUtf8();
+    const Campos vazia{QByteArrayView()};
+    bool afastamentos = false, depoisDeVazia = false;
+    while (leitor.linha(linha)) {
+        if (afastamentos) {
+            guarda.linhaDoAfastamento(linha);
+            continue;
+        }
+        if (depoisDeVazia) {
+            depoisDeVazia = false;
+            if (linha.size() == 1 && linha[0] == rotulo) {
+                afastamentos = true;
+                continue;
+            }
+            guarda.linhaDoResumo(vazia);
+        }
+        if (linha.size() == 1 && linha[0].isEmpty())
+            depoisDeVazia = true;
+        else
+            guarda.linhaDoResumo(linha);
+    }
+    if (depoisDeVazia) guarda.linhaDoResumo(vazia);
     ConferirEscala(e, escala);
 }
 
@@ -444,6 +471,20 @@ void LerBytes(QByteArrayView bytes, EscalaConfirmada& e, Guarda& guarda, Estrutu
         throw;
     }
     escala.comAspas = leitor.levarComAspas();
+}
+
+// A line of the block of leave periods.
+AfastamentoDaEscala AfastamentoDaLinha(const Campos& campos, TextosRepetidos& textos) {
+    if (campos.size() != 5) throw ErroVelmora(QStringLiteral("linha de afastamento inválida"));
+    AfastamentoDaEscala a;
+    a.numero = textos.texto(campos[0]);
+    a.periodo.inicio = DataCurta(campos[1]);
+    if (!campos[2].isEmpty()) a.periodo.fim = DataCurta(campos[2]);
+    if (!a.periodo.inicio.isValid() || (!campos[2].isEmpty() && !a.periodo.fim.isValid()))
+        throw ErroVelmora(QStringLiteral("data inválida num afastamento"));
+    a.periodo.turno = Inteiro(campos[3], 0, 3, QStringLiteral("turno do afastamento"));
+    a.periodo.motivo = textos.texto(campos[4]);
+    return a;
 }
 
 // Keeps only the rows of one member, by number, among the members' rows.
@@ -467,6 +508,9 @@ public:
     void linhaDaEscala(int, const Campos& campos) override { m_e.escala << lista(campos); }
     void linhaDoRelatorio(QByteArrayView linha) override { m_e.relatorio << m_textos.texto(linha); }
     void linhaDoResumo(const Campos& campos) override { m_e.resumo << lista(campos); }
+    void linhaDoAfastamento(const Campos& campos) override {
+        m_e.afastamentos << AfastamentoDaLinha(campos, m_textos);
+    }
 
 private:
     QStringList lista(const Campos& campos) {
@@ -492,6 +536,55 @@ QString SemCaracteresDeArquivo(const QString& nome) {
     saida = saida.simplified().left(40).trimmed();
     return saida.isEmpty() ? QStringLiteral("Servico") : saida;
 }
+
+namespace {
+
+// The leave periods of a member's register entry that touch de..ate, in the turns of his own
+// service, added to periodos when not there yet.
+void PeriodosDoRegistro(const TipoPes& pes, const QDate& de, const QDate& ate,
+                        QList<AfastamentoNoPeriodo>& periodos) {
+    bool ok = false;
+    const int servico = pes.Servico.toInt(&ok);
+    const int turnos =
+        ok && servico >= 1 && servico <= SemServico ? std::clamp(VetServ[servico].Turnos, 1, 3) : 1;
+    for (int k = 1; k <= 4; ++k) {
+        const TipoAfast& a = pes.Afast[k];
+        if (a.De == 0) continue;
+        AfastamentoNoPeriodo p;
+        // The member's own service's turns a day, never the service chosen in a window.
+        p.inicio = DataDoTurnoComoData(1, a.De, turnos);
+        if (a.Ate != 0) p.fim = DataDoTurnoComoData(turnos, a.Ate, turnos);
+        p.turno = k == 4 ? 0 : k;
+        p.motivo = a.Motivo;
+        const bool antes = p.fim.isValid() && p.fim < de;
+        if (!antes && p.inicio <= ate && !periodos.contains(p)) periodos << p;
+    }
+}
+
+// The leave periods in force during the roster of each member it lists: from the register as
+// it was before the run (which ends the periods it passes) and as it is now.
+QList<AfastamentoDaEscala> AfastamentosDosMembros(const EscalaConfirmada& e) {
+    QList<AfastamentoDaEscala> afastamentos;
+    if (!e.de.isValid()) return afastamentos;
+    QSet<QString> vistos; // each number once
+    for (int r = PrimeiraLinhaDeMembro; r < FimDasLinhasDeMembro(e); ++r) {
+        const QString numero = e.escala[r].value(0).trimmed();
+        if (numero.isEmpty() || vistos.contains(numero)) continue;
+        vistos.insert(numero);
+        QList<AfastamentoNoPeriodo> periodos;
+        for (const auto* registro : {&VetPesCopia, &VetPes})
+            for (int i = 1; i <= MaxPes; ++i) {
+                const TipoPes& pes = (*registro)[i];
+                if (pes.Numero != QLatin1String("0") && pes.Numero.trimmed() == numero)
+                    PeriodosDoRegistro(pes, e.de, e.ate, periodos);
+            }
+        for (const AfastamentoNoPeriodo& p : periodos)
+            afastamentos << AfastamentoDaEscala{numero, p};
+    }
+    return afastamentos;
+}
+
+} // namespace
 
 int FimDasLinhasDeMembro(const EscalaConfirmada& escala) {
     return int(escala.escala.size()) - (escala.deTurnos ? 2 : 0);
@@ -527,6 +620,7 @@ EscalaConfirmada EscalaParaConfirmar(const RelatorioDaEscala& relatorio, int ser
     }
     e.relatorio = relatorio.linhas;
     e.resumo = BlocoDoResumo(relatorio.resumo);
+    e.afastamentos = AfastamentosDosMembros(e);
     return e;
 }
 
@@ -564,7 +658,14 @@ QByteArray TextoDoHistorico(const EscalaConfirmada& e) {
         cabecalho << QStringList{kRotulos[linha]} + valores[linha];
     TabelaCsv relatorio;
     for (const QString& linha : e.relatorio) relatorio << QStringList{linha};
-    return TextoCsv({cabecalho, e.escala, relatorio, e.resumo});
+    if (e.afastamentos.isEmpty()) return TextoCsv({cabecalho, e.escala, relatorio, e.resumo});
+    TabelaCsv afastamentos{{kAfastamentos}};
+    for (const AfastamentoDaEscala& a : e.afastamentos)
+        afastamentos << QStringList{a.numero, a.periodo.inicio.toString(kFormatoData),
+                                    a.periodo.fim.isValid() ? a.periodo.fim.toString(kFormatoData)
+                                                            : QString(),
+                                    QString::number(a.periodo.turno), a.periodo.motivo};
+    return TextoCsv({cabecalho, e.escala, relatorio, e.resumo, afastamentos});
 }
 
 namespace {
@@ -940,24 +1041,28 @@ QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const QString& numero, const Q
     QList<AfastamentoNoPeriodo> periodos;
     for (int i = 1; i <= MaxPes; ++i) {
         const TipoPes& pes = VetPes[i];
-        if (pes.Numero == QLatin1String("0") || pes.Numero.trimmed() != numero.trimmed()) continue;
-        bool ok = false;
-        const int servico = pes.Servico.toInt(&ok);
-        const int turnos = ok && servico >= 1 && servico <= SemServico
-                               ? std::clamp(VetServ[servico].Turnos, 1, 3)
-                               : 1;
-        for (int k = 1; k <= 4; ++k) {
-            const TipoAfast& a = pes.Afast[k];
-            if (a.De == 0) continue;
-            AfastamentoNoPeriodo p;
-            // The member's own service's turns a day, never the service chosen in a window.
-            p.inicio = DataDoTurnoComoData(1, a.De, turnos);
-            if (a.Ate != 0) p.fim = DataDoTurnoComoData(turnos, a.Ate, turnos);
-            p.turno = k == 4 ? 0 : k;
-            p.motivo = a.Motivo;
-            const bool antes = p.fim.isValid() && p.fim < de;
-            if (!antes && p.inicio <= ate) periodos << p;
-        }
+        if (pes.Numero != QLatin1String("0") && pes.Numero.trimmed() == numero.trimmed())
+            PeriodosDoRegistro(pes, de, ate, periodos);
     }
+    return periodos;
+}
+
+QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const ListaDoHistorico& lista,
+                                                  const QString& numero, const QDate& de,
+                                                  const QDate& ate, QStringList& erros) {
+    QList<AfastamentoNoPeriodo> periodos = AfastamentosNoPeriodo(numero, de, ate);
+    LerOsDoPeriodo(lista, de, ate, erros, [&](const EscalaConfirmada& e) {
+        for (const AfastamentoDaEscala& a : e.afastamentos) {
+            const AfastamentoNoPeriodo& p = a.periodo;
+            if (a.numero.trimmed() != numero.trimmed() || (p.fim.isValid() && p.fim < de) ||
+                p.inicio > ate || periodos.contains(p))
+                continue;
+            periodos << p;
+        }
+    });
+    std::stable_sort(periodos.begin(), periodos.end(),
+                     [](const AfastamentoNoPeriodo& x, const AfastamentoNoPeriodo& y) {
+                         return x.inicio < y.inicio;
+                     });
     return periodos;
 }

@@ -22,6 +22,21 @@
 #include <QString>
 #include <QStringList>
 
+// A leave period of a member that touches a range of days.
+struct AfastamentoNoPeriodo {
+    QDate inicio;
+    QDate fim;     // invalid: no end set
+    int turno = 0; // 1..3: that turn only; 0: every turn
+    QString motivo;
+    bool operator==(const AfastamentoNoPeriodo&) const = default;
+};
+// A member's leave period in force during a roster, kept with its record: the register drops a
+// period once a confirmation passes its end, the record still tells it.
+struct AfastamentoDaEscala {
+    QString numero;
+    AfastamentoNoPeriodo periodo;
+};
+
 struct EscalaConfirmada {
     int servico = 0;     // the slot, 1..10
     QString nomeServico; // the names as they were at the confirmation
@@ -38,6 +53,9 @@ struct EscalaConfirmada {
     TabelaCsv escala;
     QStringList relatorio; // the report's lines
     TabelaCsv resumo;      // the fairness summary (BlocoDoResumo)
+    // The leave periods of its members that touch its days, as the register held them before
+    // the run (a file written before they were kept has none).
+    QList<AfastamentoDaEscala> afastamentos;
 };
 
 // The rows of the members in EscalaConfirmada::escala: from the fourth to the last but two
@@ -134,12 +152,12 @@ AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero
 QMap<QString, QString> IntegrantesNoHistorico(const ListaDoHistorico& lista, const QDate& de,
                                               const QDate& ate, QStringList& erros);
 
-// A leave period of a member that touches a range of days (from the register).
-struct AfastamentoNoPeriodo {
-    QDate inicio;
-    QDate fim;
-    int turno = 0; // 1..3: that turn only; 0: every turn
-    QString motivo;
-};
+// A member's leave periods that touch a range of days, from the register, in the turns of his
+// own service.
 QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const QString& numero, const QDate& de,
                                                   const QDate& ate);
+// The same from the register and from the records of the rosters that touch the range (a period
+// the register no longer holds included), each period once, in the order they begin.
+QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const ListaDoHistorico& lista,
+                                                  const QString& numero, const QDate& de,
+                                                  const QDate& ate, QStringList& erros);

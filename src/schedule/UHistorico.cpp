@@ -409,11 +409,13 @@ void TFHistorico::BImprimirClick() {
 }
 
 void TFHistorico::BExportarCsvClick() {
-    if (const EscalaConfirmada* e = escalaEscolhida()) ExportarCsv(e->escala, e->resumo);
+    if (const EscalaConfirmada* e = escalaEscolhida())
+        ExportarCsv(e->escala, e->resumo, NomeDaEscala(e->nomeServico, e->escala));
 }
 
 void TFHistorico::BSalvarPdfClick() {
-    if (const EscalaConfirmada* e = escalaEscolhida()) SalvarPdf(1, e->nomeServico, e->relatorio);
+    if (const EscalaConfirmada* e = escalaEscolhida())
+        SalvarPdf(1, e->nomeServico, e->relatorio, NomeDaEscala(e->nomeServico, e->escala));
 }
 
 void TFHistorico::BExportarAgendaClick() {
@@ -526,11 +528,13 @@ void TFHistorico::BMostrarClick() {
     Listar(*SGPlantoes, plantoes);
     Listar(*SGTurnos, turnos);
     Listar(*SGMeses, meses);
-    QStringList afastamentos;
-    for (const AfastamentoNoPeriodo& a : AfastamentosNoPeriodo(numero, de, ate))
+    // His leave periods as the register holds them and as the rosters of the range kept them.
+    QStringList afastamentos, erros = m_agenda.erros;
+    for (const AfastamentoNoPeriodo& a : AfastamentosNoPeriodo(m_lista, numero, de, ate, erros))
         afastamentos << TextoDoAfastamento(a);
     LBAfastamentos->definirLinhas(afastamentos);
-    MostrarErros(m_agenda.erros);
+    erros.removeDuplicates();
+    MostrarErros(erros);
 }
 
 void TFHistorico::BExportarAgendaIntegranteClick() {

@@ -305,10 +305,11 @@ private slots:
         GuardarNoHistorico(nova);
         const QString antes = RecuperarDados(LerCopia(unidade.path()));
         QCOMPARE(Bytes(antiga.arquivo), TextoDoHistorico(antiga));
-        QCOMPARE(Bytes(nova.arquivo), TextoDoHistorico(nova));
         QCOMPARE(Bytes(QStringLiteral("Historico/S03 danificado.csv")), QByteArray("lixo"));
+        // The record made after the backup goes with the data it replaced.
+        QVERIFY(!QFile::exists(nova.arquivo));
         QCOMPARE(Bytes(QDir(antes).filePath(nova.arquivo)), TextoDoHistorico(nova));
-        QCOMPARE(CarregarHistorico().escalas.size(), 2);
+        QCOMPARE(CarregarHistorico().escalas.size(), 1);
     }
 
     // A second backup copies only what changed: a history file the backup in place holds with
@@ -502,6 +503,50 @@ private slots:
         QVERIFY(QFile::remove(ArqDiario));
         QVERIFY(ListarHistorico().escalas.isEmpty());
         QVERIFY(!QFile::exists(temporario));
+    }
+
+    // The leave periods in force during a roster are kept with its record, from the register
+    // as it was before the run (which ends them) and as it is; a file written before they were
+    // kept reads with none, its summary whole.
+    void afastamentosGuardadosComAEscala() {
+        for (TipoPes& p : VetPes) p = TipoPes{QStringLiteral("0"), {}, {}, {}};
+        VetPes[1] = TipoPes{QStringLiteral("12"), QStringLiteral("MARIA"), QStringLiteral("3"), {}};
+        VetPes[2] = TipoPes{QStringLiteral("7"), QStringLiteral("JOÃO"), QStringLiteral("3"), {}};
+        Servico(3, QStringLiteral("Guarda; Norte"), QStringLiteral("12 x 36"), 2);
+        VetPes[1].Afast[4] = {NumTurnoInt(1, QDate(2026, 11, 28), 2),
+                              NumTurnoInt(2, QDate(2026, 12, 1), 2), QStringLiteral("Férias; =1")};
+        VetPes[2].Afast[2] = {NumTurnoInt(1, QDate(2026, 12, 2), 2), 0, QString()};
+        VetPes[2].Afast[1] = {NumTurnoInt(1, QDate(2026, 12, 20), 2), 0, QStringLiteral("Depois")};
+        SalvarCopiaPes();
+        VetPes[1].Afast[4] = {}; // the run ended it
+        const EscalaConfirmada e = EscalaDeTurnos();
+        QCOMPARE(e.afastamentos.size(), 2);
+        QCOMPARE(e.afastamentos[0].numero, QStringLiteral("7"));
+        QCOMPARE(e.afastamentos[0].periodo.inicio, QDate(2026, 12, 2));
+        QVERIFY(!e.afastamentos[0].periodo.fim.isValid());
+        QCOMPARE(e.afastamentos[0].periodo.turno, 2);
+        QCOMPARE(e.afastamentos[1].numero, QStringLiteral("12"));
+        QCOMPARE(e.afastamentos[1].periodo,
+                 (AfastamentoNoPeriodo{QDate(2026, 11, 28), QDate(2026, 12, 1), 0,
+                                       QStringLiteral("Férias; =1")}));
+        const QByteArray texto = TextoDoHistorico(e);
+        QVERIFY(texto.endsWith("\r\n\r\nAfastamentos em vigor\r\n7;02/12/2026;;2;\r\n"
+                               "12;28/11/2026;01/12/2026;0;\"Férias; =1\"\r\n"));
+        const EscalaConfirmada lida = LerHistorico(texto, QStringLiteral("x.csv"));
+        QCOMPARE(lida.resumo, e.resumo);
+        QCOMPARE(lida.afastamentos.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(lida.afastamentos[i].numero, e.afastamentos[i].numero);
+            QCOMPARE(lida.afastamentos[i].periodo, e.afastamentos[i].periodo);
+        }
+        const QByteArray antigo =
+            texto.left(texto.indexOf("\r\n\r\nAfastamentos em vigor\r\n") + 2);
+        const EscalaConfirmada semAfastamentos = LerHistorico(antigo, QStringLiteral("x.csv"));
+        QVERIFY(semAfastamentos.afastamentos.isEmpty());
+        QCOMPARE(semAfastamentos.resumo, e.resumo);
+        QVERIFY_THROWS_EXCEPTION(
+            ErroVelmora, LerHistorico(antigo + "\r\nAfastamentos em vigor\r\n7;ontem;;2;\r\n",
+                                      QStringLiteral("x.csv")));
     }
 
     // A member's leave periods that touch the range, an open one included.

@@ -8,6 +8,7 @@
 #include "data/Relogio.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
+#include "schedule/UHistorico.h"
 
 #include <cerrno>
 
@@ -199,6 +200,32 @@ private slots:
         for (const QStringList& linha : e.escala)
             for (const QString& celula : linha)
                 QVERIFY(celula.isEmpty() || !celula.trimmed().isEmpty());
+    }
+
+    // A leave period the confirmation closes leaves the register, and the history still tells
+    // it: the record keeps the leave periods in force during its roster.
+    void afastamentoPassadoFicaNoHistorico() {
+        auto& [pasta, dialogos] = ambiente();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, 1, "10/01/2011", "11/01/2011", &TFGEscalar::BEscalarServ);
+            j.BConfirmarServ->click();
+        });
+        QCOMPARE(VetPes[4].Afast[4].De, 0); // gone from the register
+        const QString ferias = QStringLiteral("06/01/2011 a 10/01/2011 (todos os turnos): FERIAS");
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")),
+                      [&](Janela& janela) {
+                          auto& h = static_cast<TFHistorico&>(janela);
+                          h.EditIntegrante->setText(QStringLiteral("14"));
+                          h.EditDe->setText(QStringLiteral("01/01/2011"));
+                          h.EditAte->setText(QStringLiteral("31/01/2011"));
+                          h.BMostrar->click();
+                          QCOMPARE(h.LBAfastamentos->linhas(), QStringList{ferias});
+                          // Nor is it told outside the range asked.
+                          h.EditDe->setText(QStringLiteral("11/01/2011"));
+                          h.BMostrar->click();
+                          QVERIFY(h.LBAfastamentos->linhas().isEmpty());
+                      });
+        QVERIFY2(dialogos.mensagens.isEmpty(), qPrintable(dialogos.mensagens.join(u'\n')));
     }
 
     // Closing the window (Esc, "Sair", its close button) with a roster changed by hand asks
