@@ -5,12 +5,14 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
+#include "data/Mensagens.h"
 #include "data/Relogio.h"
 #include "data/SistemaDeArquivos.h"
 #include "data/UGlobal.h"
 #include "data/Unidades.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -422,6 +424,25 @@ CopiaEncontrada LerCopia(const QString& raiz) {
     return copia;
 }
 
+namespace {
+
+// The history files the backup does not hold are the records of rosters confirmed after it: they
+// belong to the data being replaced, and already kept with it, so they leave the history (else
+// the restored data would count those rosters twice once they are confirmed again). One that
+// cannot be removed is named; it is also in the folder of before.
+void RetirarHistoricoDepoisDaCopia(const CopiaEncontrada& copia, const QString& guardados) {
+    QStringList ficaram;
+    for (const QString& nome : ArquivosDoHistorico(QStringLiteral(".")))
+        if (!copia.arquivos.contains(nome) && !QFile::remove(nome)) ficaram << Citacao(nome);
+    if (!ficaram.isEmpty())
+        Mensagem(QStringLiteral("Estes arquivos do histórico, de escalas confirmadas depois da "
+                                "cópia, não puderam ser retirados do histórico (estão guardados "
+                                "também em %1):\n%2")
+                     .arg(Nativo(guardados), ficaram.mid(0, 10).join(u'\n')));
+}
+
+} // namespace
+
 QString RecuperarDados(const CopiaEncontrada& copia) {
     // A file that did not load does not stop a restore: bringing it back whole is the cure.
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
@@ -449,6 +470,7 @@ QString RecuperarDados(const CopiaEncontrada& copia) {
                                          "alterados.")
                               .arg(erro.textoDaPlataforma()));
     }
+    RetirarHistoricoDepoisDaCopia(copia, guardados);
     return guardados;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Backup and restore of the data set: every data file, and the history of confirmed rosters
 // (Historico/), copied into <drive>/Velmora/Backup and brought back from there. A restore
-// brings back the backup's history files beside the ones the data folder has (each is the
-// record of one confirmation, under a name of its own); the check of the set does not read
-// them, and a damaged one is carried as it is.
+// brings back the backup's history files (each the record of one confirmation, under a name of
+// its own) and takes out of the history those the backup lacks, which go with the data of
+// before; the check of the set does not read them, and a damaged one is carried as it is.
 //
 // A backup lands whole. It is written into Backup.nova beside the old backup, made durable
 // (one sync of the volume where the system can, else every file synced), and takes the old
@@ -56,8 +56,9 @@ struct CopiaEncontrada {
 CopiaEncontrada LerCopia(const QString& raiz);
 
 // Keeps the current data files in a new folder of the data folder, then puts every file of the
-// backup in place, all or none. Returns the folder where the data of before was kept. A failure
-// throws a message saying the data was not changed.
+// backup in place, all or none; the history files the backup lacks (rosters confirmed after it)
+// then leave the history, kept in that folder with the rest. Returns the folder where the data of
+// before was kept. A failure throws a message saying the data was not changed.
 QString RecuperarDados(const CopiaEncontrada& copia);
 
 // What is wrong with a data set given as the bytes of its files (missing files are not looked

@@ -291,6 +291,38 @@ private slots:
         QCOMPARE(VetServ[4].NomeServ, QStringLiteral("MONITORAMENTO"));
     }
 
+    // The history files made after the backup belong to the data it replaces: the restore
+    // moves them into the folder of before, and keeps the backup's own.
+    void recuperarRetiraOHistoricoPosterior() {
+        auto& [pasta, dialogos] = ambiente();
+        Unidades u;
+        const QDir backup(u.backup(u.e));
+        QVERIFY(backup.mkpath(PastaDoHistorico));
+        for (const QString& nome : Listados())
+            if (nome != "ArqResSeq11.Txt") QVERIFY(QFile::copy(nome, backup.filePath(nome)));
+        const QString antigo = PastaDoHistorico + "/S01 PORTARIA 2026-12-01 a 2026-12-11 "
+                                                  "confirmada 2026-12-01 10-00-00.csv";
+        const QString depois = PastaDoHistorico + "/S01 PORTARIA 2026-12-12 a 2026-12-22 "
+                                                  "confirmada 2026-12-12 10-00-00.csv";
+        QVERIFY(QDir().mkpath(PastaDoHistorico));
+        pasta.escrever(antigo, "\xEF\xBB\xBF"
+                               "antigo");
+        pasta.escrever(depois, "\xEF\xBB\xBF"
+                               "depois");
+        QVERIFY(QFile::copy(antigo, backup.filePath(antigo)));
+        dialogos.respostas << true;
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BRecuperar), kRealizada);
+        QVERIFY(QFile::exists(antigo));
+        QVERIFY(!QFile::exists(depois));
+        QCOMPARE(Guardados().size(), 1);
+        const QDir guardados(Guardados().first());
+        QCOMPARE(Ler(guardados.filePath(depois)), QByteArray("\xEF\xBB\xBF"
+                                                             "depois"));
+        QCOMPARE(Ler(guardados.filePath(antigo)), QByteArray("\xEF\xBB\xBF"
+                                                             "antigo"));
+        QCOMPARE(dialogos.mensagens.size(), 1); // where the data of before went, nothing else
+    }
+
     // A restore that cannot be complete, or of a backup that is damaged, mixed or not whole,
     // changes nothing, and the program goes on; so does "Não" to its question.
     void recuperarRecusadoOuFalho_data() {
