@@ -2,6 +2,7 @@
 
 #include "data/ArquivoTexto.h"
 #include "data/Relogio.h"
+#include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
 #include "widgets/Dialogos.h"
 
@@ -73,13 +74,30 @@ bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringLis
     return true;
 }
 
-void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas) {
+QString NomeDaEscala(const QString& nomeServico, const TabelaCsv& escala) {
+    const QString servico = nomeServico.trimmed();
+    if (escala.isEmpty() || escala[0].size() < 3) return servico;
+    return QStringLiteral("%1 %2 a %3").arg(servico, escala[0][2], escala[0].last());
+}
+
+namespace {
+
+// The file name offered for an export of a roster: its name, the dates written with "-".
+QString ArquivoDaEscala(const QString& nomeDaEscala, const QString& extensao) {
+    return SemCaracteresDeArquivo(QString(nomeDaEscala).replace(u'/', u'-')) + extensao;
+}
+
+} // namespace
+
+void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas,
+               const QString& nomeDaEscala) {
     if (linhas.isEmpty()) {
         Dialogos::atual().mensagem(MensagemSemEscala);
         return;
     }
     const QString nome = Dialogos::atual().arquivoParaGravar(
-        QStringLiteral("Salvar PDF"), QStringLiteral("Escala.pdf"), QStringLiteral("PDF (*.pdf)"));
+        QStringLiteral("Salvar PDF"), ArquivoDaEscala(nomeDaEscala, QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (nome.isEmpty()) return;
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(TituloImpressao);
@@ -93,16 +111,17 @@ void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas
         Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
 }
 
-void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo) {
+void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo, const QString& nomeDaEscala) {
     if (escala.isEmpty()) {
         Dialogos::atual().mensagem(MensagemSemEscala);
         return;
     }
     const QString nome = Dialogos::atual().arquivoParaGravar(
-        QStringLiteral("Exportar CSV"), QStringLiteral("Escala.csv"),
+        QStringLiteral("Exportar CSV"), ArquivoDaEscala(nomeDaEscala, QStringLiteral(".csv")),
         QStringLiteral("Planilha CSV (*.csv)"));
     if (nome.isEmpty()) return;
-    Gravar(nome, TextoCsv({escala, resumo}));
+    const TabelaCsv titulo{{QStringLiteral("Escala do serviço ") + nomeDaEscala}};
+    Gravar(nome, TextoCsv({titulo, escala, resumo}));
 }
 
 void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,

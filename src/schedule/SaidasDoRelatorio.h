@@ -24,10 +24,17 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
 // Asks for the printer and prints; true when printed (false: cancelled, or the message said
 // why not).
 bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas);
-// Asks for a file name and writes the PDF of the report there.
-void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas);
-// Asks for a file name and writes the roster and its summary as CSV.
-void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo);
+// What a roster is called in the names of its exports and the CSV's heading line: its service
+// and period, "PORTARIA 15/12/2026 a 17/12/2026", from the dates row of the roster as a table;
+// the service alone when the table has no days.
+QString NomeDaEscala(const QString& nomeServico, const TabelaCsv& escala);
+// Asks for a file name (offered: the roster's name, nomeDaEscala) and writes the PDF of the
+// report there.
+void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas,
+               const QString& nomeDaEscala);
+// Asks for a file name (offered: the roster's name) and writes the roster and its summary as
+// CSV, under a heading line that names the service and the period.
+void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo, const QString& nomeDaEscala);
 // Asks for a file name (sugestao) and writes the calendar file of the duties.
 void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
                     const QString& nomeDaAgenda);

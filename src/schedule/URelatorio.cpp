@@ -251,11 +251,11 @@ void TFRelatorio::Button2Click() {
 }
 
 void TFRelatorio::BExportarCsvClick() {
-    ExportarCsv(m_escala, m_resumo);
+    ExportarCsv(m_escala, m_resumo, NomeDaEscala(nomeDoServico(), m_escala));
 }
 
 void TFRelatorio::BSalvarPdfClick() {
     int escala = 1;
     if (!EscalaDaImpressao(escala)) return;
-    SalvarPdf(escala, nomeDoServico(), linhas());
+    SalvarPdf(escala, nomeDoServico(), linhas(), NomeDaEscala(nomeDoServico(), m_escala));
 }

@@ -52,8 +52,10 @@ bool DialogosTeste::dialogoImpressao(QPrinter& impressora) {
     return true;
 }
 
-QString DialogosTeste::nomeParaSalvar(const QString& titulo, const QString&, const QString&) {
+QString DialogosTeste::nomeParaSalvar(const QString& titulo, const QString& sugestao,
+                                      const QString&) {
     pedidosDeNome.append(titulo);
+    sugestoes.append(sugestao);
     return nomesParaSalvar.isEmpty() ? QString() : nomesParaSalvar.dequeue();
 }
 

@@ -26,6 +26,7 @@ public:
     // Names given to the next save dialogs; empty queue: the dialog is cancelled.
     QQueue<QString> nomesParaSalvar;
     QStringList pedidosDeNome; // captions of the save dialogs shown, in order
+    QStringList sugestoes;     // the file names they offered, in order
     QStringList erros;         // questions asked with no answer queued
 
     // What to do the next time a window is shown modally (then it is closed, if still open).

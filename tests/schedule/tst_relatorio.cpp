@@ -253,13 +253,17 @@ private slots:
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escolher(j, 1);
             RosterAMao(j);
-            esperado = TextoCsv({TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar, TurnosServAtual),
+            // Its heading line names the service and the period, as the name offered does.
+            esperado = TextoCsv({{{QStringLiteral("Escala do serviço PORTARIA 10/01/2011 a "
+                                                  "11/01/2011")}},
+                                 TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar, TurnosServAtual),
                                  BlocoDoResumo(ResumoDaEscalaServ(*j.SGEscalar, TurnosServAtual))});
             j.BConfirmarServ->click();
             QCOMPARE(j.SGEscalar->cell(2, 0), QString());
             j.BRelatorioServ->click();
         });
         QCOMPARE(dialogos.pedidosDeNome, QStringList(2, "Exportar CSV"));
+        QCOMPARE(dialogos.sugestoes, QStringList(2, "PORTARIA 10-01-2011 a 11-01-2011.csv"));
         QCOMPARE(dialogos.perguntas, QStringList(2, PerguntaSubstituir.arg("escala.csv")));
         QCOMPARE(depoisDoNao, QByteArray("antigo"));
         QVERIFY(esperado.contains("Nesta escala;Total acumulado"));
