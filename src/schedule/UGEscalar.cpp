@@ -191,6 +191,7 @@ QHBoxLayout* TFGEscalar::MontarTopo() {
     topo->addStretch();
     topo->addWidget(Button2);
     topo->addWidget(Button11);
+    QWidget::setTabOrder(Button2, Button11); // Tab goes as the eye does: Manual, then Sair
     return topo;
 }
 

@@ -136,6 +136,7 @@ void TFRelatorio::MontarJanela() {
     botoes->addWidget(BSalvarPdf);
     botoes->addStretch();
     botoes->addWidget(Button1);
+    QWidget::setTabOrder(BSalvarPdf, Button1); // Tab as the eye goes: the exports, then Manual
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(PCRelatorio, 1);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -109,15 +111,77 @@ void NomearNoLeiaute(QLayout& leiaute) {
 
 } // namespace
 
-QString TextoDoRotulo(const QString& legenda) {
+QString SemMnemonico(const QString& legenda) {
+    if (!legenda.contains(u'&')) return legenda;
     QString texto;
     for (qsizetype i = 0; i < legenda.size(); ++i) {
         if (legenda[i] == u'&' && i + 1 < legenda.size()) ++i; // "&&" is one "&"
         texto += legenda[i];
     }
-    texto = texto.simplified();
+    return texto;
+}
+
+QString TextoDoRotulo(const QString& legenda) {
+    QString texto = SemMnemonico(legenda).simplified();
     if (texto.endsWith(u':')) texto.chop(1);
     return texto.trimmed();
+}
+
+namespace {
+
+// Where the mnemonic goes in a caption: the first word's initial not taken, then any letter
+// not taken (a to z: Alt with an accented letter is not on every keyboard); -1 when none is left.
+qsizetype LugarDoMnemonico(const QString& legenda, const QSet<QChar>& tomadas) {
+    const auto livre = [&](qsizetype i) {
+        const QChar c = legenda[i].toLower();
+        return c >= u'a' && c <= u'z' && !tomadas.contains(c);
+    };
+    for (qsizetype i = 0; i < legenda.size(); ++i)
+        if ((i == 0 || !legenda[i - 1].isLetterOrNumber()) && livre(i)) return i;
+    for (qsizetype i = 0; i < legenda.size(); ++i)
+        if (livre(i)) return i;
+    return -1;
+}
+
+// The letter a caption already has, if any.
+QChar Mnemonico(const QString& legenda) {
+    for (qsizetype i = 0; i + 1 < legenda.size(); ++i) {
+        if (legenda[i] != u'&') continue;
+        if (legenda[i + 1] != u'&') return legenda[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+void DarMnemonicos(QWidget& janela) {
+    QList<QAbstractButton*> botoes;
+    QList<QLabel*> rotulos;
+    QSet<QChar> tomadas;
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        QString legenda;
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            botoes << b;
+            legenda = b->text();
+        } else if (auto* r = qobject_cast<QLabel*>(w); r && r->buddy()) {
+            rotulos << r;
+            legenda = r->text();
+        }
+        if (const QChar c = Mnemonico(legenda); !c.isNull()) tomadas.insert(c);
+    }
+    const auto dar = [&](const QString& legenda) {
+        if (legenda.isEmpty() || !Mnemonico(legenda).isNull()) return legenda;
+        QString texto = legenda;
+        const qsizetype i = LugarDoMnemonico(texto, tomadas);
+        if (i < 0) return texto;
+        tomadas.insert(texto[i].toLower());
+        return texto.insert(i, u'&');
+    };
+    // The fields' captions first: a field is reached by its caption's letter.
+    for (QLabel* r : rotulos)
+        if (r->textFormat() != Qt::RichText) r->setText(dar(r->text()));
+    for (QAbstractButton* b : botoes) b->setText(dar(b->text()));
 }
 
 void InstalarAcessibilidade() {

@@ -18,3 +18,10 @@ void NomearPelosRotulos(QWidget& janela);
 
 // A caption as a name: without its mnemonic's "&" and the ":" at its end.
 QString TextoDoRotulo(const QString& legenda);
+// A caption as it reads: without its mnemonic's "&" ("&&" is one "&").
+QString SemMnemonico(const QString& legenda);
+
+// Gives every button of a window, and every caption that names a field, an Alt+letter: a
+// letter of its caption no other of the window has taken, a word's first letter when it can.
+// The caption reads the same (the letter is underlined). What has one keeps it.
+void DarMnemonicos(QWidget& janela);

@@ -25,6 +25,7 @@ void Janela::NomearControles() {
     if (m_nomeada) return;
     m_nomeada = true;
     NomearPelosRotulos(*this);
+    DarMnemonicos(*this);
 }
 
 const QList<Janela*>& Janela::pilhaModal() {
@@ -35,8 +36,20 @@ namespace {
 const QString TeclaDeSaida = QStringLiteral("Tecla: Esc");
 
 bool EhDeSaida(const QPushButton* botao) {
-    return botao->text() == QLatin1String("Sair") ||
-           botao->text().startsWith(QLatin1String("Sair "));
+    const QString legenda = SemMnemonico(botao->text());
+    return legenda == QLatin1String("Sair") || legenda.startsWith(QLatin1String("Sair "));
+}
+
+// The button shown and enabled whose caption is (or begins with) the text: what F1 (the
+// window's "Manual") and Ctrl+P (its "Imprimir...") click.
+QPushButton* BotaoComLegenda(const QWidget& janela, const QString& legenda, bool inicio) {
+    for (QPushButton* botao : janela.findChildren<QPushButton*>()) {
+        const QString texto = SemMnemonico(botao->text());
+        if ((inicio ? texto.startsWith(legenda) : texto == legenda) &&
+            botao->isVisibleTo(&janela) && botao->isEnabled())
+            return botao;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -131,6 +144,16 @@ void Janela::keyPressEvent(QKeyEvent* evento) {
             botao->click();
             return;
         }
+    // F1: the window's manual; Ctrl+P: its printout.
+    QPushButton* atalho = nullptr;
+    if (evento->key() == Qt::Key_F1 && modificadores == Qt::NoModifier)
+        atalho = BotaoComLegenda(*this, QStringLiteral("Manual"), false);
+    else if (evento->matches(QKeySequence::Print))
+        atalho = BotaoComLegenda(*this, QStringLiteral("Imprimir"), true);
+    if (atalho) {
+        atalho->click();
+        return;
+    }
     QDialog::keyPressEvent(evento);
 }
 

@@ -51,7 +51,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    // Enter on a button in focus clicks it (Enter in a field clicks nothing).
+    // Enter on a button in focus clicks it (Enter in a field clicks nothing); F1 clicks the
+    // window's "Manual" and Ctrl+P its "Imprimir..." button, when shown and enabled.
     void keyPressEvent(QKeyEvent* evento) override;
     // Esc: what the window's exit button does (BotaoDeSaida), with its questions; a window
     // without one closes as its close button does.

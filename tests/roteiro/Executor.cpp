@@ -11,6 +11,7 @@
 #include "data/Relogio.h"
 #include "data/TravaDaPasta.h"
 #include "data/UGlobal.h"
+#include "widgets/Acessibilidade.h"
 #include "widgets/Controles.h"
 #include "widgets/Janela.h"
 
@@ -510,8 +511,9 @@ QString Executor::textoDe(const Alvo& alvo) {
     if (auto* g = qobject_cast<GrupoOpcoes*>(w))
         return g->itemIndex() >= 0 ? g->item(g->itemIndex()) : QString();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    // A caption as it reads, without the "&" of its Alt+letter.
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->buddy() ? SemMnemonico(l->text()) : l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return SemMnemonico(b->text());
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<QListWidget*>(w))
         return l->currentItem() ? l->currentItem()->text() : QString();

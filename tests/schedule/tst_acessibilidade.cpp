@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QLabel>
+#include <QPushButton>
 
 using namespace apoio;
 
@@ -24,6 +26,15 @@ void Nomes(QAccessibleInterface* i, QStringList& nomes, int nivel = 0) {
     nomes << i->text(QAccessible::Name);
     if (i->tableInterface()) return; // a grid's cells are read below, by their place
     for (int c = 0; c < i->childCount(); ++c) Nomes(i->child(c), nomes, nivel + 1);
+}
+
+// The control Tab reaches after w.
+QWidget* ProximoNoTab(QWidget* w) {
+    QWidget* p = w->nextInFocusChain();
+    while (p != w &&
+           (!(p->focusPolicy() & Qt::TabFocus) || !p->isVisibleTo(p->window()) || !p->isEnabled()))
+        p = p->nextInFocusChain();
+    return p;
 }
 
 } // namespace
@@ -78,6 +89,51 @@ private slots:
             j.BRelatorioServ->click();
         });
         QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // Every button shown, and the captions of the period's fields, have an Alt+letter of their
+    // own, and read as before; F1 opens the manual, Ctrl+P in the report prints it.
+    void teclas() {
+        auto& [pasta, dialogos] = ambiente();
+        dialogos.arquivoPdf = pasta.caminho(QStringLiteral("relatorio.pdf"));
+        bool relatorioAberto = true;
+        dialogos.aoAbrir(QStringLiteral("FRelatorio"), [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            // "Sair sem Imprimir", then the exports, then Manual.
+            QCOMPARE(ProximoNoTab(rel.BSair), rel.BExportarCsv);
+            QCOMPARE(ProximoNoTab(rel.BSalvarPdf), rel.Button1);
+            QTest::keyClick(&r, Qt::Key_P, Qt::ControlModifier);
+            relatorioAberto = r.aberta();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            QStringList legendas;
+            QSet<QChar> letras;
+            for (QPushButton* b : j.findChildren<QPushButton*>()) {
+                if (!b->isVisibleTo(&j)) continue;
+                const qsizetype e = b->text().indexOf(u'&');
+                QVERIFY2(e >= 0 && e + 1 < b->text().size(), qPrintable(b->text()));
+                const QChar letra = b->text()[e + 1].toLower();
+                QVERIFY2(!letras.contains(letra), qPrintable(b->text()));
+                letras.insert(letra);
+                legendas << SemMnemonico(b->text());
+            }
+            QVERIFY(legendas.contains(QStringLiteral("Sair")));
+            QVERIFY(legendas.contains(QStringLiteral("Manual")));
+            QCOMPARE(j.Label2->buddy(), j.EditDe);
+            QCOMPARE(SemMnemonico(j.Label2->text()), QStringLiteral("De"));
+            QCOMPARE(j.BotaoDeSaida(), j.Button11);
+
+            // Tab as the eye goes: Manual, then Sair.
+            QCOMPARE(ProximoNoTab(j.Button2), j.Button11);
+
+            QTest::keyClick(&j, Qt::Key_F1);
+            QCOMPARE(dialogos.janelasAbertas.last(), QStringLiteral("FManual"));
+            j.BEscalarServ->click();
+            j.BRelatorioServ->click();
+        });
+        QVERIFY(!relatorioAberto); // printed, it closes
+        QVERIFY(pasta.ler(QStringLiteral("relatorio.pdf")).startsWith("%PDF"));
     }
 
     // The chart of the report's summary reads as its bars and the mean.
