@@ -298,6 +298,9 @@ void TFCadPesInd::FormShow() {
     SGAntiga->limparTudo();
     VisaoAntiga->hide();
     m_antigosAParte = false;
+    // The entry for leave periods, which a transfer hides while it offers the old ones.
+    RGEscolhas->setItemVisivel(0, true);
+    MostrarEntradaSequencia(false);
 }
 
 void TFCadPesInd::FormActivate() {

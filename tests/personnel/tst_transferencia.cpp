@@ -170,6 +170,34 @@ private slots:
                  (QList<int>{101, 0, 0, 0, 7, 3, 3, 0, 0, 0, 0}));
     }
 
+    // A transfer abandoned while it offers the old leave periods leaves nothing behind: the
+    // window opens clean, and an inclusion can take a leave period at once.
+    void abandonadaAJanelaAbreLimpa() {
+        auto& [pasta, dialogos] = ambiente();
+        AfastarNosDoisTurnos("102");
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "102");
+            f.CBNovoServico->escolher(2);
+            QVERIFY(!f.RGEscolhas->botao(0)->isVisibleTo(f.RGEscolhas));
+            dialogos.respostas << false; // not recorded now
+            f.Fechar();
+            QVERIFY(!f.aberta());
+        });
+        dialogos.aoAbrir("FCadPesInd", [&](Janela& j) {
+            auto& f = static_cast<TFCadPesInd&>(j);
+            f.RGOpcoes->clicarItem(0); // inclusion
+            f.ENumero->digitarTexto(QStringLiteral("999"));
+            f.ENome->digitarTexto(QStringLiteral("NOVO"));
+            f.CBServicos->escolher(0);
+            QVERIFY(f.RGEscolhas->isVisible());
+            QVERIFY(f.RGEscolhas->botao(0)->isVisibleTo(f.RGEscolhas));
+            f.RGEscolhas->clicarItem(0);
+            QVERIFY(f.VisaoForaEscala->isVisible());
+        });
+        janelas().FCadPesInd->MostrarModal();
+        QCOMPARE(dialogos.mensagens, QStringList{kTransportar});
+    }
+
     // A period of both turns of a two-turn service moved into "Terceiro" of a three-turn
     // service: stored in Afast[3], encoded with three turns a day. What is not moved is gone.
     void periodoMovidoParaOTerceiroTurno() {
