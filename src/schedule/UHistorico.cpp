@@ -330,8 +330,16 @@ void TFHistorico::Esvaziar() {
     m_nomeDaAgenda.clear();
 }
 
+// A few named, the rest counted: a thousand files that do not read make one box that fits the
+// screen.
 void TFHistorico::MostrarErros(const QStringList& erros) {
-    if (!erros.isEmpty()) Dialogos::atual().mensagem(erros.join(u'\n'));
+    constexpr int Nomeados = 10;
+    if (erros.isEmpty()) return;
+    QString texto = erros.mid(0, Nomeados).join(u'\n');
+    if (erros.size() > Nomeados)
+        texto += QStringLiteral("\n... e mais %1 arquivo(s) do histórico que não puderam ser lidos")
+                     .arg(erros.size() - Nomeados);
+    Dialogos::atual().mensagem(texto);
 }
 
 void TFHistorico::ListarEscalas() {

@@ -186,6 +186,22 @@ private slots:
                       });
     }
 
+    // Many files that do not read: a few named, the rest counted, in one message.
+    void muitosArquivosDanificados() {
+        auto& [pasta, dialogos] = ambiente();
+        QVERIFY(QDir().mkpath(pasta.caminho(QStringLiteral("Historico"))));
+        for (int i = 0; i < 25; ++i)
+            pasta.escrever(
+                QStringLiteral("Historico/S01 estragado %1.csv").arg(i, 2, 10, QChar(u'0')),
+                "lixo");
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")), [](Janela&) {});
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        const QStringList linhas = dialogos.mensagens[0].split(u'\n');
+        QCOMPARE(linhas.size(), 11);
+        QCOMPARE(linhas.last(),
+                 QStringLiteral("... e mais 15 arquivo(s) do histórico que não puderam ser lidos"));
+    }
+
     // A history file that does not read is named once; the others are listed.
     void arquivoDanificado() {
         auto& [pasta, dialogos] = ambiente();
