@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -237,7 +238,7 @@ QWidget* TFHistorico::CriarPaginaIntegrante() {
     auto* contagens = new QVBoxLayout;
     contagens->addWidget(VisaoSomenteLeitura(SGTurnos, pagina), 1);
     contagens->addWidget(VisaoSomenteLeitura(SGMeses, pagina), 1);
-    contagens->addWidget(GBMeses, 1);
+    contagens->addWidget(ComRolagem(GBMeses, pagina), 1);
     contagens->addWidget(NovoRotulo(QStringLiteral("LAfastamentos"),
                                     QStringLiteral("Afastamentos no período:"), pagina));
     contagens->addWidget(LBAfastamentos, 1);

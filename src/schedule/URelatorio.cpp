@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -122,7 +123,7 @@ void TFRelatorio::MontarPaginaResumo() {
     auto* resumo = new QVBoxLayout(TSResumo);
     resumo->addWidget(m_gradeResumo, 1);
     resumo->addWidget(LDiferenca);
-    resumo->addWidget(GBResumo, 1);
+    resumo->addWidget(ComRolagem(GBResumo, TSResumo), 1);
     PCRelatorio->addTab(TSResumo, QStringLiteral("Resumo"));
 }
 

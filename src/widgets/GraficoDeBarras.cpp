@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +53,17 @@ QSize GraficoDeBarras::sizeHint() const {
 }
 
 QSize GraficoDeBarras::minimumSizeHint() const {
-    return {160, 2 * Margem + AlturaDaBarra};
+    return {160, sizeHint().height()};
+}
+
+QScrollArea* ComRolagem(GraficoDeBarras* grafico, QWidget* pai) {
+    auto* area = new QScrollArea(pai);
+    area->setObjectName(grafico->objectName() + QStringLiteral("Rolagem"));
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(grafico);
+    return area;
 }
 
 void GraficoDeBarras::paintEvent(QPaintEvent*) {

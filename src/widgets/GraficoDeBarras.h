@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollArea;
+
 class GraficoDeBarras : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     double referencia() const { return m_referencia; }
 
     QSize sizeHint() const override;
+    // As tall as every bar and the caption: a chart is never drawn cut (ComRolagem scrolls it).
     QSize minimumSizeHint() const override;
 
 protected:
@@ -31,6 +34,9 @@ private:
     double m_referencia = -1;
     QString m_legenda;
 };
+
+// The chart in an area of its own that scrolls when the place is shorter than its bars.
+QScrollArea* ComRolagem(GraficoDeBarras* grafico, QWidget* pai);
 
 // The mean of the values (0 when there are none).
 double MediaDasBarras(const QList<QPair<QString, int>>& barras);

@@ -9,12 +9,14 @@
 #include "rules/ExportacaoEscala.h"
 #include "rules/RelatorioEscala.h"
 #include "rules/ResumoJustica.h"
+#include "widgets/GraficoDeBarras.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
 
 using namespace apoio;
 
@@ -100,6 +102,33 @@ private slots:
         QCOMPARE(acumulado.section(" / ", 0, 0), QStringLiteral("Número Total Tot1 Tot2 Tot3"));
         // Columns 0 to 4 of the counters are copied, the others stay empty.
         QCOMPARE(acumulado.section(" / ", 1, 1).split(u' ').last(), QStringLiteral("."));
+    }
+
+    // The fairness chart shows every member and the mean's caption, however short the window:
+    // it is never drawn shorter than its bars, and scrolls instead.
+    void graficoInteiro() {
+        auto& [pasta, dialogos] = ambiente();
+        int barras = 0, membros = 0;
+        dialogos.aoAbrir("FRelatorio", [&](Janela& r) {
+            auto& rel = static_cast<TFRelatorio&>(r);
+            rel.PCRelatorio->setCurrentWidget(rel.TSResumo);
+            rel.resize(rel.width(), 420);
+            QCoreApplication::processEvents();
+            barras = int(rel.GBResumo->barras().size());
+            QVERIFY(rel.GBResumo->height() >= rel.GBResumo->sizeHint().height());
+            auto* area = qobject_cast<QScrollArea*>(rel.GBResumo->parentWidget()->parentWidget());
+            QVERIFY(area);
+            QVERIFY(area->viewport()->height() < rel.GBResumo->height()); // it scrolls
+            rel.BSair->click();
+        });
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escolher(j, 1);
+            for (int r = 2; r <= UltimaLinhaDeIntegrante(*j.SGEscalar); ++r)
+                membros += !j.SGEscalar->cell(0, r).isEmpty();
+            RosterAMao(j);
+            j.BRelatorioServ->click();
+        });
+        QCOMPARE(barras, membros);
     }
 
     // Choosing a service clears the report; without a pending run "Relatorio" shows it as is.
