@@ -103,7 +103,7 @@ QString TextoDoAfastamento(const AfastamentoNoPeriodo& a) {
 
 TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
     setWindowTitle(QStringLiteral("Histórico de Escalas"));
-    resize(900, 640);
+    resize(1200, 720); // as the schedule window: a fortnight's roster in view
     PCHistorico = new QTabWidget(this);
     PCHistorico->setObjectName(QStringLiteral("PCHistorico"));
     PCHistorico->addTab(CriarPaginaEscalas(), QStringLiteral("Escalas Confirmadas"));
@@ -152,7 +152,16 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     detalhes->setObjectName(QStringLiteral("PCEscala"));
     detalhes->addTab(VisaoSomenteLeitura(SGEscala, detalhes), QStringLiteral("Escala"));
     detalhes->addTab(LBRelatorio, QStringLiteral("Relatório"));
-    detalhes->addTab(VisaoSomenteLeitura(SGResumo, detalhes), QStringLiteral("Resumo"));
+    // The summary as the report shows it: the table, the spread under it, the chart.
+    auto* resumo = new QWidget(detalhes);
+    resumo->setObjectName(QStringLiteral("TSResumo"));
+    LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), resumo);
+    GBResumo = new GraficoDeBarras(QStringLiteral("GBResumo"), resumo);
+    auto* paginaResumo = new QVBoxLayout(resumo);
+    paginaResumo->addWidget(VisaoSomenteLeitura(SGResumo, resumo), 1);
+    paginaResumo->addWidget(LDiferenca);
+    paginaResumo->addWidget(ComRolagem(GBResumo, resumo), 1);
+    detalhes->addTab(resumo, QStringLiteral("Resumo"));
     // The buttons after the list and the detail in the Tab order, as the eye meets them.
     BImprimir = NovoBotao(QStringLiteral("BImprimir"), QStringLiteral("Imprimir"), pagina);
     BExportarCsv =
@@ -383,7 +392,32 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     TabelaNaGrade(m_escala.escala, *SGEscala);
     SGEscala->setFixedRows(escala ? 3 : 0);
     LBRelatorio->definirLinhas(m_escala.relatorio);
-    TabelaNaGrade(m_escala.resumo, *SGResumo);
+    MostrarResumo(m_escala.resumo);
+}
+
+// The summary block of a record: its table in the grid, its spread line (the last row of a
+// shift roster's, "; label; value") in the label, each member's duties as a bar.
+void TFHistorico::MostrarResumo(const TabelaCsv& bloco) {
+    TabelaCsv tabela = bloco;
+    LDiferenca->clear();
+    if (tabela.size() > 1 && tabela.last().size() == 3 && tabela.last()[0].isEmpty()) {
+        LDiferenca->setText(tabela.last()[1] + QStringLiteral(": ") + tabela.last()[2]);
+        tabela.removeLast();
+    }
+    TabelaNaGrade(tabela, *SGResumo);
+    SGResumo->setFixedRows(tabela.isEmpty() ? 0 : 1);
+    SGResumo->setColWidth(1, 180);
+    if (!LDiferenca->text().isEmpty()) SGResumo->setColWidth(SGResumo->colCount() - 1, 150);
+    QList<QPair<QString, int>> barras;
+    const qsizetype coluna = tabela.isEmpty()
+                                 ? -1
+                                 : std::max(tabela[0].indexOf(QStringLiteral("Nesta escala")),
+                                            tabela[0].indexOf(QStringLiteral("Dias de serviço")));
+    for (qsizetype r = 1; coluna >= 0 && r < tabela.size(); ++r)
+        barras.append({tabela[r].value(0) + QStringLiteral(" - ") + tabela[r].value(1),
+                       tabela[r].value(coluna).toInt()});
+    const double media = MediaDasBarras(barras);
+    GBResumo->definir(barras, barras.isEmpty() ? -1 : media, TextoDaMedia(media));
 }
 
 void TFHistorico::CBServicosSelect() {

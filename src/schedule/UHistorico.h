@@ -42,7 +42,9 @@ public:
     StringGrid* SGEscalas;  // Serviço, De, Até, Confirmada em: one row per roster
     StringGrid* SGEscala;   // the roster chosen, read-only
     ListaDeLinhas* LBRelatorio;
-    StringGrid* SGResumo;
+    StringGrid* SGResumo;      // the summary's table
+    QLabel* LDiferenca;        // its spread line (shift service)
+    GraficoDeBarras* GBResumo; // each member's duties in the roster, against the mean
     QPushButton* BImprimir;
     QPushButton* BExportarCsv;
     QPushButton* BSalvarPdf;
@@ -75,6 +77,7 @@ private:
     // The rosters of the service chosen (all when "Todos os serviços"), in the list.
     void ListarEscalas();
     void MostrarEscala(const EscalaConfirmada* escala);
+    void MostrarResumo(const TabelaCsv& bloco);
     // The messages of the files that did not read, in one message.
     static void MostrarErros(const QStringList& erros);
     // The roster shown; nullptr (and the message shown) when none is.

@@ -8,6 +8,7 @@
 #include "schedule/UHistorico.h"
 #include "widgets/GraficoDeBarras.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -146,6 +147,15 @@ private slots:
                 QVERIFY(h.SGEscala->cell(2, 0) != primeiro);
                 QTest::keyClick(lista, Qt::Key_Return);
                 QVERIFY(h.SGEscala->rowCount() > 3);
+                // Its summary as the report shows it: the spread in its own line, under the
+                // table of the members, and a bar for each of them.
+                QVERIFY2(h.LDiferenca->text().startsWith(
+                             QStringLiteral("Diferença de Total (maior - menor) entre os "
+                                            "presentes no último dia: ")),
+                         qPrintable(h.LDiferenca->text()));
+                QVERIFY(h.GBResumo->barras().size() > 1);
+                QCOMPARE(h.GBResumo->barras().size(), h.SGResumo->rowCount() - 1);
+                QVERIFY(!h.SGResumo->cell(0, h.SGResumo->rowCount() - 1).isEmpty());
                 const QString csv = pasta.caminho(QStringLiteral("escala.csv"));
                 dialogos.nomesParaSalvar.enqueue(csv);
                 h.BExportarCsv->click();
