@@ -3,6 +3,7 @@
 #include "widgets/Dialogos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +72,11 @@ bool EntrarNaPastaDeDados(const QString& pasta) {
                 QStringLiteral("Não foi possível criar a pasta de dados %1").arg(Nativo(pasta)));
             return false;
         }
+        // The manual, as the first start gives it to the folder it creates.
+        const QString manual = QDir(pasta).filePath(QStringLiteral("Manual.Txt"));
+        if (QFile::copy(QStringLiteral(":/Manual.Txt"), manual))
+            QFile::setPermissions(manual, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther);
     }
     if (!QDir::setCurrent(pasta)) {
         Dialogos::atual().mensagem(

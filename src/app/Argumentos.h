@@ -16,6 +16,7 @@ QString VersaoDoPrograma();
 std::optional<int> ResponderNoTerminal(int argc, char* argv[], std::FILE* out, std::FILE* err);
 
 // Makes the folder given on the command line the working folder. A folder that does not exist
-// is created (with nothing in it: the start-up then lays the empty data set) when the user says
-// so; a file, a folder that cannot be entered or created, and "Não" are told and give false.
+// is created (with the user manual only: the start-up then lays the empty data set) when the
+// user says so; a file, a folder that cannot be entered or created, and "Não" are told and
+// give false.
 bool EntrarNaPastaDeDados(const QString& pasta);

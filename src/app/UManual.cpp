@@ -3,13 +3,15 @@
 #include "data/ArquivoTexto.h"
 #include "data/UGlobal.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
 TFManual::TFManual() : Janela(QStringLiteral("TFManual")) {
-    setWindowTitle(QStringLiteral("FManual"));
+    setWindowTitle(QStringLiteral("Manual"));
     resize(661, 472);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Manual"), this);
@@ -44,10 +46,27 @@ QStringList LinhasDoManual(const QByteArray& bytes) {
     return linhas;
 }
 
+QStringList LinhasSemManual(const QString& pasta) {
+    return {QStringLiteral("O manual não está na pasta de dados:"),
+            QStringLiteral("   ") +
+                QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("Manual.Txt"))),
+            QString(),
+            QStringLiteral("Ele vem com o programa: copie-o de uma pasta de dados que o tenha ou"),
+            QStringLiteral("crie uma pasta de dados nova, que o recebe.")};
+}
+
 void TFManual::FormActivate() {
     LBManual->hide();
     LBManual->clear();
-    LBManual->addItems(LinhasDoManual(LerArquivoBruto(QStringLiteral("Manual.Txt"))));
+    // A folder without the manual (removed by hand, brought from elsewhere) says so here, where
+    // the user looked for it.
+    const QString arquivo = QStringLiteral("Manual.Txt");
+    if (!QFileInfo(arquivo).isFile()) {
+        LBManual->addItems(LinhasSemManual(QDir::currentPath()));
+        LBManual->show();
+        return;
+    }
+    LBManual->addItems(LinhasDoManual(LerArquivoBruto(arquivo)));
     for (int i = 0; i < LBManual->count(); ++i) {
         if (LBManual->item(i)->text().left(3) == CodManual) {
             LBManual->setCurrentRow(i);

@@ -1,6 +1,7 @@
 #pragma once
-// The manual window: the whole of Manual.Txt, read anew at each opening, at the section of
-// the "Manual" button that opened it (CodManual).
+// The manual window, titled "Manual": the whole of Manual.Txt, read anew at each opening, at
+// the section of the "Manual" button that opened it (CodManual); a folder without it is told so
+// in the window.
 
 #include "widgets/Janela.h"
 
@@ -20,3 +21,5 @@ public:
 // The lines of a manual file: UTF-8 or UTF-16 when a byte-order mark says so, Windows-1252
 // otherwise.
 QStringList LinhasDoManual(const QByteArray& bytes);
+// What the window shows when the data folder (pasta) has no manual.
+QStringList LinhasSemManual(const QString& pasta);

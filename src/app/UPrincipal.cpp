@@ -1,5 +1,6 @@
 #include "app/UPrincipal.h"
 
+#include "app/Argumentos.h"
 #include "app/Janelas.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
@@ -124,6 +125,13 @@ void TFPrincipal::CriarPaginaInicio() {
     Label1->setStyleSheet(QStringLiteral("color: blue;"));
     Label1->setAlignment(Qt::AlignCenter);
     inicio->addWidget(Label1);
+    LVersaoEPasta = new QLabel(TSInicio);
+    LVersaoEPasta->setObjectName(QStringLiteral("LVersaoEPasta"));
+    LVersaoEPasta->setAlignment(Qt::AlignCenter);
+    LVersaoEPasta->setWordWrap(true);
+    LVersaoEPasta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MostrarVersaoEPasta();
+    inicio->addWidget(LVersaoEPasta);
     Memo1 = new QPlainTextEdit(TSInicio);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -217,7 +225,24 @@ void TFPrincipal::PaginaMudou(int indice) {
     }
 }
 
+QString TextoDaVersaoEPasta(const QString& pasta) {
+    QString texto = QStringLiteral("Velmora %1 — pasta de dados: %2")
+                        .arg(VersaoDoPrograma(), QDir::toNativeSeparators(pasta));
+    if (QFile::exists(QDir(pasta).filePath(ArquivoDeDemonstracao)))
+        texto += QStringLiteral("\nDADOS DE DEMONSTRAÇÃO: um exemplo para conhecer o programa; "
+                                "para os seus dados, abra uma pasta nova");
+    return texto;
+}
+
+void TFPrincipal::MostrarVersaoEPasta() {
+    const QString texto = TextoDaVersaoEPasta(QDir::currentPath());
+    LVersaoEPasta->setText(texto);
+    LVersaoEPasta->setStyleSheet(texto.contains(u'\n') ? QStringLiteral("color: darkred;")
+                                                       : QString());
+}
+
 void TFPrincipal::FormCreate() {
+    MostrarVersaoEPasta();
     DataBase = Conversao::StrToDate(QStringLiteral("01/01/11"));
     // An operation cut short by a kill or a power loss is finished before anything is read,
     // by the folder's writer only: the temporary files and the journal of a copy that only

@@ -38,6 +38,9 @@ public:
     QWidget* TSConsultar;
     QWidget* TSManutencao;
     QLabel* Label1;
+    // The program's version (the one --version says) and the data folder in use, marked when
+    // it holds the demonstration data (a Demonstracao.Txt in it).
+    QLabel* LVersaoEPasta;
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* Button2;
@@ -58,7 +61,14 @@ private:
     void PaginaMudou(int indice);
     void CarregarDados();
     void AbrirTransferencia();
+    void MostrarVersaoEPasta();
 };
+
+// The file whose presence marks a data folder as the demonstration data.
+inline const QString ArquivoDeDemonstracao = QStringLiteral("Demonstracao.Txt");
+// The start page's line under the version caption: the program's version and the data folder
+// (pasta), with the demonstration mark when the folder holds ArquivoDeDemonstracao.
+QString TextoDaVersaoEPasta(const QString& pasta);
 
 // The text of the welcome memo, 16 lines.
 QStringList TextoMemoInicio();

@@ -12,6 +12,7 @@
 #include "widgets/Navegacao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,24 +198,48 @@ private slots:
         QVERIFY(dialogos.janelasAbertas.isEmpty());
     }
 
+    // The start page says the version --version says and the data folder, and marks the
+    // demonstration data while they are the data folder.
+    void versaoEPasta_data() {
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("demonstração") << true;
+        QTest::newRow("pasta comum") << false;
+    }
+    void versaoEPasta() {
+        QFETCH(bool, demo);
+        PastaDeDados pasta(PastaDeDados::demo());
+        if (!demo) QVERIFY(QFile::remove(ArquivoDeDemonstracao));
+        DialogosTeste dialogos;
+        janelas().criar();
+        const QString texto = janelas().FPrincipal->LVersaoEPasta->text();
+        QVERIFY2(texto.startsWith(QStringLiteral("Velmora ") + VersaoDoPrograma() + u' '),
+                 qPrintable(texto));
+        QVERIFY(texto.contains(QDir::toNativeSeparators(QDir::currentPath())));
+        QCOMPARE(texto.contains(QStringLiteral("DADOS DE DEMONSTRAÇÃO")), demo);
+        QCOMPARE(texto, TextoDaVersaoEPasta(QDir::currentPath()));
+    }
+
     void manualSemArquivo() {
         PastaDeDados pasta(PastaDeDados::demo());
         QFile::remove("Manual.Txt");
         DialogosTeste dialogos;
         janelas().criar();
-        bool visivel = true;
-        int itens = -1;
+        QStringList linhas;
+        QString titulo;
         dialogos.aoAbrir("FManual", [&](Janela& j) {
             auto* lista = j.findChild<QListWidget*>("LBManual");
-            visivel = lista->isVisible();
-            itens = lista->count();
+            QVERIFY(lista->isVisible());
+            for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+            titulo = j.windowTitle();
             j.Fechar();
         });
         AbrirManual(QStringLiteral("005"));
-        QCOMPARE(dialogos.mensagens,
-                 QStringList{"Não foi possível ler o arquivo Manual.Txt: o arquivo não existe"});
-        QVERIFY(!visivel);
-        QCOMPARE(itens, 0);
+        // Said in the window, titled as the user knows it, without a message box first.
+        QVERIFY(dialogos.mensagens.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Manual"));
+        QCOMPARE(linhas, LinhasSemManual(QDir::currentPath()));
+        QVERIFY(linhas.join(u' ').contains(
+            QDir::toNativeSeparators(QDir::current().filePath("Manual.Txt"))));
     }
 
     // The folder named on the command line: a missing one is created only on "Sim", a file is
@@ -256,6 +281,15 @@ private slots:
         QCOMPARE(dialogos.mensagens, mensagens);
         QCOMPARE(QDir::currentPath(), entra ? QDir(alvo).canonicalPath() : antes);
         QCOMPARE(QFileInfo(alvo).isDir(), caso != "arquivo.txt" && (entra || caso == "pasta"));
+        // A folder it creates gets the manual, writable as any data file; one there is left.
+        if (caso.startsWith(u"nova") && entra) {
+            QFile manual(QDir(alvo).filePath("Manual.Txt"));
+            QVERIFY(manual.open(QIODevice::ReadWrite));
+            QFile instalado(QStringLiteral(VELMORA_DEMO "/Manual.Txt"));
+            QVERIFY(instalado.open(QIODevice::ReadOnly));
+            QCOMPARE(manual.readAll(), instalado.readAll());
+        }
+        if (caso == u"pasta") QVERIFY(!QFile::exists(raiz.caminho("pasta/Manual.Txt")));
     }
 
     void manualComMarcaDeOrdem_data() {
