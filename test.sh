@@ -19,6 +19,8 @@ cd "$(dirname "$0")"
 ./tools/conferir-servico-atual.sh
 # No window calls a saver of the data layer: the operations of the core do.
 ./tools/conferir-gravacoes.sh
+# The core shows no message: a refusal comes back to the window as a Resultado.
+./tools/conferir-mensagens.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

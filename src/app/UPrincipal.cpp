@@ -310,7 +310,7 @@ void TFPrincipal::RGOpcoesClick() {
     if (indice == 4) {
         AbrirTransferencia();
     } else if (indice == 7) {
-        if (!PodeGravar(ArquivosDeDados())) return;
+        if (!MostrarResultado(PodeGravar(ArquivosDeDados()))) return;
         if (!Dialogos::atual().pergunta(QStringLiteral("Todos os arquivos serão apagados \n"
                                                        "Deseja Prosseguir?")))
             return; // the option stays selected after No

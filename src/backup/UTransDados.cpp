@@ -180,7 +180,8 @@ void TFTransDados::BSalvarClick() {
                            "      Depois clique novamente no botão [Salvar]"));
         return;
     }
-    if (!PodeGravar({})) return; // a copy that only consults writes no backup either
+    if (!MostrarResultado(PodeGravar({})))
+        return; // a copy that only consults writes no backup either
     Copiar([this] { return SalvarDados(m_raiz); });
 }
 
@@ -201,7 +202,7 @@ void TFTransDados::BRecuperarClick() {
     }
     // A data file that did not load does not stop a restore, which is its cure; a copy that
     // only consults restores nothing.
-    if (!PodeGravar({})) return;
+    if (!MostrarResultado(PodeGravar({}))) return;
     // Read and checked whole before the question: a damaged backup changes nothing.
     const CopiaEncontrada copia = LerCopia(m_raiz);
     if (!ConfirmarRecuperacao(copia.data)) return;

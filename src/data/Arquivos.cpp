@@ -313,17 +313,12 @@ void MarcarNaoLido(const QString& arquivo) {
     NaoLidos().insert(arquivo, arquivo);
 }
 
-bool PodeGravar(const QStringList& arquivos) {
-    if (SomenteConsulta()) {
-        Mensagem(MotivoSomenteConsulta());
-        return false;
-    }
+Resultado PodeGravar(const QStringList& arquivos) {
+    if (SomenteConsulta()) return Resultado::Recusa(MotivoSomenteConsulta());
     for (const QString& arquivo : arquivos)
-        if (!Gravavel(arquivo)) {
-            Mensagem(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
-            return false;
-        }
-    return true;
+        if (!Gravavel(arquivo))
+            return Resultado::Recusa(MensagemArquivoNaoLido(NaoLidos().value(arquivo)));
+    return Resultado::Feito();
 }
 
 void CarregarDadosIniciais() {

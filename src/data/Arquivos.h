@@ -7,6 +7,7 @@
 
 #include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
+#include "data/Resultado.h"
 #include "data/UGlobal.h"
 
 #include <QString>
@@ -44,8 +45,8 @@ void ExigirGravavel(const QStringList& arquivos);
 // Marks a file that loaded but holds values the program cannot use, so that nothing writes it
 // until it loads again.
 void MarcarNaoLido(const QString& arquivo);
-// The same as a check of a window: shows the message and gives false instead of throwing.
-bool PodeGravar(const QStringList& arquivos);
+// The same as a check of a window: a refusal with the message instead of throwing.
+Resultado PodeGravar(const QStringList& arquivos);
 
 // A copy that only consults (DefinirSomenteConsulta, data/GravacaoConjunta.h) finds every file
 // unwritable: the guard refuses with the sentence given there.

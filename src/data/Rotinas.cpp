@@ -176,8 +176,8 @@ QString PrimeiraPalavra(const QString& texto) {
     return texto.left(std::min<qsizetype>(branco < 0 ? texto.size() : branco, 10));
 }
 
-void ValidarData(const QString& texto) {
-    if (!Conversao::EhData(texto)) Mensagem(texto + QStringLiteral(" >>> Data inválida"));
+QString MotivoDataInvalida(const QString& texto) {
+    return Conversao::EhData(texto) ? QString() : texto + QStringLiteral(" >>> Data inválida");
 }
 
 QString DiaDaSemana(int diaDaSemana) {

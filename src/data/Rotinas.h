@@ -44,5 +44,6 @@ void GradeParaDescricao(StringGrid& grade, int n, bool nova);
 void LimparGrade(StringGrid& grade, int coluna, int linha);
 // The text up to its first blank, at most 10 characters: the number of a "number - name" cell.
 QString PrimeiraPalavra(const QString& texto);
-void ValidarData(const QString& texto); // shows texto + " >>> Data inválida" when no date
-QString DiaDaSemana(int diaDaSemana);   // 1 = Sunday .. 7 = Saturday
+// texto + " >>> Data inválida" when it is no date, empty when it is one.
+QString MotivoDataInvalida(const QString& texto);
+QString DiaDaSemana(int diaDaSemana); // 1 = Sunday .. 7 = Saturday

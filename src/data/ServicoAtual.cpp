@@ -49,11 +49,9 @@ QString ProblemaDoServico(int n) {
     return QString();
 }
 
-bool TornarServicoAtual(int n) {
-    if (const QString problema = ProblemaDoServico(n); !problema.isEmpty()) {
-        Mensagem(problema);
-        return false;
-    }
+Resultado TornarServicoAtual(int n) {
+    if (const QString problema = ProblemaDoServico(n); !problema.isEmpty())
+        return Resultado::Recusa(problema);
     const TipoServ& s = VetServ[n];
     const CopiaDasTabelasDeServico copia;
     const bool sequenciado = n != SemServico && s.Seq != u"0";
@@ -73,13 +71,12 @@ bool TornarServicoAtual(int n) {
     } catch (const ErroVelmora& erro) {
         // The tables go back to what they held; the file keeps its mark, so nothing writes it.
         copia.restaurar();
-        Mensagem(erro.mensagem() + u'\n' + MensagemArquivoNaoLido(arquivo));
-        return false;
+        return Resultado::Recusa(erro.mensagem() + u'\n' + MensagemArquivoNaoLido(arquivo));
     }
     ServAtual = n;
     TurnosServAtual = s.Turnos;
     FolgaServAtual = s.Folga;
-    return true;
+    return Resultado::Feito();
 }
 
 ServicoAtualGuardado GuardarServicoAtual() {

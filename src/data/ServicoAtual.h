@@ -4,7 +4,7 @@
 //
 // TornarServicoAtual(n) checks that service n can be used, loads its counters (shift service)
 // or its sequence table (sequenced service), and only then sets ServAtual, TurnosServAtual and
-// FolgaServAtual. A service is refused, with a message and nothing changed (the current
+// FolgaServAtual. A service is refused, with its message and nothing changed (the current
 // service, the counters and the sequence table stay as they were), when
 //   - it is a free slot, or n is outside 1..11;
 //   - a shift service has Turnos outside 1..3, or a sequenced one has Turnos other than 1 or a
@@ -14,9 +14,12 @@
 //   - the turn-slot where its next roster starts lies outside the dates the program writes.
 // "Sem serviço" (11) has no file and is always accepted, with its fixed single turn.
 
+#include "data/Resultado.h"
+
 #include <QString>
 
-bool TornarServicoAtual(int n);
+// Done (no message), or the refusal the window shows.
+Resultado TornarServicoAtual(int n);
 
 // The checks of the record alone (no file read): the refusal message, empty when service n
 // may be used.

@@ -6,6 +6,7 @@
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
 #include "widgets/Controles.h"
+#include "widgets/Dialogos.h"
 #include "widgets/Navegacao.h"
 
 #include <QBoxLayout>
@@ -220,7 +221,7 @@ void TFCadPesCol::CBServicosSelect() {
     const int n = ServicoDaLista(*CBServicos);
     if (n == 0) return;
     // A service that cannot be used is not chosen: the search stays as it was.
-    if (!TornarServicoAtual(n)) {
+    if (!MostrarResultado(TornarServicoAtual(n))) {
         CBServicos->setCurrentIndex(PesqServico ? ServAtual - 1 : -1);
         return;
     }

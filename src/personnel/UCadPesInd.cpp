@@ -365,7 +365,7 @@ void TFCadPesInd::Button6Click() {
 void TFCadPesInd::RGOpcoesClick() {
     const int opcao = RGOpcoes->itemIndex();
     if (opcao < 0) return;
-    if (!PodeGravar({ArqPessoal})) {
+    if (!MostrarResultado(PodeGravar({ArqPessoal}))) {
         // Only part of the register is in memory: any operation would write it over the file.
         RGOpcoes->setItemIndex(-1);
         return;
@@ -484,7 +484,7 @@ void TFCadPesInd::CBServicosSelect() {
     // An entry that is no service, or a service that cannot be used, is not chosen: the choice
     // made before stays.
     const int n = ServicoDaLista(*CBServicos);
-    if (n == 0 || !TornarServicoAtual(n)) {
+    if (n == 0 || !MostrarResultado(TornarServicoAtual(n))) {
         CBServicos->setCurrentIndex(m_servicoEscolhido);
         return;
     }
@@ -778,7 +778,10 @@ void TFCadPesInd::BIncluiEmSvClick() {
     }
     // A rejected period row changes nothing: both grids stay for the user to correct them.
     const Resultado r = GravarTransferencia(OperacaoEmCurso, IndPes, *SGForaEscala);
-    if (!r.feito) return;
+    if (!r.feito) {
+        MostrarResultado(r);
+        return;
+    }
     MostrarTransferenciaGravada();
     Avisar(r.mensagem);
 }

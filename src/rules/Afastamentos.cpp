@@ -27,16 +27,14 @@ LinhaAfast Linha(const StringGrid& grade, int r) {
     return {grade.cell(1, r), grade.cell(2, r), grade.cell(3, r)};
 }
 
-// The checks of one row with both days; shows the messages of what is wrong.
-bool LinhaValida(const LinhaAfast& l) {
-    ValidarData(l.de);
-    ValidarData(l.ate);
-    if (!Conversao::EhData(l.de) || !Conversao::EhData(l.ate)) return false;
-    if (Conversao::StrToDate(l.ate) < Conversao::StrToDate(l.de)) {
-        Mensagem(QStringLiteral("Dia final deve ser maior que o inicial"));
-        return false;
-    }
-    return true;
+// The checks of one row with both days: the messages of what is wrong, none when it is good.
+QStringList ProblemasDaLinha(const LinhaAfast& l) {
+    QStringList problemas;
+    for (const QString& dia : {l.de, l.ate})
+        if (const QString motivo = MotivoDataInvalida(dia); !motivo.isEmpty()) problemas << motivo;
+    if (problemas.isEmpty() && Conversao::StrToDate(l.ate) < Conversao::StrToDate(l.de))
+        problemas << QStringLiteral("Dia final deve ser maior que o inicial");
+    return problemas;
 }
 
 } // namespace
@@ -116,17 +114,21 @@ int TurnosDoServico(int n) {
     return n >= 1 && n <= SemServico ? VetServ[n].Turnos : 1;
 }
 
-bool ValidarAfastDaGrade(const StringGrid& grade, int turnos) {
+Resultado ValidarAfastDaGrade(const StringGrid& grade, int turnos) {
     const int t = TurnosDaGrade(turnos);
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {
         const LinhaAfast l = Linha(grade, r);
-        if (l.completa() && !LinhaValida(l)) return false;
+        if (!l.completa()) continue;
+        if (const QStringList problemas = ProblemasDaLinha(l); !problemas.isEmpty())
+            return Resultado::Recusa(problemas);
     }
-    return true;
+    return Resultado::Feito();
 }
 
-bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante, int turnos) {
-    if (!ValidarAfastDaGrade(grade, turnos)) return false;
+Resultado GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante,
+                            int turnos) {
+    if (Resultado conferido = ValidarAfastDaGrade(grade, turnos); !conferido.feito)
+        return conferido;
     if (variante == VarianteAfast::Transferencia)
         for (int k = 1; k <= 4; ++k) pes.Afast[k] = TipoAfast{};
     const int t = TurnosDaGrade(turnos);
@@ -146,5 +148,5 @@ bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast vari
             if (l.motivo.isEmpty()) a.Motivo.clear();
         }
     }
-    return true;
+    return Resultado::Feito();
 }

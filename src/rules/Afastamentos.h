@@ -7,6 +7,7 @@
 // turns (T = 2 or 3) is Afast[4]. A period is kept as the turn-slot of turn 1 on its first day
 // and of turn T on its last day, so it covers whole days.
 
+#include "data/Resultado.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 
@@ -45,11 +46,11 @@ QString DiaDoAte(int ate, int turnos);
 int TurnosDoServico(int n);
 
 // Checks the rows that have both days, from the first row down, and stops at the first bad
-// one after showing its messages (" >>> Data inválida" for each text that is not a date, or
-// "Dia final deve ser maior que o inicial"). True when every such row is good.
-bool ValidarAfastDaGrade(const StringGrid& grade, int turnos);
+// one: refused with its messages (" >>> Data inválida" for each text that is not a date, or
+// "Dia final deve ser maior que o inicial"). Done when every such row is good.
+Resultado ValidarAfastDaGrade(const StringGrid& grade, int turnos);
 
 // Stores the grid into a record. The rows are checked first, so a bad row stores nothing at
-// all and the caller stops: a typing error never leaves a record half written. True when the
-// grid was stored.
-bool GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante, int turnos);
+// all and comes back as the refusal: a typing error never leaves a record half written.
+Resultado GravaAfastDaGrade(const StringGrid& grade, TipoPes& pes, VarianteAfast variante,
+                            int turnos);

@@ -193,28 +193,24 @@ void EsvaziarGrades(GradesDaEscala& g) {
     g.aux.limparTudo();
 }
 
-bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo) {
+Resultado ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo) {
     periodo.de = Conversao::DataDoCampo(de, QStringLiteral("De"));
     periodo.ate = Conversao::DataDoCampo(ate, QStringLiteral("Até"));
-    if (periodo.de >= periodo.ate) {
-        Mensagem(QStringLiteral("O dia inicial de escalação deve ser menor que o dia final"));
-        return false;
-    }
+    if (periodo.de >= periodo.ate)
+        return Resultado::Recusa(
+            QStringLiteral("O dia inicial de escalação deve ser menor que o dia final"));
     periodo.dias = int(periodo.de.daysTo(periodo.ate)) + 1;
-    if (periodo.dias > MaxDiasEscala) {
-        Mensagem(QStringLiteral("O limite para a escalação é de até 31 dias"));
-        return false;
-    }
+    if (periodo.dias > MaxDiasEscala)
+        return Resultado::Recusa(QStringLiteral("O limite para a escalação é de até 31 dias"));
     // The confirmation stores the day after the period as the next start: a date the files
     // cannot hold would leave the service never to be rostered again.
-    if (periodo.ate >= UltimaDataDosArquivos) {
-        Mensagem(QStringLiteral("A escala deve terminar até %1: a escala seguinte começaria "
-                                "depois de %2, a última data que os arquivos guardam")
-                     .arg(Conversao::DateToStr(UltimaDataDosArquivos.addDays(-1)),
-                          Conversao::DateToStr(UltimaDataDosArquivos)));
-        return false;
-    }
-    return true;
+    if (periodo.ate >= UltimaDataDosArquivos)
+        return Resultado::Recusa(
+            QStringLiteral("A escala deve terminar até %1: a escala seguinte começaria "
+                           "depois de %2, a última data que os arquivos guardam")
+                .arg(Conversao::DateToStr(UltimaDataDosArquivos.addDays(-1)),
+                     Conversao::DateToStr(UltimaDataDosArquivos)));
+    return Resultado::Feito();
 }
 
 void LargurasIniciais(GradesDaEscala& g) {

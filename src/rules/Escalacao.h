@@ -11,6 +11,7 @@
 // always the last row and never overlaps a member.
 
 #include "data/IndiceDeNumeros.h"
+#include "data/Resultado.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "rules/TabelaResSv.h"
@@ -76,8 +77,8 @@ struct Periodo {
     int dias = 0;
 };
 // Reads De and Até (a text that is no date stops with the conversion error) and checks them:
-// De earlier than Até and at most 31 days. A refused period shows its message and gives false.
-bool ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo);
+// De earlier than Até and at most 31 days. A refused period comes back with its message.
+Resultado ConferirPeriodo(const QString& de, const QString& ate, Periodo& periodo);
 
 // Widths of the roster grids before a run: column 0 40, column 1 98, period columns 10.
 void LargurasIniciais(GradesDaEscala& g);

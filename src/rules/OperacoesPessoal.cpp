@@ -76,7 +76,10 @@ Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& num
     // A bad leave row or an unreadable counters file refuses the inclusion before the
     // register is touched, so the member is never left half included; the counters of
     // before stay in memory (the file stays marked unread).
-    if (servico != 0 && !ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico))) return {};
+    if (servico != 0) {
+        Resultado conferido = ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico));
+        if (!conferido.feito) return conferido;
+    }
     const MemoriaDaOperacao memoria;
     if (ServicoDeTurno(servico)) LerArqResSv(servico);
     return Resultado::Feito();
@@ -90,7 +93,7 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
     if (servico == 0) {
         // "Sem serviço" becomes the member's service; its single turn is the one his
         // periods would be counted in, and none were typed for it.
-        TornarServicoAtual(SemServico);
+        TornarServicoAtual(SemServico); // always accepted
         MontaGradeAfastVazia(afastamentos, TurnosDoServico(SemServico));
     }
     const int slot = PrimeiroRegistroLivre();
@@ -100,8 +103,10 @@ Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, con
     pes.Numero = numero;
     pes.Nome = nome;
     pes.Servico = QString::number(n);
-    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Inclusao, TurnosDoServico(n)))
-        return {};
+    if (Resultado r =
+            GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Inclusao, TurnosDoServico(n));
+        !r.feito)
+        return r;
 
     // The member lands with his counters record; in a sequenced service the position
     // window's save of his row joins this one, so that a kill leaves both or neither.
@@ -120,8 +125,7 @@ Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& no
                             const StringGrid& afastamentos) {
     if (operacao.Gravada()) return {};
     if (nome.trimmed().isEmpty()) return Resultado::Recusa(kInformeNome);
-    if (!ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico))) return {};
-    return Resultado::Feito();
+    return ValidarAfastDaGrade(afastamentos, TurnosDoServico(servico));
 }
 
 Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
@@ -133,8 +137,10 @@ Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, co
     TipoPes& pes = VetPes[i];
     pes.Nome = nome;
     pes.Servico = QString::number(servico);
-    if (!GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Alteracao, TurnosDoServico(servico)))
-        return {};
+    if (Resultado r = GravaAfastDaGrade(afastamentos, pes, VarianteAfast::Alteracao,
+                                        TurnosDoServico(servico));
+        !r.feito)
+        return r;
     GravarPessoal();
     return Resultado::Feito(QStringLiteral("Alteração efetuada com sucesso"));
 }
@@ -143,11 +149,11 @@ Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGr
     const MemoriaDaOperacao memoria({}, operacao);
     const int novo = operacao.NovoServ;
     // A bad row of periods changes nothing, not even the current service.
-    if (!ValidarAfastDaGrade(afastamentos, TurnosDoServico(novo))) return {};
+    if (Resultado r = ValidarAfastDaGrade(afastamentos, TurnosDoServico(novo)); !r.feito) return r;
     // The new service is the current one for the transfer: his periods and the minima of his
     // new counters record are counted in its turns.
-    if (!TornarServicoAtual(novo)) return {};
-    if (!TransferirIntegrante(i, novo, afastamentos)) return {};
+    if (Resultado r = TornarServicoAtual(novo); !r.feito) return r;
+    if (Resultado r = TransferirIntegrante(i, novo, afastamentos); !r.feito) return r;
     operacao.GravadoNoNovoServ = true;
     operacao.NovoServEscolhido = false; // the next member found needs his own new service
     return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
@@ -220,6 +226,7 @@ Resultado GravarPosicaoNaSequencia(const PedidoDePessoal& pedido, StringGrid& qu
     PosicionarNaGradeSeq(quadro, individual);
     GravarQuadroSeq(quadro, servico, dia);
     gravacao.concluir();
-    TornarServicoAtual(servico); // its table as just stored
-    return Resultado::Feito(pessoal.mensagem);
+    // Its table as just stored; should it not load again, the user hears why after what the
+    // personnel operation said.
+    return Resultado::Feito(TornarServicoAtual(servico).mensagem).Depois(pessoal);
 }

@@ -3,10 +3,10 @@
 // a new service, on the tables: what the record buttons of the personnel window do, without
 // the window. Each records on the operation in progress (rules/OperacaoDePessoal.h).
 
+#include "data/Resultado.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "rules/OperacaoDePessoal.h"
-#include "rules/Resultado.h"
 
 #include <QDate>
 #include <QString>
@@ -30,15 +30,14 @@ void LimparRegistro(int i);
 //
 // The checks: nothing is done (feito false, no message) while an operation in hand was
 // recorded or the number is taken; the number and the name must be given; the rows of
-// periods of a chosen service must be good (a bad row has said why itself); the
+// periods of a chosen service must be good (a bad row comes back with its messages); the
 // counters file of a shift service must load. feito true: it may be recorded.
 Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& numero,
                            const QString& nome, int servico, const StringGrid& afastamentos);
 // Records it (counted as recorded from here on, InclusaoGravada, even when the register
 // turns out to be full): a member without a service is "Sem serviço", which becomes the
 // current service, and his grid is laid out anew, empty; his periods are stored and, in
-// a shift service, he gets his counters record from the minima of the counters grid that
-// the choice of his service loaded.
+// a shift service, he gets his counters record from the minima of its stored counters.
 Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                          int servico, StringGrid& afastamentos);
 // The same for an alteration: nothing while an operation in hand was recorded; the name
@@ -50,7 +49,7 @@ Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& no
 Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                           int servico, const StringGrid& afastamentos);
 // Moves member i into the new service (rules/Transferencia), which becomes the current
-// one; a bad row of periods has said why itself and changes nothing.
+// one; a bad row of periods comes back with its messages and changes nothing.
 Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGrid& afastamentos);
 
 // Excludes member i: his counters record or his sequence row goes with him.

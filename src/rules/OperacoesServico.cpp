@@ -119,8 +119,8 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
     GradeParaDescricao(descricoes, n, true);
     GravarArqDescricao();
     gravacao.concluir();
-    TornarServicoAtual(n); // the new service, with its files as just written
-    return Resultado::Feito();
+    // The new service, with its files as just written (should they not load again, why).
+    return Resultado::Feito(TornarServicoAtual(n).mensagem);
 }
 
 Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, StringGrid& registro,

@@ -2,11 +2,11 @@
 // Creating, altering and deleting a service, on the tables: what the buttons of the service
 // windows do, without the windows. Each operation checks what the user typed before it
 // changes anything, writes its files together (GravacaoConjunta) and gives back what the
-// window tells the user (rules/Resultado.h). The grids are those the windows show: the
+// window tells the user (data/Resultado.h). The grids are those the windows show: the
 // service's record row, its posts, its pattern row and its code descriptions.
 
+#include "data/Resultado.h"
 #include "data/StringGrid.h"
-#include "rules/Resultado.h"
 
 #include <QString>
 #include <array>

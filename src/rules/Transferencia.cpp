@@ -67,9 +67,10 @@ void EntrarNoServico(int servico, int antigo, int numero, TabelaResSv* minimos) 
 
 } // namespace
 
-bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
+Resultado TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
     const int turnos = TurnosDoServico(novo);
-    if (!ValidarAfastDaGrade(afastamentos, turnos)) return false;
+    if (Resultado conferido = ValidarAfastDaGrade(afastamentos, turnos); !conferido.feito)
+        return conferido;
     TipoPes& pes = VetPes[i];
     const int numero = NumeroDoRegistro(pes.Numero);
     TipoPes transferido = pes;
@@ -105,5 +106,5 @@ bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos) {
         pes = anterior; // the files are as they were, and so is the register
         throw;
     }
-    return true;
+    return Resultado::Feito();
 }

@@ -4,6 +4,7 @@
 // it is a shift service, and his leave periods are those of a grid laid out for the new
 // service's turns.
 
+#include "data/Resultado.h"
 #include "data/StringGrid.h"
 
 // The slot named by a record's service text, 0 when it names none.
@@ -15,7 +16,7 @@ bool ServicoDeTurno(int n);
 // or his sequence row removed, and the file written. "Sem serviço" and free slots have none.
 void RetirarDoServico(int servico, const QString& numero);
 
-// Moves VetPes[i] into service novo. Every row of the periods grid is checked first: on the
-// first bad one its message is shown and nothing changes (false). Otherwise the tables of
-// both services and Pessoal.Txt are written together, or none of them (true).
-bool TransferirIntegrante(int i, int novo, const StringGrid& afastamentos);
+// Moves VetPes[i] into service novo. Every row of the periods grid is checked first: the
+// first bad one is refused with its messages and nothing changes. Otherwise the tables of
+// both services and Pessoal.Txt are written together, or none of them (done).
+Resultado TransferirIntegrante(int i, int novo, const StringGrid& afastamentos);

@@ -337,7 +337,7 @@ void TFGEscalar::CBServicosSelect() {
     const int n = ServicoDaLista(*CBServicos);
     if (n == 0) return;
     // A service that cannot be used leaves the window as it was, the run in hand included.
-    if (!TornarServicoAtual(n)) {
+    if (!MostrarResultado(TornarServicoAtual(n))) {
         CBServicos->setCurrentIndex(m_servico - 1);
         return;
     }
@@ -376,11 +376,11 @@ void TFGEscalar::CBServicosSelect() {
 }
 
 void TFGEscalar::EditDeExit() {
-    ValidarData(EditDe->text());
+    MostrarResultado(Resultado::Recusa(MotivoDataInvalida(EditDe->text())));
 }
 
 void TFGEscalar::EditAteExit() {
-    ValidarData(EditAte->text());
+    MostrarResultado(Resultado::Recusa(MotivoDataInvalida(EditAte->text())));
 }
 
 bool TFGEscalar::ServicoParaEscalar() {
@@ -411,7 +411,7 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     else
         LerArqResSeq(ServAtual);
     LargurasIniciais(g);
-    return ConferirPeriodo(EditDe->text(), EditAte->text(), periodo);
+    return MostrarResultado(ConferirPeriodo(EditDe->text(), EditAte->text(), periodo));
 }
 
 bool TFGEscalar::PeriodoLivreOuAceito() {
@@ -478,7 +478,7 @@ bool TFGEscalar::PodeConfirmar(const QStringList& arquivos) {
         Dialogos::atual().mensagem(MensagemEscalaNaoConcluida);
         return false;
     }
-    return PodeGravar(arquivos);
+    return MostrarResultado(PodeGravar(arquivos));
 }
 
 // The grids emptied, the members listed again, ready for the next period.

@@ -128,7 +128,7 @@ void TFQuantVirtuais::CBServicosSelect() {
             QStringLiteral("\"Sem serviço\" não tem quantidades virtuais: escolha um serviço"));
         return;
     }
-    if (!TornarServicoAtual(n)) return;
+    if (!MostrarResultado(TornarServicoAtual(n))) return;
     CarregarQuadro(*SGResSv, m_numeros);
     m_ultTurno = UltTurnoResSv;
     m_servico = n;

@@ -1,10 +1,10 @@
 #include "services/UCadServ.h"
 
 #include "data/Arquivos.h"
+#include "data/Resultado.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/OperacoesServico.h"
-#include "rules/Resultado.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"

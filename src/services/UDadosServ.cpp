@@ -2,11 +2,11 @@
 
 #include "data/Arquivos.h"
 #include "data/Mensagens.h"
+#include "data/Resultado.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/OperacoesServico.h"
-#include "rules/Resultado.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
 #include "widgets/Controles.h"
@@ -178,7 +178,7 @@ void TFDadosServ::CBServicosSelect() {
     const int n = ServicoDaLista(*CBServicos);
     if (n == 0) return;
     // A service that cannot be used is not chosen: the window stays as it was.
-    if (!TornarServicoAtual(n)) {
+    if (!MostrarResultado(TornarServicoAtual(n))) {
         QSignalBlocker bloqueio(CBServicos);
         CBServicos->setCurrentIndex(EscolhaCompleta ? ServEscolhido - 1 : -1);
         return;

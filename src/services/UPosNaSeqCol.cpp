@@ -100,7 +100,7 @@ void TFPosNaSeqCol::CBServicosSelect() {
         Recusar(QStringLiteral("Serviço não é do tipo sequenciado."));
         return;
     }
-    if (!TornarServicoAtual(n)) { // it said why; the board shown stays
+    if (!MostrarResultado(TornarServicoAtual(n))) { // the board shown stays
         CBServicos->setCurrentIndex(ServQuadroCol - 1);
         return;
     }

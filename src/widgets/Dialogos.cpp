@@ -2,7 +2,7 @@
 
 #include "data/Arquivos.h"
 #include "data/Mensagens.h"
-#include "rules/Resultado.h"
+#include "data/Resultado.h"
 #include "widgets/Janela.h"
 
 #include <QApplication>
@@ -104,6 +104,6 @@ void DialogosQt::encerrarPrograma() {
 }
 
 bool MostrarResultado(const Resultado& resultado) {
-    if (!resultado.mensagem.isEmpty()) Dialogos::atual().mensagem(resultado.mensagem);
+    for (const QString& texto : resultado.mensagens()) Dialogos::atual().mensagem(texto);
     return resultado.feito;
 }

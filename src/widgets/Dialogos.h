@@ -64,5 +64,5 @@ public:
     void encerrarPrograma() override;
 };
 
-// Shows what an operation on the tables says (rules/Resultado.h); true when it went through.
+// Shows what an operation on the tables says (data/Resultado.h); true when it went through.
 bool MostrarResultado(const Resultado& resultado);

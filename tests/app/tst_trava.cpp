@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(dialogos.mensagens, QStringList{MotivoSomenteConsulta()});
         QVERIFY(MotivoSomenteConsulta().contains(NomeDoComputador()));
         // Every saver refuses, whoever calls it.
-        QVERIFY(!PodeGravar({ArqPessoal}));
+        QVERIFY(!PodeGravar({ArqPessoal}).feito);
         QVERIFY_THROWS_EXCEPTION(ErroVelmora, GravarPessoal());
         QVERIFY_THROWS_EXCEPTION(ErroVelmora, GravarArquivoBruto(pasta.caminho("x.Txt"), "x"));
         // The close writes nothing: the first copy's member stays.

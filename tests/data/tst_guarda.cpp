@@ -224,20 +224,21 @@ private slots:
         if (!dano.isEmpty()) pasta.escrever(arquivo, dano);
         QCOMPARE(Erro(CarregarDadosIniciais), QString());
         // Service 3 current, with its counters and no sequence.
-        QVERIFY(TornarServicoAtual(3));
+        QVERIFY(TornarServicoAtual(3).feito);
         const int ult = UltTurnoResSv;
         const auto contadores = VetResSv;
         MensagensGravadas gravadas;
-        const bool aceito = TornarServicoAtual(servico);
-        QCOMPARE(aceito, mensagem.isEmpty());
-        if (aceito) {
-            QVERIFY(gravadas.mensagens.isEmpty());
+        const Resultado r = TornarServicoAtual(servico);
+        QVERIFY(gravadas.mensagens.isEmpty()); // the window shows the refusal
+        QCOMPARE(r.feito, mensagem.isEmpty());
+        if (r.feito) {
+            QVERIFY(r.mensagem.isEmpty());
             QCOMPARE(ServAtual, servico);
             QCOMPARE(TurnosServAtual, VetServ[servico].Turnos);
             return;
         }
-        QCOMPARE(gravadas.mensagens.size(), 1);
-        QVERIFY2(gravadas.mensagens[0].contains(mensagem), qPrintable(gravadas.mensagens[0]));
+        QVERIFY(r.antes.isEmpty());
+        QVERIFY2(r.mensagem.contains(mensagem), qPrintable(r.mensagem));
         QCOMPARE(ServAtual, 3);
         QCOMPARE(TurnosServAtual, 3);
         QCOMPARE(UltTurnoResSv, ult);

@@ -930,23 +930,20 @@ private slots:
         QCOMPARE(NomeDoIntegrante(QStringLiteral("0105")), QString());
     }
 
-    void validarData_data() {
+    void motivoDataInvalida_data() {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QStringList>("mensagens");
-        QTest::newRow("válida") << "1/2/13" << QStringList();
-        QTest::newRow("ano com quatro dígitos") << "29/02/2024" << QStringList();
-        QTest::newRow("dia inexistente")
-            << "30/02/2024" << QStringList{"30/02/2024 >>> Data inválida"};
-        QTest::newRow("vazia") << "" << QStringList{" >>> Data inválida"};
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("válida") << "1/2/13" << QString();
+        QTest::newRow("ano com quatro dígitos") << "29/02/2024" << QString();
+        QTest::newRow("dia inexistente") << "30/02/2024"
+                                         << "30/02/2024 >>> Data inválida";
+        QTest::newRow("vazia") << ""
+                               << " >>> Data inválida";
     }
-    void validarData() {
+    void motivoDataInvalida() {
         QFETCH(QString, texto);
-        QFETCH(QStringList, mensagens);
-        QStringList mostradas;
-        DefinirMostradorDeMensagens([&](const QString& m) { mostradas << m; });
-        ValidarData(texto);
-        DefinirMostradorDeMensagens(nullptr);
-        QCOMPARE(mostradas, mensagens);
+        QFETCH(QString, motivo);
+        QCOMPARE(MotivoDataInvalida(texto), motivo);
     }
 
     void turnos_data() {

@@ -123,7 +123,7 @@ private slots:
             MontaGradeAfastVazia(grade, TurnosServAtual);
             Preencher(grade, {digitada});
             TipoPes pes;
-            QVERIFY(GravaAfastDaGrade(grade, pes, variante, TurnosServAtual));
+            QVERIFY(GravaAfastDaGrade(grade, pes, variante, TurnosServAtual).feito);
             for (int j = 1; j <= 4; ++j) {
                 const TipoAfast esperado = j == k ? gravado : TipoAfast{};
                 QVERIFY2(Igual(pes.Afast[j], esperado), qPrintable(QString::number(j)));
@@ -181,7 +181,7 @@ private slots:
         // "De" emptied but "Até" kept; a row emptied; "Até" emptied.
         Preencher(grade,
                   {{1, "", "04/01/2011", ""}, {2, "", "", ""}, {3, "21/01/2011", "", "GUARDADO"}});
-        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast(variante), TurnosServAtual));
+        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast(variante), TurnosServAtual).feito);
         QVERIFY(Igual(pes.Afast[1], afast1));
         QVERIFY(Igual(pes.Afast[2], afast2));
         QVERIFY(Igual(pes.Afast[4], afast4));
@@ -221,8 +221,10 @@ private slots:
             for (int i = 0; i < de.size(); ++i) Preencher(grade, {{i + 1, de[i], ate[i], "M"}});
             TipoPes pes;
             pes.Afast[2] = {30, 35, "ANTES"};
-            QVERIFY(!GravaAfastDaGrade(grade, pes, variante, TurnosServAtual));
-            QCOMPARE(avisos.mensagens, mensagens);
+            const Resultado r = GravaAfastDaGrade(grade, pes, variante, TurnosServAtual);
+            QVERIFY(!r.feito);
+            QCOMPARE(r.mensagens(), mensagens);
+            QVERIFY(avisos.mensagens.isEmpty()); // the window shows them
             QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
             QVERIFY(Igual(pes.Afast[2], TipoAfast{30, 35, "ANTES"}));
         }
@@ -235,7 +237,7 @@ private slots:
         MontaGradeAfastVazia(grade, TurnosServAtual);
         Preencher(grade, {{1, "abc", "", "X"}});
         TipoPes pes;
-        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast::Inclusao, TurnosServAtual));
+        QVERIFY(GravaAfastDaGrade(grade, pes, VarianteAfast::Inclusao, TurnosServAtual).feito);
         QVERIFY(avisos.mensagens.isEmpty());
         QVERIFY(Igual(pes.Afast[1], TipoAfast{}));
     }

@@ -29,7 +29,7 @@ class TstEscalacao : public QObject {
 
     static Periodo De(const QString& de, const QString& ate) {
         Periodo periodo;
-        if (!ConferirPeriodo(de, ate, periodo)) qFatal("período recusado");
+        if (!ConferirPeriodo(de, ate, periodo).feito) qFatal("período recusado");
         return periodo;
     }
 

@@ -138,7 +138,7 @@ GradesDasJanelas& G() {
 // The service chosen as the personnel window chooses it: current, its counters on the grid,
 // the periods grid laid out for its turns.
 void EscolherParaPessoal(int n) {
-    QVERIFY(TornarServicoAtual(n));
+    QVERIFY(TornarServicoAtual(n).feito);
     if (ServicoDeTurno(n)) {
         LimparGrade(SGResSv(), 0, 1);
         ResSvParaGrade(SGResSv());
@@ -158,7 +158,7 @@ void Incluir141(int n) {
 
 Periodo De(const QString& de, const QString& ate) {
     Periodo periodo;
-    if (!ConferirPeriodo(de, ate, periodo)) qFatal("período recusado");
+    if (!ConferirPeriodo(de, ate, periodo).feito) qFatal("período recusado");
     return periodo;
 }
 
@@ -241,7 +241,7 @@ QList<std::pair<const char*, Caso>> Casos() {
         {"quadro de contadores",
          {pessoal, Hoje,
           [] {
-              QVERIFY(TornarServicoAtual(1));
+              QVERIFY(TornarServicoAtual(1).feito);
               CarregarQuadro(G().postos, G().numeros);
               G().postos.setCell(ColResSv::Total, 1, QStringLiteral("50"));
           },
@@ -249,7 +249,7 @@ QList<std::pair<const char*, Caso>> Casos() {
         {"posição coletiva na sequência",
          {pessoal, Hoje,
           [] {
-              QVERIFY(TornarServicoAtual(2));
+              QVERIFY(TornarServicoAtual(2).feito);
               MontarQuadroSeq(G().quadro, 2, Hoje);
               GirarLinhaDoQuadro(G().quadro, 2, 3, 1);
           },

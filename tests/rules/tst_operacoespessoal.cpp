@@ -25,7 +25,7 @@ namespace {
 // the periods grid laid out for its turns (one row of periods typed, when given).
 void Escolher(int n, StringGrid& afastamentos, const QString& de = QString(),
               const QString& ate = QString()) {
-    QVERIFY(TornarServicoAtual(n));
+    QVERIFY(TornarServicoAtual(n).feito);
     if (ServicoDeTurno(n)) {
         LimparGrade(SGResSv(), 0, 1);
         ResSvParaGrade(SGResSv());
@@ -219,9 +219,11 @@ private slots:
         QCOMPARE(ConferirAlteracao(m_operacao, " ", ServAtual, afast).mensagem,
                  QStringLiteral("Informe o Nome do integrante"));
         afast.setCell(2, 1, QStringLiteral("19/12/2026"));
-        QVERIFY(
-            !ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), ServAtual, afast).feito);
-        QCOMPARE(avisos.mensagens, QStringList{"Dia final deve ser maior que o inicial"});
+        const Resultado recusa =
+            ConferirAlteracao(m_operacao, QStringLiteral("Gustavo R."), ServAtual, afast);
+        QVERIFY(!recusa.feito);
+        QCOMPARE(recusa.mensagens(), QStringList{"Dia final deve ser maior que o inicial"});
+        QVERIFY(avisos.mensagens.isEmpty());
         afast.setCell(2, 1, QStringLiteral("21/12/2026"));
 
         const auto antes = m_pasta->arquivosDeDados();
@@ -279,8 +281,10 @@ private slots:
         const int i = RegistroUsado(QStringLiteral("101"));
         const auto antes = m_pasta->arquivosDeDados();
         MensagensGravadas avisos;
-        QVERIFY(!GravarTransferencia(m_operacao, i, afast).feito);
-        QCOMPARE(avisos.mensagens, QStringList{"Dia final deve ser maior que o inicial"});
+        const Resultado recusa = GravarTransferencia(m_operacao, i, afast);
+        QVERIFY(!recusa.feito);
+        QCOMPARE(recusa.mensagens(), QStringList{"Dia final deve ser maior que o inicial"});
+        QVERIFY(avisos.mensagens.isEmpty());
         QVERIFY(!m_operacao.GravadoNoNovoServ);
         QCOMPARE(m_pasta->arquivosDeDados(), antes);
 

@@ -134,8 +134,10 @@ private slots:
         grade.setCell(2, 1, "02/12/2026");
         grade.setCell(1, 2, "05/12/2026");
         grade.setCell(2, 2, "04/12/2026");
-        QVERIFY(!TransferirIntegrante(1, 3, grade));
-        QCOMPARE(mensagens.mensagens, QStringList{"Dia final deve ser maior que o inicial"});
+        const Resultado r = TransferirIntegrante(1, 3, grade);
+        QVERIFY(!r.feito);
+        QCOMPARE(r.mensagens(), QStringList{"Dia final deve ser maior que o inicial"});
+        QVERIFY(mensagens.mensagens.isEmpty());
         QCOMPARE(VetPes[1].Servico, antes.Servico);
         QCOMPARE(VetPes[1].Afast[1].De, antes.Afast[1].De);
         QCOMPARE(m_pasta->ler("ArqResSv1.Txt"), contadores);
