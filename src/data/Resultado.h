@@ -3,11 +3,10 @@
 // window that asked for it: whether it went through and what the window tells the user. An
 // operation checks what the user gave before it changes anything; a check that fails comes
 // back as its message, with nothing changed, and the window shows it (MostrarResultado). The
-// core shows no message of its own (but the notices of an operation that landed with something
-// left: tools/conferir-mensagens.sh). A value that
-// does not convert, or a file that did not load or cannot be written, is the program's error
-// (data/Erros.h), raised as everywhere else; the files of one operation land together or not at all
-// (GravacaoConjunta).
+// core shows no message of its own, but for the notices of an operation that landed with
+// something left (tools/conferir-mensagens.sh). A value that does not convert, or a file that
+// did not load or cannot be written, is the program's error (data/Erros.h), raised as
+// everywhere else; the files of one operation land together or not at all (GravacaoConjunta).
 
 #include <QString>
 #include <QStringList>
