@@ -54,10 +54,29 @@ QHash<QString, qint64> HistoricoDaPasta(const QString& raiz, bool comLigacoes = 
         ArquivosDaPasta(QDir(raiz).filePath(PastaDoHistorico), comLigacoes, true);
     tamanhos.reserve(arquivos.size());
     for (const ArquivoDaPasta& arquivo : arquivos)
-        if (arquivo.comum && arquivo.nome.endsWith(QLatin1String(".csv")) &&
+        if (arquivo.comum && arquivo.nomeLegivel && arquivo.nome.endsWith(QLatin1String(".csv")) &&
             !arquivo.nome.contains(u'\\') && !arquivo.nome.contains(u':'))
             tamanhos.insert(arquivo.nome, arquivo.tamanho);
     return tamanhos;
+}
+
+// The history files of raiz whose name is not text in the system's encoding (brought from
+// another system): no copy can name them, so they are left out and said to be.
+QStringList HistoricoIlegivel(const QString& raiz) {
+    QStringList nomes;
+    for (const ArquivoDaPasta& arquivo :
+         ArquivosDaPasta(QDir(raiz).filePath(PastaDoHistorico), true, false))
+        if (!arquivo.nomeLegivel) nomes << Citacao(arquivo.nome);
+    nomes.sort();
+    return nomes;
+}
+
+// Tells which history files a backup or a restore leaves out, a few named, the rest counted.
+void AvisarHistoricoIlegivel(const QString& texto, const QStringList& nomes) {
+    if (nomes.isEmpty()) return;
+    QString lista = nomes.mid(0, 10).join(u'\n');
+    if (nomes.size() > 10) lista += QStringLiteral("\n... e mais %1").arg(nomes.size() - 10);
+    Mensagem(texto + u'\n' + lista);
 }
 
 // The same, as "Historico/<name>", in order.
@@ -371,6 +390,9 @@ QStringList SalvarDados(const QString& raiz) {
     SincronizarPasta(QFileInfo(pasta).path());
     Remover(antiga);
     ArrumarTroca(pasta);
+    AvisarHistoricoIlegivel(QStringLiteral("A cópia não levou estes arquivos do histórico, cujo "
+                                           "nome não está em UTF-8 (renomeie-os para copiá-los):"),
+                            HistoricoIlegivel(QStringLiteral(".")));
     return ausentes;
 }
 
@@ -412,6 +434,9 @@ CopiaEncontrada LerCopia(const QString& raiz) {
             QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
                            "foram alterados."));
     }
+    AvisarHistoricoIlegivel(QStringLiteral("A recuperação não trará estes arquivos do histórico da "
+                                           "cópia, cujo nome não está em UTF-8:"),
+                            HistoricoIlegivel(copia.pasta));
     if (!faltas.isEmpty())
         throw ErroVelmora(QStringLiteral("A cópia de segurança em %1 está incompleta. Faltam:\n%2\n"
                                          "Nada foi recuperado.")

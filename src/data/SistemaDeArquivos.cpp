@@ -133,8 +133,9 @@ QList<ArquivoDaPasta> ArquivosDaPasta(const QString& pasta, bool ligacoes, bool 
         if (tipo == DT_DIR) continue;
         if (tamanhos && tipo == DT_REG && !temInfo)
             temInfo = ::fstatat(descritor, entrada->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0;
-        arquivos.append({QFile::decodeName(entrada->d_name),
-                         tamanhos && temInfo ? qint64(info.st_size) : -1, tipo == DT_REG});
+        const QString nome = QFile::decodeName(entrada->d_name);
+        arquivos.append({nome, tamanhos && temInfo ? qint64(info.st_size) : -1, tipo == DT_REG,
+                         QFile::encodeName(nome) == QByteArrayView(entrada->d_name)});
     }
     ::closedir(dir);
     return arquivos;

@@ -28,6 +28,9 @@ struct ArquivoDaPasta {
     QString nome;        // without the folder
     qint64 tamanho = -1; // the size in bytes (what a link points to); -1 when not asked for
     bool comum = false;  // a plain file (a link to one counts, when links are asked for)
+    // The name, as the system holds it, is text in the system's encoding (UTF-8): one brought
+    // from another system may not be, and then nome (with replacement characters) opens nothing.
+    bool nomeLegivel = true;
 };
 // The entries of a folder that are not folders (nor links to folders) and whose name does not
 // begin with ".": files, links and what else the system keeps there (a named pipe). With

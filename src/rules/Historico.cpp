@@ -818,11 +818,14 @@ template <class Escala> bool MaisNova(const Escala& a, const Escala& b) {
 // The names of the history folder's entries that are not folders (none when there is no
 // folder): those ending in ".csv", and in temporarios those of a save that did not land
 // (".csv.gravando"). The folder is read once, without a pattern to match each name against.
-QStringList NomesNaPasta(QStringList* temporarios = nullptr) {
+// In ilegiveis, the entries whose name is not text in the system's encoding: none can be read.
+QStringList NomesNaPasta(QStringList* temporarios = nullptr, QStringList* ilegiveis = nullptr) {
     QStringList nomes;
     const QString sufixoTemporario = NomeTemporario(QStringLiteral(".csv"));
     for (ArquivoDaPasta& arquivo : ArquivosDaPasta(PastaDoHistorico, true, false)) {
-        if (arquivo.nome.endsWith(QLatin1String(".csv")))
+        if (!arquivo.nomeLegivel) {
+            if (ilegiveis) *ilegiveis << PastaDoHistorico + u'/' + arquivo.nome;
+        } else if (arquivo.nome.endsWith(QLatin1String(".csv")))
             nomes << std::move(arquivo.nome);
         else if (temporarios && arquivo.nome.endsWith(sufixoTemporario))
             *temporarios << PastaDoHistorico + u'/' + arquivo.nome;
@@ -893,7 +896,12 @@ void LerOsDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const QDate&
 ListaDoHistorico ListarHistorico() {
     ListaDoHistorico lista;
     QStringList temporarios;
-    const QStringList nomes = NomesNaPasta(&temporarios);
+    QStringList ilegiveis;
+    const QStringList nomes = NomesNaPasta(&temporarios, &ilegiveis);
+    for (const QString& nome : ilegiveis)
+        lista.erros << MensagemDoArquivo(
+            nome, ErroVelmora(QStringLiteral("o nome do arquivo não está em UTF-8 (veio de outro "
+                                             "sistema?): renomeie-o")));
     lista.escalas.reserve(nomes.size());
     std::array<QString, MaxServ + 1> nomesDosServicos; // one text for a service's rosters
     const QString pasta = PastaDoHistorico + u'/';

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QtTest>
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -167,6 +169,28 @@ private slots:
         QCOMPARE(QDir(u.f.filePath("Velmora")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"Backup"});
     }
+
+#ifndef Q_OS_WIN
+    // A history file whose name is not UTF-8 (a folder brought from another system) cannot be
+    // copied: the backup says it left it out, and copies the rest.
+    void historicoComNomeIlegivel() {
+        auto& [pasta, dialogos] = ambiente();
+        Unidades u;
+        QVERIFY(QDir().mkpath(PastaDoHistorico));
+        const int arquivo =
+            ::open("Historico/S01 Portaria \xE7\xE3o.csv", O_CREAT | O_WRONLY, 0644);
+        QVERIFY(arquivo >= 0);
+        ::close(arquivo);
+        pasta.escrever(PastaDoHistorico + "/S01 legivel.csv", "\xEF\xBB\xBF");
+        QCOMPARE(AvisoAoClicar(dialogos, 0, &TFTransDados::BSalvar), kRealizada);
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY2(dialogos.mensagens[0].startsWith("A cópia não levou estes arquivos do histórico, "
+                                                  "cujo nome não está em UTF-8"),
+                 qPrintable(dialogos.mensagens[0]));
+        QVERIFY(dialogos.mensagens[0].contains("S01 Portaria "));
+        QVERIFY(QFile::exists(QDir(u.backup(u.e)).filePath(PastaDoHistorico + "/S01 legivel.csv")));
+    }
+#endif
 
     // The list of what was not copied names only files the data folder should have, and goes
     // away with the choice of another drive.

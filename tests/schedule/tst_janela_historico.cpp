@@ -9,6 +9,10 @@
 #include "widgets/GraficoDeBarras.h"
 
 #include <QLabel>
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -211,6 +215,22 @@ private slots:
         QCOMPARE(linhas.last(),
                  QStringLiteral("... e mais 15 arquivo(s) do histórico que não puderam ser lidos"));
     }
+
+#ifndef Q_OS_WIN
+    // A file whose name is not UTF-8 is named too, not passed over.
+    void nomeIlegivel() {
+        auto& [pasta, dialogos] = ambiente();
+        QVERIFY(QDir().mkpath(QStringLiteral("Historico")));
+        const int descritor =
+            ::open("Historico/S01 Portaria \xE7\xE3o.csv", O_CREAT | O_WRONLY, 0644);
+        QVERIFY(descritor >= 0);
+        ::close(descritor);
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")), [](Janela&) {});
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY2(dialogos.mensagens[0].contains(QStringLiteral("não está em UTF-8")),
+                 qPrintable(dialogos.mensagens[0]));
+    }
+#endif
 
     // A history file that does not read is named once; the others are listed.
     void arquivoDanificado() {
