@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFManual::TFManual() : Janela(QStringLiteral("TFManual")) {
     setWindowTitle(QStringLiteral("Manual"));
@@ -66,7 +70,19 @@ void TFManual::FormActivate() {
         LBManual->show();
         return;
     }
-    LBManual->addItems(LinhasDoManual(LerArquivoBruto(arquivo)));
+    const QStringList linhas = LinhasDoManual(LerArquivoBruto(arquivo));
+    LBManual->addItems(linhas);
+    // As wide as its longest line, so that no line needs the horizontal scroll, within the
+    // screen (a larger text makes it wider).
+    const QFontMetrics medidas(LBManual->font());
+    int maior = 0;
+    for (const QString& linha : linhas) maior = std::max(maior, medidas.horizontalAdvance(linha));
+    const int extra = width() - LBManual->viewport()->width() +
+                      LBManual->verticalScrollBar()->sizeHint().width() + 8;
+    int largura = std::max(width(), maior + extra);
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, tela->availableGeometry().width());
+    if (largura > width()) resize(largura, height());
     for (int i = 0; i < LBManual->count(); ++i) {
         if (LBManual->item(i)->text().left(3) == CodManual) {
             LBManual->setCurrentRow(i);

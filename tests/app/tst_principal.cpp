@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -148,11 +149,21 @@ private slots:
         DialogosTeste dialogos;
         janelas().criar();
         QString selecionada;
+        bool cabe = false;
         dialogos.aoAbrir("FManual", [&](Janela& j) {
             selecionada = LinhaDoManual(j);
+            // Every line shows whole, unless the screen itself is narrower.
+            auto* lista = j.findChild<QListWidget*>("LBManual");
+            int maior = 0;
+            for (int i = 0; i < lista->count(); ++i)
+                maior =
+                    std::max(maior, lista->fontMetrics().horizontalAdvance(lista->item(i)->text()));
+            cabe = lista->viewport()->width() >= maior ||
+                   j.width() == j.screen()->availableGeometry().width();
             j.Fechar();
         });
         janelas().FPrincipal->findChild<QPushButton*>(botao)->click();
+        QVERIFY(cabe);
         QCOMPARE(dialogos.janelasAbertas, QStringList{"FManual"});
         QCOMPARE(selecionada.left(3), codigo);
         QCOMPARE(CodManual, codigo);
