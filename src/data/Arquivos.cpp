@@ -350,6 +350,9 @@ void CarregarDadosIniciais() {
 }
 
 void GravarAoFechar() {
+    // A copy that only consults has changed nothing (every operation refuses it first): its
+    // close has nothing to save, and nothing to say about it.
+    if (SomenteConsulta()) return;
     GravacaoConjunta gravacao;
     if (Gravavel(kServicos)) GravarServicos();
     if (Gravavel(kQuantPes)) GravarArqQuantPes();

@@ -55,7 +55,8 @@ Resultado PodeGravar(const QStringList& arquivos);
 // stops the sequence (its error is thrown); the tables not reached stay reset and are marked
 // unread with the file that failed as the reason.
 void CarregarDadosIniciais();
-// The closing save: the services, the posts and the register, each only if it loaded.
+// The closing save: the services, the posts and the register, each only if it loaded;
+// nothing (and no message) in a copy that only consults.
 void GravarAoFechar();
 
 // The counters and the sequence table, taken before a load that may fail, so that a refused
