@@ -149,6 +149,15 @@ protected:
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
             DesenharTexto(pintor, o.rect, o, CorSobreOPainel(estilo, o), celula);
+            if (o.state & QStyle::State_HasFocus) {
+                // The keyboard is in the grid: its current cell is framed, so that a grid with
+                // the focus does not look like one without.
+                pintor->save();
+                pintor->setPen(QPen(o.palette.color(QPalette::Text), 2));
+                pintor->setBrush(Qt::NoBrush);
+                pintor->drawRect(o.rect.adjusted(1, 1, -1, -1));
+                pintor->restore();
+            }
             return;
         }
         const int col = indice.column(), row = indice.row();

@@ -66,6 +66,9 @@ static void SemBotaoPadrao(QWidget* janela) {
 // Each opening starts from the window's first control, not from where the last one left the
 // focus (not a keyboard entry into it: no field takes it as a click).
 static void FocarPrimeiro(QWidget& janela) {
+    // The control with the focus is marked from the start, as after a first Tab: the keyboard
+    // user sees where he is as soon as the window opens.
+    janela.setAttribute(Qt::WA_KeyboardFocusChange);
     for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain())
         if (w->window() == &janela && w->isVisibleTo(&janela) && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
@@ -118,6 +121,8 @@ void Janela::Mostrar() {
     NomearControles();
     Despachar([this] { FormShow(); });
     show();
+    setAttribute(
+        Qt::WA_KeyboardFocusChange); // the focus marked from the start, as in FocarPrimeiro
     Despachar([this] { FormActivate(); });
 }
 
