@@ -4,7 +4,9 @@
 
 namespace {
 
-// A TEXT value: backslash, semicolon and comma escaped, a line break written as \n.
+// A TEXT value: backslash, semicolon and comma escaped, a line break written as \n; other
+// control characters, which a TEXT value cannot hold (a history file edited by hand may bring
+// them), left out. A tab stays.
 QString EscaparTexto(const QString& texto) {
     QString saida;
     saida.reserve(texto.size());
@@ -14,7 +16,7 @@ QString EscaparTexto(const QString& texto) {
             saida += c;
         } else if (c == u'\n') {
             saida += QStringLiteral("\\n");
-        } else if (c != u'\r') {
+        } else if (c == u'\t' || (c.category() != QChar::Other_Control && c != u'\r')) {
             saida += c;
         }
     }

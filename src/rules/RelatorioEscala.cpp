@@ -261,11 +261,29 @@ QList<TextoImpresso> DisporDias(const QList<QStringList>& dias, int k, const QSi
     return corpo;
 }
 
+// A text cut to the width given, "…" at its end, when it is wider (a name of hundreds of
+// characters would run off the page).
+QString CortadoNaLargura(const QString& texto, int util, const LarguraDoTexto& largura) {
+    if (util <= 0 || largura(texto) <= util) return texto;
+    const QString reticencias = QStringLiteral("…");
+    qsizetype cabe = 0, naoCabe = texto.size(); // the longest start that fits, by halves
+    while (naoCabe - cabe > 1) {
+        const qsizetype meio = (cabe + naoCabe) / 2;
+        (largura(texto.left(meio) + reticencias) <= util ? cabe : naoCabe) = meio;
+    }
+    return texto.left(cabe) + reticencias;
+}
+
 } // namespace
 
 QList<TextoImpresso> DisporImpressao(const QStringList& linhas, const QString& subtitulo, int k,
                                      const QSize& pagina, const LarguraDoTexto& largura) {
-    const QList<QStringList> dias = DiasDoRelatorio(linhas);
+    QList<QStringList> dias = DiasDoRelatorio(linhas);
+    // Between the page's margins.
+    const int util = pagina.width() - 200 * k;
+    for (QStringList& dia : dias)
+        for (QString& l : dia) l = CortadoNaLargura(l, util, largura);
+    const QString subtituloNaPagina = CortadoNaLargura(subtitulo, util, largura);
     const QList<TextoImpresso> corpo = DisporDias(dias, k, pagina, MaisLarga(dias, largura));
     int paginas = 1;
     for (const TextoImpresso& t : corpo) paginas = std::max(paginas, t.pagina);
@@ -274,7 +292,7 @@ QList<TextoImpresso> DisporImpressao(const QStringList& linhas, const QString& s
     for (int p = 1; p <= paginas; ++p) {
         const QString numero = TextoDaPagina(p, paginas);
         textos.append({TituloImpressao, meio - largura(TituloImpressao) / 2, 150 * k, p});
-        textos.append({subtitulo, meio - largura(subtitulo) / 2, 205 * k, p});
+        textos.append({subtituloNaPagina, meio - largura(subtituloNaPagina) / 2, 205 * k, p});
         textos.append({numero, pagina.width() - 100 * k - largura(numero), 150 * k, p});
         for (const TextoImpresso& t : corpo)
             if (t.pagina == p) textos.append(t);

@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("barra invertida") << QStringLiteral("A\\B") << QStringLiteral("12 - A\\\\B");
         QTest::newRow("quebra de linha")
             << QStringLiteral("A\r\nB") << QStringLiteral("12 - A\\nB");
+        QTest::newRow("caracteres de controle")
+            << QStringLiteral("A\x01\x1b[31mB\x7f\tC\u0085") << QStringLiteral("12 - A[31mB\tC");
     }
     void textoEscapado() {
         QFETCH(QString, nome);

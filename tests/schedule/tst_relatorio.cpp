@@ -185,6 +185,11 @@ private slots:
             << 600 << doisDias
             << cabecalho + QStringList{"D1 100 285 1", "a 100 335 1", "b 100 385 1", "D2 552 285 1",
                                        "c 552 335 1"};
+        // 2200 between the margins: a name of 150 characters is cut to 109 and "…".
+        QTest::newRow("nome comprido cortado na margem")
+            << 3000 << QStringList{"Relatório da Escalação", "", "D1", QString(150, u'N')}
+            << cabecalho +
+                   QStringList{"D1 100 285 1", QString(109, u'N') + QStringLiteral("… 100 335 1")};
         QTest::newRow("dia maior que a coluna")
             << 600 << QStringList{"Relatório da Escalação", "", "D1", "a", "b", "c", "d"}
             << cabecalho + QStringList{"D1 100 285 1", "a 100 335 1",
