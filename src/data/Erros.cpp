@@ -73,6 +73,8 @@ QString MotivoDaFalhaDeArquivo(int erroDoSistema, bool gravando) {
         return QStringLiteral("o arquivo está em uso");
     case ENAMETOOLONG:
         return QStringLiteral("o nome é longo demais");
+    case EEXIST:
+        return QStringLiteral("já existe um arquivo com esse nome");
     case 0:
         return QStringLiteral("o sistema recusou a operação");
     default:

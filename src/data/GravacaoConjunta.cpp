@@ -148,9 +148,37 @@ QStringList PastasDe(const Retidos& retidos) {
 
 // Only the history folder is made when missing: a data file's folder that is not there is the
 // save's failure ("a pasta não existe"), never something to create.
-void CriarPastaDoHistorico(const QStringList& pastas) {
-    if (pastas.contains(PastaDoHistorico) && !QDir().mkpath(PastaDoHistorico))
-        throw ErroVelmora(FraseDeGravacao(PastaDoHistorico), MotivoDaFalhaDeArquivo(errno, true));
+// True when it made it: a save that then fails takes it away again, so that a refused
+// confirmation leaves no empty history behind.
+bool CriarPastaDoHistorico(const QStringList& pastas) {
+    if (!pastas.contains(PastaDoHistorico) || QFileInfo(PastaDoHistorico).isDir()) return false;
+    errno = 0;
+    if (!QDir().mkpath(PastaDoHistorico)) {
+        const int erro = QFileInfo::exists(PastaDoHistorico) ? EEXIST : errno;
+        throw ErroVelmora(FraseDeGravacao(PastaDoHistorico), MotivoDaFalhaDeArquivo(erro, true));
+    }
+    return true;
+}
+
+// The history folder this save made, taken away unless the save lands (only while empty).
+struct HistoricoNovo {
+    bool criado = false;
+    bool manter = false;
+    ~HistoricoNovo() {
+        if (criado && !manter) QDir().rmdir(PastaDoHistorico);
+    }
+};
+
+// The data folder itself gone (deleted, renamed, its drive removed while the program runs):
+// said as such, not as the failure of the first file.
+void ExigirPastaDeDados() {
+    QString pasta = QDir::currentPath();
+    if (!pasta.isEmpty() && QFileInfo(pasta).isDir()) return;
+    if (pasta.isEmpty()) pasta = TravaDaPasta::PastaAtiva();
+    const QString nome = pasta.isEmpty() ? QString() : QDir::toNativeSeparators(pasta) + u' ';
+    throw ErroVelmora(QStringLiteral("Nada foi gravado: a pasta de dados %1não existe mais (foi "
+                                     "apagada, renomeada ou a unidade foi desconectada)")
+                          .arg(nome));
 }
 
 void SincronizarPastas(const QStringList& pastas) {
@@ -227,11 +255,13 @@ void Colocar(const Retidos& retidos) {
     // The last line of the guard: a copy that only consults writes nothing, not even a file
     // no table holds (a backup).
     if (SomenteConsulta()) throw ErroVelmora(MotivoSomenteConsulta());
+    ExigirPastaDeDados();
     // Nor does a copy whose lock was deleted and taken by another copy meanwhile.
     TravaDaPasta::ConferirAntesDeGravar();
     TerminarPendente();
     const QStringList pastas = PastasDe(retidos);
-    CriarPastaDoHistorico(pastas);
+    HistoricoNovo historico;
+    historico.criado = CriarPastaDoHistorico(pastas);
     for (const auto& [nome, bytes] : retidos) try {
             EscreverSincronizado(NomeTemporario(nome), bytes);
         } catch (const ErroVelmora& erro) {
@@ -246,10 +276,12 @@ void Colocar(const Retidos& retidos) {
             RemoverTemporarios(retidos);
             NaoGravou(retidos.first().first, erro);
         }
+        historico.manter = true;
         SincronizarPastas(pastas);
         return;
     }
     ColocarDiario(retidos);
+    historico.manter = true; // landed: what follows finishes it
     // From here the operation has landed: what is not renamed now is finished before the next
     // save, or by the next start-up.
     QString falha;

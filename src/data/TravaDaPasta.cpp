@@ -338,6 +338,10 @@ void TravaDaPasta::renovar() {
     arquivo.flush();
 }
 
+QString TravaDaPasta::PastaAtiva() {
+    return g_ativa ? g_ativa->pasta() : QString();
+}
+
 void TravaDaPasta::ConferirAntesDeGravar() {
     if (g_ativa) g_ativa->conferir();
 }

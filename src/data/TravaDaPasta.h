@@ -70,6 +70,8 @@ public:
     // tests) or the lock is this copy's; a lock gone is taken again. Throws the data layer's
     // error, with the reason, when the lock is another copy's or cannot be checked.
     static void ConferirAntesDeGravar();
+    // The data folder of the lock this process holds; empty when it holds none.
+    static QString PastaAtiva();
 
     // Writes the lock file of the folder as a copy on the computer `computador` leaves it,
     // taken at `desde` and last refreshed at `renovada` (the file's time too), for tests and

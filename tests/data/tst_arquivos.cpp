@@ -47,6 +47,21 @@ class TstArquivos : public QObject {
 private slots:
     void init() { LimparTabelas(); }
 
+    // The data folder gone while the program runs (deleted, its drive removed): a save says so,
+    // not that some file's folder does not exist.
+    void pastaDeDadosApagada() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not delete the working folder of a running program");
+#endif
+        PastaDeDados dados(PastaDeDados::demo());
+        CarregarDadosIniciais();
+        QVERIFY(QDir(dados.caminho()).removeRecursively());
+        const QString erro = Erro([] { GravarAoFechar(); });
+        QVERIFY2(erro.startsWith(QStringLiteral("Nada foi gravado: a pasta de dados ")) &&
+                     erro.contains(QStringLiteral("não existe mais")),
+                 qPrintable(erro));
+    }
+
     void idaEVoltaDosDadosExemplo_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<Acao>("ler");

@@ -398,11 +398,14 @@ private slots:
             const auto pasta = Preparar(caso);
             const auto arquivosAntes = Arquivos(*pasta);
             const QStringList memoriaAntes = RetratoDaMemoria();
+            const bool historicoAntes = QFileInfo(pasta->caminho(PastaDoHistorico)).isDir();
             FalharPassoDaGravacao(passo, ENOSPC);
             const QString erro = Erro(caso.clicar);
             if (!erro.isEmpty()) {
                 ++falhas;
                 QVERIFY2(erro.contains(QStringLiteral("o disco está cheio")), qPrintable(erro));
+                // A refused confirmation leaves no empty history folder behind.
+                QCOMPARE(QFileInfo(pasta->caminho(PastaDoHistorico)).isDir(), historicoAntes);
                 QVERIFY2(RetratoDaMemoria() == memoriaAntes, qPrintable(QString::number(passo)));
                 QVERIFY2(Arquivos(*pasta) == arquivosAntes, qPrintable(QString::number(passo)));
                 FalharPassoDaGravacao(0, 0);
