@@ -159,6 +159,10 @@ void TFGEscalar::CriarGrades() {
         v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    GradeEscalar->setAccessibleName(QStringLiteral("Escala"));
+    GradeDiasReais->setAccessibleName(QStringLiteral("Dias da escala"));
+    GradeEscalarAux->setAccessibleName(QStringLiteral("Total de Postos"));
+    GradeFaltaEscalar->setAccessibleName(QStringLiteral("Faltando escalar"));
     GradeEscalar->linhaFina(0); // the turn-slots: the program's numbers, not the user's
     // A roster cell is said with its day and turn, worked out from its turn-slot.
     GradeEscalar->definirCabecalhoDasColunas([this](int c) {

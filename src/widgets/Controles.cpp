@@ -478,8 +478,11 @@ QString Grade::nomeAcessivel(int col, int row) const {
     const QString texto = m_grade->cell(col, row).trimmed();
     if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
         return texto; // a heading: what it shows
-    return juntar({cabecalhoDaLinha(row), cabecalhoDaColuna(col),
-                   texto.isEmpty() ? QStringLiteral("vazio") : texto, aviso(col, row)});
+    const QString linha = cabecalhoDaLinha(row);
+    // A row of no one (the free rows under the members) says nothing.
+    if (texto.isEmpty() && linha.isEmpty() && m_grade->fixedCols() > 0) return texto;
+    return juntar({linha, cabecalhoDaColuna(col), texto.isEmpty() ? QStringLiteral("vazio") : texto,
+                   aviso(col, row)});
 }
 
 void Grade::aplicarLarguras() {

@@ -90,7 +90,8 @@ public:
     // What a screen reader says for a cell: the texts of its row's fixed columns (the member),
     // of its column's fixed rows (the day, the turn), then its own text ("vazio" when empty)
     // and its warning; for a column or row heading (col or row -1), that heading's texts.
-    // Rows drawn thin hold the program's numbers, not something the user reads: left out.
+    // Rows drawn thin hold the program's numbers, not something the user reads: left out; an
+    // empty cell of a row of no one says nothing.
     QString nomeAcessivel(int col, int row) const;
     // How the columns' headings are said where the fixed rows do not say it whole (a roster's
     // day and turn, from its turn-slot row): replaces the fixed rows' texts.

@@ -63,6 +63,7 @@ private slots:
             QVERIFY(nomes.contains(QStringLiteral("Manual")));
 
             // A roster cell: the member, the day and turn of its column, its mark.
+            QCOMPARE(Interface(j.GradeEscalar)->text(QAccessible::Name), QStringLiteral("Escala"));
             QAccessibleTableInterface* grade = Interface(j.GradeEscalar)->tableInterface();
             QVERIFY(grade);
             int linha = -1, coluna = -1;
@@ -82,6 +83,9 @@ private slots:
             int vazia = 2;
             while (!j.SGEscalar->cell(vazia, linha).isEmpty()) ++vazia;
             QVERIFY(grade->cellAt(linha, vazia)->text(QAccessible::Name).endsWith(u", vazio"));
+            // A free row under the members says nothing.
+            QCOMPARE(grade->cellAt(j.SGEscalar->rowCount() - 2, coluna)->text(QAccessible::Name),
+                     QString());
             const QString fina = grade->cellAt(0, coluna)->text(QAccessible::Name);
             QVERIFY2(fina.startsWith(dia) && !fina.contains(j.SGEscalar->cell(coluna, 0)),
                      qPrintable(fina));
