@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -170,13 +171,20 @@ void DarMnemonicos(QWidget& janela) {
         }
         if (const QChar c = Mnemonico(legenda); !c.isNull()) tomadas.insert(c);
     }
+    // Buttons of one caption (the "Manual" of each page) share one letter: only the one shown
+    // answers it.
+    QHash<QString, QString> dadas;
     const auto dar = [&](const QString& legenda) {
         if (legenda.isEmpty() || !Mnemonico(legenda).isNull()) return legenda;
+        if (const auto dada = dadas.constFind(legenda); dada != dadas.constEnd()) return *dada;
         QString texto = legenda;
         const qsizetype i = LugarDoMnemonico(texto, tomadas);
-        if (i < 0) return texto;
-        tomadas.insert(texto[i].toLower());
-        return texto.insert(i, u'&');
+        if (i >= 0) {
+            tomadas.insert(texto[i].toLower());
+            texto.insert(i, u'&');
+        }
+        dadas.insert(legenda, texto);
+        return texto;
     };
     // The fields' captions first: a field is reached by its caption's letter.
     for (QLabel* r : rotulos)

@@ -22,6 +22,7 @@ QString TextoDoRotulo(const QString& legenda);
 QString SemMnemonico(const QString& legenda);
 
 // Gives every button of a window, and every caption that names a field, an Alt+letter: a
-// letter of its caption no other of the window has taken, a word's first letter when it can.
+// letter of its caption no other of the window has taken, a word's first letter when it can
+// (buttons of the same caption, one on each page, share it).
 // The caption reads the same (the letter is underlined). What has one keeps it.
 void DarMnemonicos(QWidget& janela);

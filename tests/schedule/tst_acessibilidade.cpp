@@ -160,6 +160,21 @@ private slots:
         janela.Fechar();
     }
 
+    // A letter per caption: a word's initial when free, the same for buttons of one caption,
+    // none when the caption has no letter left; a caption with one keeps it.
+    void mnemonicos() {
+        QWidget janela;
+        const QStringList legendas{"Manual", "Manual", "Mais", "&Outro", "Sair sem Imprimir",
+                                   "Ok",     "123"};
+        QList<QPushButton*> botoes;
+        for (const QString& l : legendas) botoes << new QPushButton(l, &janela);
+        DarMnemonicos(janela);
+        QStringList dadas;
+        for (QPushButton* b : botoes) dadas << b->text();
+        QCOMPARE(dadas, (QStringList{"&Manual", "&Manual", "M&ais", "&Outro", "&Sair sem Imprimir",
+                                     "O&k", "123"}));
+    }
+
     void textoDoRotulo_data() {
         QTest::addColumn<QString>("legenda");
         QTest::addColumn<QString>("nome");
