@@ -23,6 +23,8 @@
 
 namespace {
 
+using Operacao = OperacaoDePessoal::Tipo;
+
 void Avisar(const QString& texto) {
     Dialogos::atual().mensagem(texto);
 }
@@ -318,7 +320,7 @@ void TFCadPesInd::FormActivate() {
         BAlterar->hide();
         BExcluir->hide();
     }
-    if (OperacaoEmCurso.ModoTransferencia || VoltaDoManual) {
+    if (OperacaoEmCurso.EmTransferencia() || VoltaDoManual) {
         Painel->hide();
         VoltaDoManual = false;
         if (CodManual == QLatin1String("013")) Panel1->show();
@@ -380,12 +382,12 @@ void TFCadPesInd::RGOpcoesClick() {
     if (opcao == 2) OperacaoEmCurso.IniciarAlteracao();
     IndPes = 1;
     m_localizado = false;
-    BIncluir->setVisible(OperacaoEmCurso.ModoInclusao);
-    BExcluir->setVisible(OperacaoEmCurso.ModoExclusao);
-    BAlterar->setVisible(OperacaoEmCurso.ModoAlteracao);
-    if (OperacaoEmCurso.ModoInclusao) BPesquisar->hide();
-    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
-    CBServicos->setEnabled(OperacaoEmCurso.ModoInclusao);
+    BIncluir->setVisible(OperacaoEmCurso.Em(Operacao::Inclusao));
+    BExcluir->setVisible(OperacaoEmCurso.Em(Operacao::Exclusao));
+    BAlterar->setVisible(OperacaoEmCurso.Em(Operacao::Alteracao));
+    if (OperacaoEmCurso.Em(Operacao::Inclusao)) BPesquisar->hide();
+    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
+    CBServicos->setEnabled(OperacaoEmCurso.Em(Operacao::Inclusao));
     RGOpcoes->setItemIndex(-1);
     ENumero->setFocus(Qt::OtherFocusReason); // where the operation begins
 }
@@ -417,9 +419,9 @@ void TFCadPesInd::LimpaTela() {
 
 int TFCadPesInd::ProcuraNumero(const QString& numero) {
     if (const int i = RegistroUsado(numero)) return i;
-    if (OperacaoEmCurso.ModoExclusao)
+    if (OperacaoEmCurso.Em(Operacao::Exclusao))
         Avisar(QStringLiteral("Número não encontrado - Não é possível excluir"));
-    if (OperacaoEmCurso.ModoAlteracao)
+    if (OperacaoEmCurso.Em(Operacao::Alteracao))
         Avisar(QStringLiteral("Número não encontrado - Não é possível alterar"));
     return 0;
 }
@@ -427,9 +429,9 @@ int TFCadPesInd::ProcuraNumero(const QString& numero) {
 int TFCadPesInd::ProcuraNome(const QString& nome) {
     for (int i = 1; i <= MaxPes; ++i)
         if (RegistroEmUso(VetPes[i]) && VetPes[i].Nome == nome) return i;
-    if (OperacaoEmCurso.ModoExclusao)
+    if (OperacaoEmCurso.Em(Operacao::Exclusao))
         Avisar(QStringLiteral("Nome não encontrado - Não é possível excluir"));
-    if (OperacaoEmCurso.ModoAlteracao)
+    if (OperacaoEmCurso.Em(Operacao::Alteracao))
         Avisar(QStringLiteral("Nome não encontrado - Não é possível alterar"));
     return 0;
 }
@@ -449,14 +451,14 @@ void TFCadPesInd::MostraRegistro(int i) {
 }
 
 void TFCadPesInd::BPesquisarClick() {
-    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
+    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
     RGEscolhas->setItemVisivel(0, true);
     MostrarEntradaSequencia(false);
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
     m_localizado = false;
     m_antigosAParte = false;
-    if (OperacaoEmCurso.ModoExclusao || OperacaoEmCurso.ModoAlteracao) {
+    if (OperacaoEmCurso.Em(Operacao::Exclusao) || OperacaoEmCurso.Em(Operacao::Alteracao)) {
         if (PesqPorNumero) IndPes = ProcuraNumero(ENumero->text());
         if (PesqPorNome) IndPes = ProcuraNome(ENome->text());
     }
@@ -490,15 +492,15 @@ void TFCadPesInd::CBServicosSelect() {
     }
     m_servicoEscolhido = n - 1;
     MontaGradeAfast(*SGForaEscala, IndPes, TurnosDoServico(n));
-    BPesquisar->setVisible(!OperacaoEmCurso.ModoInclusao);
-    RGEscolhas->setVisible(!OperacaoEmCurso.ModoExclusao);
+    BPesquisar->setVisible(!OperacaoEmCurso.Em(Operacao::Inclusao));
+    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
     // In a transfer the position window works on the new service: only its choice offers it.
-    MostrarEntradaSequencia(!OperacaoEmCurso.ModoTransferencia && !ServicoDeTurno(n) &&
+    MostrarEntradaSequencia(!OperacaoEmCurso.EmTransferencia() && !ServicoDeTurno(n) &&
                             n != SemServico);
 }
 
 void TFCadPesInd::ENumeroExit() {
-    if (!OperacaoEmCurso.ModoInclusao) return;
+    if (!OperacaoEmCurso.Em(Operacao::Inclusao)) return;
     IndPes = ProcuraNumero(ENumero->text());
     if (NumeroRegistrado(ENumero->text()))
         Avisar(QStringLiteral("Não será possível incluir número de registro já existente"));
@@ -517,7 +519,7 @@ void TFCadPesInd::RGEscolhasClick() {
         return;
     }
     // The grid is laid out for the service chosen; without one there is nothing to lay out.
-    if (OperacaoEmCurso.ModoInclusao && CBServicos->currentIndex() < 0) {
+    if (OperacaoEmCurso.Em(Operacao::Inclusao) && CBServicos->currentIndex() < 0) {
         Avisar(TextoEscolhaServico);
         return;
     }
@@ -554,8 +556,8 @@ PedidoDePessoal TFCadPesInd::PedidoDaSequencia() const {
     };
     // A transfer records the transfer only: its alteration step would empty ENumero, which
     // the transfer reads to find the member.
-    if (operacao.ModoTransferencia) {
-        if (operacao.GravadoNoNovoServ) return pedido;
+    if (operacao.EmTransferencia()) {
+        if (operacao.GravadoNoNovoServ()) return pedido;
         if (!MembroNaTela()) return recusa(kEncontrePrimeiro);
         if (!operacao.NovoServEscolhido) return recusa(kEscolhaNovoServico);
         pedido.tipo = Tipo::Transferencia;
@@ -564,10 +566,10 @@ PedidoDePessoal TFCadPesInd::PedidoDaSequencia() const {
     }
     pedido.numero = ENumero->text();
     pedido.nome = ENome->text();
-    if (operacao.ModoInclusao && !operacao.InclusaoGravada) {
+    if (operacao.Em(Operacao::Inclusao) && !operacao.Gravada()) {
         pedido.tipo = Tipo::Inclusao;
         pedido.servico = CBServicos->currentIndex() < 0 ? 0 : CBServicos->currentIndex() + 1;
-    } else if (operacao.ModoAlteracao && !operacao.AlteracaoGravada) {
+    } else if (operacao.Em(Operacao::Alteracao) && !operacao.Gravada()) {
         // Only the member the search showed is altered: his service and periods are on screen.
         if (!MembroNaTela()) return recusa(kEncontrePrimeiro);
         pedido.tipo = Tipo::Alteracao;
@@ -581,18 +583,18 @@ void TFCadPesInd::MostrarPedidoGravado(const PedidoDePessoal& pedido, const Resu
     const OperacaoDePessoal& operacao = OperacaoEmCurso;
     switch (pedido.tipo) {
     case Tipo::Inclusao:
-        if (!operacao.InclusaoGravada) return; // refused by its checks: the fields stay
+        if (!operacao.Gravada()) return; // refused by its checks: the fields stay
         if (pedido.servico == 0) m_servicoEscolhido = SemServico - 1;
         MostrarGravacao();
         if (r.feito) LimpaTela();
         return;
     case Tipo::Alteracao:
-        if (!operacao.AlteracaoGravada) return;
+        if (!operacao.Gravada()) return;
         MostrarGravacao();
         if (r.feito) LimpaTela();
         return;
     case Tipo::Transferencia:
-        if (operacao.GravadoNoNovoServ) MostrarTransferenciaGravada();
+        if (operacao.GravadoNoNovoServ()) MostrarTransferenciaGravada();
         return;
     default:
         return;
@@ -700,7 +702,7 @@ void TFCadPesInd::CBNovoServicoSelect() {
     // The old service stays current until the transfer is recorded; the periods are laid out
     // and encoded for the turns of the new one.
     // The new service's counters are read on the choice, as the transfer will read them.
-    if (operacao.ModoTransferencia && ServicoDeTurno(n)) LerArqResSv(n);
+    if (operacao.EmTransferencia() && ServicoDeTurno(n)) LerArqResSv(n);
     RGEscolhas->show();
     MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
     if (!outraEscolha) {
@@ -761,7 +763,7 @@ void TFCadPesInd::SGForaEscalaClick(int col, int row) {
 }
 
 void TFCadPesInd::BIncluiEmSvClick() {
-    if (OperacaoEmCurso.GravadoNoNovoServ) {
+    if (OperacaoEmCurso.GravadoNoNovoServ()) {
         RGEscolhas->setItemVisivel(0, true);
         MostrarEntradaSequencia(!ServicoDeTurno(OperacaoEmCurso.NovoServ) &&
                                 OperacaoEmCurso.NovoServ != SemServico);
@@ -807,7 +809,7 @@ void TFCadPesInd::MostrarTransferenciaGravada() {
 
 void TFCadPesInd::BIncluiEmSvExit() {
     // After a rejected row the button stays, so the user can correct and click again.
-    if (OperacaoEmCurso.GravadoNoNovoServ) BIncluiEmSv->hide();
+    if (OperacaoEmCurso.GravadoNoNovoServ()) BIncluiEmSv->hide();
 }
 
 bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {
@@ -817,7 +819,7 @@ bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool TFCadPesInd::FormCloseQuery() {
-    if (!OperacaoEmCurso.ModoTransferencia || OperacaoEmCurso.GravadoNoNovoServ) return true;
+    if (!OperacaoEmCurso.EmTransferencia() || OperacaoEmCurso.GravadoNoNovoServ()) return true;
     // Yes keeps the window as it is, for the user to click "Incluir no Serviço".
     return !Dialogos::atual().pergunta(PerguntaTransferenciaPendente());
 }

@@ -83,7 +83,8 @@ void MontaGradeAfastVazia(StringGrid& grade, int turnos) {
 
 void MontaGradeAfast(StringGrid& grade, int indPes, int turnos) {
     MontaGradeAfastVazia(grade, turnos);
-    if (OperacaoEmCurso.ModoInclusao || indPes < 1 || indPes > MaxPes) return;
+    if (OperacaoEmCurso.Em(OperacaoDePessoal::Tipo::Inclusao) || indPes < 1 || indPes > MaxPes)
+        return;
     const TipoPes& pes = VetPes[indPes];
     const int t = TurnosDaGrade(turnos);
     for (int r = 1; r <= LinhasDeDadosAfast(t); ++r) {

@@ -32,8 +32,8 @@ int IndiceAfastDaLinha(int linha, int turnos);
 
 // Empties the data rows and lays the grid out for turnos turns a day.
 void MontaGradeAfastVazia(StringGrid& grade, int turnos);
-// The same, then, unless an inclusion is in progress (OperacaoEmCurso.ModoInclusao), shows
-// the periods of VetPes[indPes].
+// The same, then, unless an inclusion is in progress (OperacaoEmCurso in
+// OperacaoDePessoal::Tipo::Inclusao), shows the periods of VetPes[indPes].
 void MontaGradeAfast(StringGrid& grade, int indPes, int turnos);
 
 // Turn-slots of a first and a last day, for turnos turns a day, and the days they show.

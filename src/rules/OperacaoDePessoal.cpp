@@ -2,38 +2,36 @@
 
 OperacaoDePessoal OperacaoEmCurso;
 
-void OperacaoDePessoal::Iniciar(bool inclusao, bool exclusao, bool alteracao) {
-    InclusaoGravada = AlteracaoGravada = false;
-    ModoInclusao = inclusao;
-    ModoExclusao = exclusao;
-    ModoAlteracao = alteracao;
+void OperacaoDePessoal::Iniciar(Tipo t) {
+    Etapa = Passo::Escolhendo;
+    Modo = t;
 }
 
 void OperacaoDePessoal::IniciarInclusao() {
-    Iniciar(true, false, false);
+    Iniciar(Tipo::Inclusao);
 }
 
 void OperacaoDePessoal::IniciarExclusao() {
-    Iniciar(false, true, false);
+    Iniciar(Tipo::Exclusao);
 }
 
 void OperacaoDePessoal::IniciarAlteracao() {
-    Iniciar(false, false, true);
+    Iniciar(Tipo::Alteracao);
 }
 
 void OperacaoDePessoal::IniciarTransferencia() {
-    ModoTransferencia = true;
-    GravadoNoNovoServ = false;
-    ModoAlteracao = true;
-    AlteracaoGravada = true;
+    Transf = Transferencia::EmCurso;
+    Modo = Tipo::Alteracao;
+    Etapa = Passo::Gravado;
 }
 
 void OperacaoDePessoal::SairDaTransferencia() {
-    ModoTransferencia = false;
+    Transf = Transferencia::Fora;
 }
 
 void OperacaoDePessoal::ProximoIntegrante() {
-    InclusaoGravada = AlteracaoGravada = GravadoNoNovoServ = false;
+    Etapa = Passo::Escolhendo;
+    if (Transf == Transferencia::Gravada) Transf = Transferencia::EmCurso;
 }
 
 void OperacaoDePessoal::EscolherNovoServico(int n) {
@@ -41,12 +39,18 @@ void OperacaoDePessoal::EscolherNovoServico(int n) {
     NovoServEscolhido = true;
 }
 
+void OperacaoDePessoal::GravouNoNovoServ() {
+    Transf = Transferencia::Gravada;
+    NovoServEscolhido = false; // the next member found needs his own new service
+}
+
 void OperacaoDePessoal::PosicaoGravada() {
-    InclusaoGravada = AlteracaoGravada = false;
+    Etapa = Passo::Escolhendo;
 }
 
 void OperacaoDePessoal::Encerrar() {
-    ModoInclusao = ModoExclusao = ModoAlteracao = false;
-    InclusaoGravada = AlteracaoGravada = false;
-    ModoTransferencia = GravadoNoNovoServ = NovoServEscolhido = false;
+    Modo = Tipo::Nenhuma;
+    Etapa = Passo::Escolhendo;
+    Transf = Transferencia::Fora;
+    NovoServEscolhido = false;
 }

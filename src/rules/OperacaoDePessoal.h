@@ -1,6 +1,6 @@
 #pragma once
 // The personnel operation in progress: which operation the user chose in the personnel
-// window, whether it has been recorded, and the new service of a transfer. One object,
+// window, which step of it he is at, and the new service of a transfer. One object,
 // OperacaoEmCurso, shared by the personnel window, the individual position window (which
 // records the operation before it writes the member's row) and the main window (which starts
 // a transfer); its steps are named after what the user does. The recording itself is in
@@ -8,16 +8,24 @@
 
 class OperacaoDePessoal {
 public:
-    // The names are those the windows have always shared.
-    bool ModoInclusao = false;      // the operation chosen: including,
-    bool ModoExclusao = false;      // excluding
-    bool ModoAlteracao = false;     // or altering a member; at most one is set
-    bool InclusaoGravada = false;   // the inclusion in hand has been recorded
-    bool AlteracaoGravada = false;  // the alteration in hand has been recorded
-    bool ModoTransferencia = false; // the personnel window serves a transfer between services
-    bool GravadoNoNovoServ = false; // the transfer in hand has been recorded
-    bool NovoServEscolhido = false; // a new service has been chosen for it
+    // The operation chosen in the personnel window.
+    enum class Tipo { Nenhuma, Inclusao, Exclusao, Alteracao };
+    // Its step: the user is still typing the member, or the inclusion or alteration in hand
+    // has been recorded (both record buttons then do nothing).
+    enum class Passo { Escolhendo, Gravado };
+    // Whether the personnel window serves a transfer between services, and whether the
+    // transfer in hand has been recorded.
+    enum class Transferencia { Fora, EmCurso, Gravada };
+
+    Tipo Modo = Tipo::Nenhuma;
+    Passo Etapa = Passo::Escolhendo;
+    Transferencia Transf = Transferencia::Fora;
+    bool NovoServEscolhido = false; // a new service has been chosen for the transfer
     int NovoServ = 0;               // that new service
+
+    bool Em(Tipo t) const { return Modo == t; }
+    bool EmTransferencia() const { return Transf != Transferencia::Fora; }
+    bool GravadoNoNovoServ() const { return Transf == Transferencia::Gravada; }
 
     // The user chose the operation of the personnel window; nothing is recorded yet.
     void IniciarInclusao();
@@ -33,6 +41,9 @@ public:
     void ProximoIntegrante();
     // The new service of the transfer.
     void EscolherNovoServico(int n);
+    // The inclusion or alteration in hand, or the transfer in hand, has been recorded.
+    void Gravou() { Etapa = Passo::Gravado; }
+    void GravouNoNovoServ();
     // The position window wrote the member's row, after the operation in hand: the next
     // inclusion or alteration may be recorded.
     void PosicaoGravada();
@@ -41,10 +52,12 @@ public:
 
     // While an inclusion or an alteration in hand has been recorded, both record buttons do
     // nothing.
-    bool Gravada() const { return InclusaoGravada || AlteracaoGravada; }
+    bool Gravada() const { return Etapa == Passo::Gravado; }
+
+    bool operator==(const OperacaoDePessoal&) const = default;
 
 private:
-    void Iniciar(bool inclusao, bool exclusao, bool alteracao);
+    void Iniciar(Tipo t);
 };
 
 extern OperacaoDePessoal OperacaoEmCurso;

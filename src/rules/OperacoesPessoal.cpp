@@ -88,7 +88,7 @@ Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& num
 Resultado GravarInclusao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                          int servico, StringGrid& afastamentos) {
     const MemoriaDaOperacao memoria({&afastamentos}, operacao);
-    operacao.InclusaoGravada = true;
+    operacao.Gravou();
     const int n = servico == 0 ? SemServico : servico;
     if (servico == 0) {
         // "Sem serviço" becomes the member's service; its single turn is the one his
@@ -131,7 +131,7 @@ Resultado ConferirAlteracao(const OperacaoDePessoal& operacao, const QString& no
 Resultado GravarAlteracao(OperacaoDePessoal& operacao, const QString& numero, const QString& nome,
                           int servico, const StringGrid& afastamentos) {
     const MemoriaDaOperacao memoria({}, operacao);
-    operacao.AlteracaoGravada = true;
+    operacao.Gravou();
     const int i = RegistroUsado(numero);
     if (i == 0) return {};
     TipoPes& pes = VetPes[i];
@@ -154,8 +154,7 @@ Resultado GravarTransferencia(OperacaoDePessoal& operacao, int i, const StringGr
     // new counters record are counted in its turns.
     if (Resultado r = TornarServicoAtual(novo); !r.feito) return r;
     if (Resultado r = TransferirIntegrante(i, novo, afastamentos); !r.feito) return r;
-    operacao.GravadoNoNovoServ = true;
-    operacao.NovoServEscolhido = false; // the next member found needs his own new service
+    operacao.GravouNoNovoServ();
     return Resultado::Feito(QStringLiteral("Inclusão efetuada com sucesso"));
 }
 

@@ -34,7 +34,7 @@ void LimparRegistro(int i);
 // counters file of a shift service must load. feito true: it may be recorded.
 Resultado ConferirInclusao(const OperacaoDePessoal& operacao, const QString& numero,
                            const QString& nome, int servico, const StringGrid& afastamentos);
-// Records it (counted as recorded from here on, InclusaoGravada, even when the register
+// Records it (counted as recorded from here on, Passo::Gravado, even when the register
 // turns out to be full): a member without a service is "Sem serviço", which becomes the
 // current service, and his grid is laid out anew, empty; his periods are stored and, in
 // a shift service, he gets his counters record from the minima of its stored counters.

@@ -80,7 +80,7 @@ void TFPosNaSeqInd::FormActivate() {
     DefinirEdicao(false);
     m_quadroPronto = false;
     // During a transfer the member is placed in the new service, still not his current one.
-    ServPosSeq = OperacaoEmCurso.ModoTransferencia ? OperacaoEmCurso.NovoServ : ServAtual;
+    ServPosSeq = OperacaoEmCurso.EmTransferencia() ? OperacaoEmCurso.NovoServ : ServAtual;
     m_hoje = Relogio::hoje();
     Edit1->setText(Conversao::DateToStr(m_hoje));
     Individual->limparTudo();

@@ -138,13 +138,12 @@ private slots:
             QCOMPARE(f.BPesquisar->isVisible(), pesquisar);
             QCOMPARE(f.RGEscolhas->isVisible(), escolhas);
             QCOMPARE(f.CBServicos->isEnabled(), servicos);
-            QCOMPARE(OperacaoEmCurso.ModoInclusao, operacao == Inclusao);
-            QCOMPARE(OperacaoEmCurso.ModoExclusao, operacao == Exclusao);
-            QCOMPARE(OperacaoEmCurso.ModoAlteracao, operacao == Alteracao);
+            using T = OperacaoDePessoal::Tipo;
+            const T esperada[] = {T::Inclusao, T::Exclusao, T::Alteracao};
+            QCOMPARE(OperacaoEmCurso.Modo, esperada[operacao]);
             QCOMPARE(f.IndPes, 1);
         });
-        QVERIFY(!OperacaoEmCurso.ModoInclusao && !OperacaoEmCurso.ModoExclusao &&
-                !OperacaoEmCurso.ModoAlteracao);
+        QCOMPARE(OperacaoEmCurso.Modo, OperacaoDePessoal::Tipo::Nenhuma);
     }
 
     // The newcomer of a shift service starts level with the least-loaded member present
@@ -238,7 +237,7 @@ private slots:
             grade->digitar(2, 1, "02/03/2027");
             f.BIncluir->click();
             QCOMPARE(dialogos.mensagens, QStringList{"31/02/2027 >>> Data inválida"});
-            QVERIFY(!OperacaoEmCurso.InclusaoGravada);
+            QVERIFY(!OperacaoEmCurso.Gravada());
             QCOMPARE(VetPes[9].Numero, QStringLiteral("0"));
             QVERIFY(f.Panel1->isVisible());
             grade->digitar(1, 1, "28/02/2027");
@@ -271,7 +270,7 @@ private slots:
             f.ENumero->digitarTexto("5001");
             f.ENome->digitarTexto("Excedente");
             f.BIncluir->click();
-            QVERIFY(OperacaoEmCurso.InclusaoGravada);
+            QVERIFY(OperacaoEmCurso.Gravada());
             for (int i = 1; i <= MaxPes; ++i) QCOMPARE(VetPes[i].Numero, antes[i].Numero);
         });
         const QString limite = QString(15, u' ') +
@@ -321,7 +320,7 @@ private slots:
             Incluir(f, numero, nome, 0);
             f.BIncluir->click();
             QCOMPARE(dialogos.mensagens, QStringList{mensagem});
-            QVERIFY(!OperacaoEmCurso.InclusaoGravada);
+            QVERIFY(!OperacaoEmCurso.Gravada());
             QCOMPARE(VetPes[9].Numero, QStringLiteral("0"));
             for (const QString& n : antes.keys()) QCOMPARE(pasta.ler(n), antes[n]);
             // Corrected, it goes through.
@@ -603,7 +602,7 @@ private slots:
             f.ENumero->digitarTexto("301");
             f.ENome->digitarTexto("Outro Nome");
             f.BAlterar->click();
-            QVERIFY(!OperacaoEmCurso.AlteracaoGravada);
+            QVERIFY(!OperacaoEmCurso.Gravada());
             QCOMPARE(VetPes[7].Nome, QStringLiteral("Gustavo Reis"));
             QCOMPARE(VetPes[7].Afast[2].De, 17466);
             QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
@@ -699,7 +698,7 @@ private slots:
         ComJanela(dialogos, [&](TFCadPesInd& f) {
             f.RGOpcoes->clicarItem(Inclusao);
             QVERIFY(f.Painel->isVisible());
-            QVERIFY(!OperacaoEmCurso.ModoInclusao);
+            QVERIFY(!OperacaoEmCurso.Em(OperacaoDePessoal::Tipo::Inclusao));
         });
         QCOMPARE(dialogos.mensagens.size(), 2);
         QVERIFY(dialogos.mensagens[1].startsWith("O arquivo Pessoal.Txt não pôde ser lido"));
@@ -761,11 +760,9 @@ private slots:
             f.Button1->click();
         });
         QVERIFY(pasta.ler("Pessoal.Txt").contains("205\r\nSara Vieira\r\n2\r\n"));
-        for (bool flag : {OperacaoEmCurso.ModoInclusao, OperacaoEmCurso.ModoExclusao,
-                          OperacaoEmCurso.ModoAlteracao, OperacaoEmCurso.InclusaoGravada,
-                          OperacaoEmCurso.AlteracaoGravada, OperacaoEmCurso.ModoTransferencia,
-                          OperacaoEmCurso.GravadoNoNovoServ, OperacaoEmCurso.NovoServEscolhido})
-            QVERIFY(!flag);
+        QCOMPARE(OperacaoEmCurso.Modo, OperacaoDePessoal::Tipo::Nenhuma);
+        QVERIFY(!OperacaoEmCurso.Gravada() && !OperacaoEmCurso.EmTransferencia() &&
+                !OperacaoEmCurso.NovoServEscolhido);
         QVERIFY(janelas().FCadPesInd->Painel->isVisibleTo(janelas().FCadPesInd));
     }
 };

@@ -120,7 +120,7 @@ private slots:
             QVERIFY(!f.Panel1->isVisible()); // no periods to carry
             QCOMPARE(f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas), entradaDaSequencia);
             f.BIncluiEmSv->click();
-            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ());
             QCOMPARE(ServAtual, novo + 1);
             QCOMPARE(f.CBNovoServico->currentIndex(), -1);
             QVERIFY(f.SGAntiga->cell(0, 1).isEmpty());
@@ -246,7 +246,7 @@ private slots:
             f.VisaoForaEscala->digitar(2, 1, "20/12/2026");
             f.BIncluiEmSv->click();
             QCOMPARE(dialogos.mensagens.last(), QStringLiteral("32/12/2026 >>> Data inválida"));
-            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ);
+            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ());
             QVERIFY(f.BIncluiEmSv->isVisible());
             QCOMPARE(f.SGAntiga->cell(1, 3), QStringLiteral("15/12/2026"));
             QCOMPARE(f.SGForaEscala->cell(1, 1), QStringLiteral("32/12/2026"));
@@ -255,7 +255,7 @@ private slots:
             QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
             f.VisaoForaEscala->digitar(1, 1, "19/12/2026");
             f.BIncluiEmSv->click();
-            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ());
         });
         QCOMPARE(dialogos.mensagens.last(), kSucesso);
         QCOMPARE(Registro("102").Servico, QStringLiteral("3"));
@@ -351,7 +351,7 @@ private slots:
                                           "quer gravar agora ?")));
         QCOMPARE(Registro("101").Servico, QStringLiteral("1"));
         QCOMPARE(pasta.ler("ArqResSv1.Txt"), contadores);
-        QVERIFY(!OperacaoEmCurso.ModoTransferencia);
+        QVERIFY(!OperacaoEmCurso.EmTransferencia());
     }
 
     // "Gravar Quadro" of the position window records the transfer and then the member's row;
@@ -369,9 +369,9 @@ private slots:
             Localizar(f, "101");
             f.CBNovoServico->escolher(1);
             f.RGEscolhas->clicarItem(1);
-            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ);
+            QVERIFY(OperacaoEmCurso.GravadoNoNovoServ());
             Localizar(f, "103");
-            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ);
+            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ());
             f.CBNovoServico->escolher(3);
             f.BIncluiEmSv->click();
         });

@@ -37,7 +37,7 @@ class TstAfastamentos : public QObject {
 private slots:
     void init() {
         DataBase = QDate(2011, 1, 1);
-        OperacaoEmCurso.ModoInclusao = false;
+        OperacaoEmCurso.Modo = OperacaoDePessoal::Tipo::Nenhuma;
         LimparPessoal();
     }
 
@@ -144,7 +144,7 @@ private slots:
         VetPes[1].Numero = "1";
         VetPes[1].Afast[1] = {4, 7, "X"};
         StringGrid grade("SGForaEscala", 5, 5);
-        OperacaoEmCurso.ModoInclusao = true;
+        OperacaoEmCurso.Modo = OperacaoDePessoal::Tipo::Inclusao;
         MontaGradeAfast(grade, 1, TurnosServAtual);
         QVERIFY(grade.cell(1, 1).isEmpty());
         QCOMPARE(grade.cell(0, 1), QStringLiteral("Primeiro"));

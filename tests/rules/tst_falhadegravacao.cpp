@@ -82,14 +82,10 @@ QStringList RetratoDaMemoria() {
     const StringGrid& res = SGResSv();
     for (int l = 0; l <= MaxPes + 1; ++l) r << Linha(res, l, 0, ColResSv::Quantas - 1);
     const OperacaoDePessoal& o = OperacaoEmCurso;
-    r << QStringLiteral("%1%2%3%4%5%6%7%8 %9")
-             .arg(o.ModoInclusao)
-             .arg(o.ModoExclusao)
-             .arg(o.ModoAlteracao)
-             .arg(o.InclusaoGravada)
-             .arg(o.AlteracaoGravada)
-             .arg(o.ModoTransferencia)
-             .arg(o.GravadoNoNovoServ)
+    r << QStringLiteral("%1 %2 %3 %4 %5")
+             .arg(static_cast<int>(o.Modo))
+             .arg(static_cast<int>(o.Etapa))
+             .arg(static_cast<int>(o.Transf))
              .arg(o.NovoServEscolhido)
              .arg(o.NovoServ);
     return r;

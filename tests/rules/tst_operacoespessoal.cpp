@@ -64,32 +64,37 @@ private slots:
         Relogio::definirHoje(QDate());
     }
 
-    // The steps keep the flags as the three windows read them: a transfer is an alteration
-    // whose own record step is the transfer; another member starts unrecorded; choosing an
-    // operation keeps the transfer; closing ends everything but the name of the new service.
+    // The steps as the three windows read them: a transfer is an alteration whose own record
+    // step is the transfer; another member starts unrecorded; choosing an operation keeps the
+    // transfer; closing ends everything but the name of the new service.
     void passos() {
+        using T = OperacaoDePessoal::Tipo;
+        using Tr = OperacaoDePessoal::Transferencia;
         OperacaoDePessoal& o = m_operacao;
         o.IniciarTransferencia();
-        QVERIFY(o.ModoTransferencia && o.ModoAlteracao && o.AlteracaoGravada);
-        QVERIFY(!o.GravadoNoNovoServ && !o.ModoInclusao && !o.ModoExclusao);
+        QCOMPARE(o.Modo, T::Alteracao);
+        QCOMPARE(o.Transf, Tr::EmCurso);
         QVERIFY(o.Gravada()); // "Gravar a Alteração" does nothing in a transfer
         o.EscolherNovoServico(4);
         QVERIFY(o.NovoServEscolhido);
-        o.GravadoNoNovoServ = true;
+        o.GravouNoNovoServ();
+        QVERIFY(o.GravadoNoNovoServ() && !o.NovoServEscolhido);
         o.ProximoIntegrante();
-        QVERIFY(!o.Gravada() && !o.GravadoNoNovoServ && o.ModoTransferencia);
+        QVERIFY(!o.Gravada() && !o.GravadoNoNovoServ() && o.EmTransferencia());
         o.IniciarInclusao();
-        QVERIFY(o.ModoInclusao && !o.ModoAlteracao && o.ModoTransferencia);
-        o.InclusaoGravada = true;
+        QVERIFY(o.Em(T::Inclusao) && o.EmTransferencia());
+        o.Gravou();
         o.IniciarExclusao();
-        QVERIFY(o.ModoExclusao && !o.ModoInclusao && !o.InclusaoGravada);
+        QVERIFY(o.Em(T::Exclusao) && !o.Gravada());
+        o.EscolherNovoServico(4);
         o.Encerrar();
-        QVERIFY(!o.ModoInclusao && !o.ModoExclusao && !o.ModoAlteracao && !o.InclusaoGravada &&
-                !o.AlteracaoGravada && !o.ModoTransferencia && !o.GravadoNoNovoServ &&
-                !o.NovoServEscolhido);
+        QCOMPARE(o.Modo, T::Nenhuma);
+        QCOMPARE(o.Transf, Tr::Fora);
+        QVERIFY(!o.Gravada() && !o.NovoServEscolhido);
         QCOMPARE(o.NovoServ, 4);
+        o.IniciarTransferencia();
         o.SairDaTransferencia();
-        QVERIFY(!o.ModoTransferencia);
+        QVERIFY(!o.EmTransferencia());
     }
 
     // Refused before anything changes: what is said (nothing, for a number taken or an
@@ -135,11 +140,11 @@ private slots:
         StringGrid afast(QStringLiteral("SGForaEscala"), 5, 5);
         Escolher(servico == 0 ? 1 : servico, afast, de, de.isEmpty() ? QString() : "01/01/2027");
         m_operacao.IniciarInclusao();
-        m_operacao.AlteracaoGravada = gravada;
+        if (gravada) m_operacao.Gravou();
         const auto registro = m_pasta->ler("Pessoal.Txt");
         const auto antes = m_pasta->arquivosDeDados();
         QCOMPARE(Incluir(m_operacao, numero, nome, servico, afast), ditos);
-        QVERIFY(!m_operacao.InclusaoGravada);
+        QCOMPARE(m_operacao.Gravada(), gravada); // a refusal does not move the step
         QCOMPARE(RegistroUsado(QStringLiteral("150")), 0);
         QCOMPARE(m_pasta->arquivosDeDados(), antes);
         GravarPessoal(); // the register in memory is the file's
@@ -170,7 +175,7 @@ private slots:
         const auto antes = m_pasta->arquivosDeDados();
         QCOMPARE(Incluir(m_operacao, "150", "Íris Nova", servico, afast),
                  QStringList{"Inclusão efetuada com sucesso"});
-        QVERIFY(m_operacao.InclusaoGravada);
+        QVERIFY(m_operacao.Gravada());
         QCOMPARE(Mudados(antes, m_pasta->arquivosDeDados()), mudados);
         LerPessoal();
         const int i = RegistroUsado(QStringLiteral("150"));
@@ -205,7 +210,7 @@ private slots:
         const auto antes = m_pasta->arquivosDeDados();
         QCOMPARE(Incluir(m_operacao, "150", "Ana", 1, afast),
                  QStringList{MensagemLimiteDeInclusoes()});
-        QVERIFY(m_operacao.InclusaoGravada);
+        QVERIFY(m_operacao.Gravada());
         QCOMPARE(m_pasta->arquivosDeDados(), antes);
     }
 
@@ -238,7 +243,7 @@ private slots:
         QCOMPARE(pes.Nome, QStringLiteral("Gustavo R."));
         QCOMPARE(pes.Servico, QStringLiteral("4"));
         QCOMPARE(pes.Afast[1].Motivo, QStringLiteral("FÉRIAS"));
-        QVERIFY(m_operacao.AlteracaoGravada);
+        QVERIFY(m_operacao.Gravada());
         QVERIFY(!ConferirAlteracao(m_operacao, QStringLiteral("Outro"), ServAtual, afast).feito);
     }
 
@@ -285,14 +290,14 @@ private slots:
         QVERIFY(!recusa.feito);
         QCOMPARE(recusa.mensagens(), QStringList{"Dia final deve ser maior que o inicial"});
         QVERIFY(avisos.mensagens.isEmpty());
-        QVERIFY(!m_operacao.GravadoNoNovoServ);
+        QVERIFY(!m_operacao.GravadoNoNovoServ());
         QCOMPARE(m_pasta->arquivosDeDados(), antes);
 
         afast.setCell(2, 1, QStringLiteral("22/12/2026"));
         const Resultado r = GravarTransferencia(m_operacao, i, afast);
         QVERIFY(r.feito);
         QCOMPARE(r.mensagem, QStringLiteral("Inclusão efetuada com sucesso"));
-        QVERIFY(m_operacao.GravadoNoNovoServ && !m_operacao.NovoServEscolhido);
+        QVERIFY(m_operacao.GravadoNoNovoServ() && !m_operacao.NovoServEscolhido);
         QCOMPARE(ServAtual, 4);
         QCOMPARE(VetPes[i].Servico, QStringLiteral("4"));
         QCOMPARE(Mudados(antes, m_pasta->arquivosDeDados()),

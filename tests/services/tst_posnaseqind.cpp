@@ -109,7 +109,7 @@ private slots:
                 FalharPassoDaGravacao(0, 0);
                 QVERIFY(f.aberta());
                 QCOMPARE(IndiceDoIntegrante(QStringLiteral("204")), 0);
-                QVERIFY(!OperacaoEmCurso.InclusaoGravada);
+                QVERIFY(!OperacaoEmCurso.Gravada());
                 QCOMPARE(pasta.ler("Pessoal.Txt"), pessoal);
                 QCOMPARE(pasta.ler("ArqResSeq2.Txt"), sequencia);
                 f.BGravar->click();
@@ -174,7 +174,7 @@ private slots:
                 QCOMPARE(f.Quadro->rowCount(), 201);
                 f.BGravar->click();
                 QVERIFY(f.aberta());
-                QVERIFY(!OperacaoEmCurso.InclusaoGravada);
+                QVERIFY(!OperacaoEmCurso.Gravada());
                 f.Button1->click();
             });
         QCOMPARE(dialogos.mensagens, QStringList{MensagemTabelaSeqCheia()});
