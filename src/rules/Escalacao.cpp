@@ -233,6 +233,26 @@ void LargurasDoPeriodo(GradesDaEscala& g, int turnos) {
     }
 }
 
+namespace {
+
+// The width of a day column that shows "dd/MM".
+constexpr int LarguraDoDiaComMes = 36;
+
+// Widens day i of the header to LarguraDoDiaComMes and its turn columns in the roster's grids
+// with it, so that the day still spans its turns and the grid lines between them.
+void AlargarDia(GradesDaEscala& g, int i, int turnos) {
+    const int t = std::max(turnos, 1);
+    g.diasReais.setColWidth(i, LarguraDoDiaComMes);
+    const int celulas = LarguraDoDiaComMes + 1 - t; // what the turns share, lines left out
+    for (int k = 0; k < t; ++k) {
+        const int largura = celulas / t + (k < celulas % t ? 1 : 0);
+        for (StringGrid* grade : {&g.escalar, &g.aux, &g.falta})
+            grade->setColWidth(2 + i * t + k, largura);
+    }
+}
+
+} // namespace
+
 int DiaDaSemanaDe(const QDate& data) {
     return data.dayOfWeek() % 7 + 1;
 }
@@ -249,8 +269,12 @@ void MontarColunasDoPeriodo(GradesDaEscala& g, const Periodo& periodo, int turno
     for (int c = 2; c <= colunas + 1; ++c) g.escalar.setCell(c, 1, IntToStr((c - 2) % turnos + 1));
     for (int i = 0; i < periodo.dias; ++i) {
         const QDate dia = periodo.de.addDays(i);
-        g.diasReais.setCell(i, 0, Conversao::DateToStr(dia).left(2));
+        // The first day of the period and the first of each month say their month, so that a
+        // period across a month's end reads 30/11 ... 01/12; their columns are widened to hold it.
+        const bool comMes = i == 0 || dia.day() == 1;
+        g.diasReais.setCell(i, 0, Conversao::DateToStr(dia).left(comMes ? 5 : 2));
         g.diasReais.setCell(i, 1, DiaDaSemana(DiaDaSemanaDe(dia)));
+        if (comMes) AlargarDia(g, i, turnos);
     }
 }
 

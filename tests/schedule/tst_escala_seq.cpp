@@ -48,8 +48,10 @@ private slots:
             QCOMPARE(LinhaDe(g, "25"), -1);
             QCOMPARE(VetPes[2].Afast[1].Ate, 0);
             QCOMPARE(VetPes[3].Afast[4].Ate, 6);
-            QCOMPARE(j.SGDiasReais->colWidth(0), 20);
-            QCOMPARE(j.SGEscalar->colWidth(2), 20);
+            QCOMPARE(j.SGDiasReais->colWidth(0), 36); // the first day says its month
+            QCOMPARE(j.SGEscalar->colWidth(2), 36);
+            QCOMPARE(j.SGDiasReais->colWidth(1), 20);
+            QCOMPARE(j.SGEscalar->colWidth(3), 20);
 
             j.GradeEscalar->digitar(3, LinhaDe(g, "24"), QStringLiteral("S9")); // a hand edit
             j.BConfirmarSeq->click();

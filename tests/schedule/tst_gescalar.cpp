@@ -153,11 +153,16 @@ private slots:
             QCOMPARE(j.SGEscalar->cell(ultima + 1, 0), QString());
             QCOMPARE(j.SGEscalar->cell(1, 1), QStringLiteral("Turnos"));
             QCOMPARE(j.SGEscalar->cell(1, 52), QStringLiteral("Total de Postos"));
-            QCOMPARE(j.SGDiasReais->cell(0, 0), QStringLiteral("01"));
+            // The first day says its month, and its column is widened with its turns.
+            QCOMPARE(j.SGDiasReais->cell(0, 0), QStringLiteral("01/12"));
             QCOMPARE(j.SGDiasReais->cell(0, 1), QStringLiteral("Ter")); // 01/12/2026
             QCOMPARE(j.SGDiasReais->cell(dias - 1, 0), Conversao::DateToStr(Data(ate)).left(2));
-            QCOMPARE(j.SGDiasReais->colWidth(0), 32);
-            QCOMPARE(j.SGEscalar->colWidth(2), 10);
+            QCOMPARE(j.SGDiasReais->colWidth(0), 36);
+            QCOMPARE(j.SGEscalar->colWidth(2) + j.SGEscalar->colWidth(3) +
+                         j.SGEscalar->colWidth(4) + 2,
+                     36);
+            QCOMPARE(j.SGDiasReais->colWidth(1), 32);
+            QCOMPARE(j.SGEscalar->colWidth(5), 10);
             QCOMPARE(j.SGEscalar->colWidth(1), 98);
             if (dias == 31) QCOMPARE(ultima, 94); // the last column of the grid
         });
@@ -176,6 +181,35 @@ private slots:
             QCOMPARE(j.SGEscalar->cell(8, 0), QString());
             QCOMPARE(j.SGEscalar->cell(8, 1), QString());
             QCOMPARE(j.SGDiasReais->cell(3, 0), QString());
+        });
+        QVERIFY(dialogos.mensagens.isEmpty());
+    }
+
+    // Across the year's end the day header says the month where one begins: the first day
+    // and the 1st, each in a column wide enough for "dd/MM", spanning its turns.
+    void viradaDoAno_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<int>("turnos");
+        QTest::newRow("2 turnos") << 1 << 2;
+        QTest::newRow("3 turnos") << 3 << 3;
+    }
+    void viradaDoAno() {
+        QFETCH(int, servico);
+        QFETCH(int, turnos);
+        auto& [pasta, dialogos] = ambiente();
+        NaJanela(dialogos, [&](TFGEscalar& j) {
+            Escalar(j, servico, "26/12/2026", "05/01/2027", &TFGEscalar::BEscalarServ);
+            const QStringList esperados{"26/12", "27", "28", "29", "30", "31",
+                                        "01/01", "02", "03", "04", "05"};
+            for (int i = 0; i < esperados.size(); ++i) {
+                QCOMPARE(j.SGDiasReais->cell(i, 0), esperados[i]);
+                int turnosDoDia = turnos - 1; // the grid lines between the turns
+                for (int t = 0; t < turnos; ++t)
+                    turnosDoDia += j.SGEscalar->colWidth(2 + i * turnos + t);
+                QCOMPARE(turnosDoDia, j.SGDiasReais->colWidth(i));
+                QCOMPARE(j.SGDiasReais->colWidth(i) == 36, esperados[i].size() == 5);
+            }
+            QCOMPARE(j.SGDiasReais->cell(esperados.size(), 0), QString());
         });
         QVERIFY(dialogos.mensagens.isEmpty());
     }
