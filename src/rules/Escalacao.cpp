@@ -235,13 +235,14 @@ void LargurasDoPeriodo(GradesDaEscala& g, int turnos) {
 
 namespace {
 
-// The width of a day column that shows "dd/MM".
-constexpr int LarguraDoDiaComMes = 36;
+// The width a day column needs to show "dd/MM" whole.
+constexpr int LarguraDoDiaComMes = 24;
 
-// Widens day i of the header to LarguraDoDiaComMes and its turn columns in the roster's grids
-// with it, so that the day still spans its turns and the grid lines between them.
+// Widens day i of the header to LarguraDoDiaComMes, when narrower, and its turn columns in the
+// roster's grids with it, so that the day still spans its turns and the grid lines between them.
 void AlargarDia(GradesDaEscala& g, int i, int turnos) {
     const int t = std::max(turnos, 1);
+    if (g.diasReais.colWidth(i) >= LarguraDoDiaComMes) return;
     g.diasReais.setColWidth(i, LarguraDoDiaComMes);
     const int celulas = LarguraDoDiaComMes + 1 - t; // what the turns share, lines left out
     for (int k = 0; k < t; ++k) {

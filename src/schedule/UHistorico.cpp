@@ -99,6 +99,17 @@ QString TextoDoAfastamento(const AfastamentoNoPeriodo& a) {
     return texto;
 }
 
+// The width of a turn's column in the roster shown: "dd/MM" whole.
+constexpr int LarguraDoTurno = 24;
+
+// The dates heading the roster's turn columns, without their year.
+void DatasSemAno(StringGrid& grade) {
+    for (int c = 2; c < grade.colCount(); ++c) {
+        const QString& data = grade.cellRef(c, 0);
+        if (Conversao::EhData(data)) grade.setCell(c, 0, data.left(5));
+    }
+}
+
 } // namespace
 
 TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
@@ -135,7 +146,10 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     SGEscala = new StringGrid(QStringLiteral("SGEscala"), 2, 1, this);
     SGEscala->setFixedRows(3);
     SGEscala->setFixedCols(2);
-    SGEscala->setDefaultColWidth(76); // a whole date in the heading
+    // A day's column shows "dd/MM" over its weekday and turn (the year is in the list), so
+    // that a roster of three weeks or of 22 turns is in view at the window's size.
+    SGEscala->setDefaultColWidth(LarguraDoTurno);
+    SGEscala->setColWidth(0, 40);
     SGEscala->setColWidth(1, 150);
     LBRelatorio = new ListaDeLinhas(QStringLiteral("LBRelatorio"), pagina);
     SGResumo = new StringGrid(QStringLiteral("SGResumo"), 1, 1, this);
@@ -390,6 +404,7 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     m_temEscala = escala != nullptr;
     if (!escala) m_linhaMostrada = -1;
     TabelaNaGrade(m_escala.escala, *SGEscala);
+    DatasSemAno(*SGEscala);
     SGEscala->setFixedRows(escala ? 3 : 0);
     LBRelatorio->definirLinhas(m_escala.relatorio);
     MostrarResumo(m_escala.resumo);

@@ -48,8 +48,8 @@ private slots:
             QCOMPARE(LinhaDe(g, "25"), -1);
             QCOMPARE(VetPes[2].Afast[1].Ate, 0);
             QCOMPARE(VetPes[3].Afast[4].Ate, 6);
-            QCOMPARE(j.SGDiasReais->colWidth(0), 36); // the first day says its month
-            QCOMPARE(j.SGEscalar->colWidth(2), 36);
+            QCOMPARE(j.SGDiasReais->colWidth(0), 24); // the first day says its month
+            QCOMPARE(j.SGEscalar->colWidth(2), 24);
             QCOMPARE(j.SGDiasReais->colWidth(1), 20);
             QCOMPARE(j.SGEscalar->colWidth(3), 20);
 

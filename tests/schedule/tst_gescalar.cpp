@@ -153,16 +153,12 @@ private slots:
             QCOMPARE(j.SGEscalar->cell(ultima + 1, 0), QString());
             QCOMPARE(j.SGEscalar->cell(1, 1), QStringLiteral("Turnos"));
             QCOMPARE(j.SGEscalar->cell(1, 52), QStringLiteral("Total de Postos"));
-            // The first day says its month, and its column is widened with its turns.
+            // The first day says its month; three turns are wide enough for it.
             QCOMPARE(j.SGDiasReais->cell(0, 0), QStringLiteral("01/12"));
             QCOMPARE(j.SGDiasReais->cell(0, 1), QStringLiteral("Ter")); // 01/12/2026
             QCOMPARE(j.SGDiasReais->cell(dias - 1, 0), Conversao::DateToStr(Data(ate)).left(2));
-            QCOMPARE(j.SGDiasReais->colWidth(0), 36);
-            QCOMPARE(j.SGEscalar->colWidth(2) + j.SGEscalar->colWidth(3) +
-                         j.SGEscalar->colWidth(4) + 2,
-                     36);
-            QCOMPARE(j.SGDiasReais->colWidth(1), 32);
-            QCOMPARE(j.SGEscalar->colWidth(5), 10);
+            QCOMPARE(j.SGDiasReais->colWidth(0), 32);
+            QCOMPARE(j.SGEscalar->colWidth(2), 10);
             QCOMPARE(j.SGEscalar->colWidth(1), 98);
             if (dias == 31) QCOMPARE(ultima, 94); // the last column of the grid
         });
@@ -190,12 +186,17 @@ private slots:
     void viradaDoAno_data() {
         QTest::addColumn<int>("servico");
         QTest::addColumn<int>("turnos");
-        QTest::newRow("2 turnos") << 1 << 2;
-        QTest::newRow("3 turnos") << 3 << 3;
+        QTest::addColumn<int>("comMes"); // the width of a day that says its month
+        QTest::addColumn<int>("semMes");
+        QTest::newRow("1 turno") << 2 << 1 << 24 << 20;
+        QTest::newRow("2 turnos") << 1 << 2 << 24 << 21;
+        QTest::newRow("3 turnos") << 3 << 3 << 32 << 32;
     }
     void viradaDoAno() {
         QFETCH(int, servico);
         QFETCH(int, turnos);
+        QFETCH(int, comMes);
+        QFETCH(int, semMes);
         auto& [pasta, dialogos] = ambiente();
         NaJanela(dialogos, [&](TFGEscalar& j) {
             Escalar(j, servico, "26/12/2026", "05/01/2027", &TFGEscalar::BEscalarServ);
@@ -207,7 +208,7 @@ private slots:
                 for (int t = 0; t < turnos; ++t)
                     turnosDoDia += j.SGEscalar->colWidth(2 + i * turnos + t);
                 QCOMPARE(turnosDoDia, j.SGDiasReais->colWidth(i));
-                QCOMPARE(j.SGDiasReais->colWidth(i) == 36, esperados[i].size() == 5);
+                QCOMPARE(j.SGDiasReais->colWidth(i), esperados[i].size() == 5 ? comMes : semMes);
             }
             QCOMPARE(j.SGDiasReais->cell(esperados.size(), 0), QString());
         });

@@ -9,6 +9,7 @@
 #include "widgets/GraficoDeBarras.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,9 +82,27 @@ private slots:
                     int(lista.indexOf(QStringLiteral("PORTARIA ") + primeira[0][2])) + 1;
                 for (Grade* g : h.findChildren<Grade*>())
                     if (g->model() == h.SGEscalas) g->selecionar(0, linha);
+                // Its dates shown without the year, as "dd/MM".
                 for (int r = 0; r < primeira.size(); ++r)
                     for (int c = 0; c < primeira[r].size(); ++c)
-                        QCOMPARE(h.SGEscala->cell(c, r), primeira[r][c]);
+                        QCOMPARE(h.SGEscala->cell(c, r),
+                                 r == 0 && c >= 2 ? primeira[r][c].left(5) : primeira[r][c]);
+                QCOMPARE(h.SGEscala->cell(2, 0), primeira[0][2].left(5));
+                QCOMPARE(h.SGEscala->cell(2, 0).size(), 5);
+                // At the window's size the whole roster is in view: its 22 turns and the
+                // members' numbers and names.
+                QCOMPARE(primeira[0].size(), 2 + 22);
+                Grade* vista = nullptr;
+                for (Grade* g : h.findChildren<Grade*>())
+                    if (g->model() == h.SGEscala) vista = g;
+                QVERIFY(vista);
+                h.findChild<QTabWidget*>(QStringLiteral("PCEscala"))->setCurrentIndex(0);
+                QCOMPARE(h.size(), QSize(1200, 720));
+                QTRY_VERIFY(vista->isVisible());
+                const int ultima = int(primeira[0].size()) - 1;
+                QVERIFY2(vista->columnViewportPosition(ultima) + vista->columnWidth(ultima) <=
+                             vista->viewport()->width(),
+                         "the last turn is out of view");
                 QVERIFY(!h.LBRelatorio->linhas().isEmpty());
 
                 // Who was on duty on the first day of the first roster: the member added by hand.
