@@ -393,13 +393,11 @@ void TFCadPesInd::RGOpcoesClick() {
 }
 
 void TFCadPesInd::ENumeroChange() {
-    PesqPorNumero = true;
-    PesqPorNome = false;
+    Pesquisa = PesquisaPor::Numero;
 }
 
 void TFCadPesInd::ENomeChange() {
-    PesqPorNome = true;
-    PesqPorNumero = false;
+    Pesquisa = PesquisaPor::Nome;
 }
 
 void TFCadPesInd::ENumeroClick() {
@@ -459,8 +457,8 @@ void TFCadPesInd::BPesquisarClick() {
     m_localizado = false;
     m_antigosAParte = false;
     if (OperacaoEmCurso.Em(Operacao::Exclusao) || OperacaoEmCurso.Em(Operacao::Alteracao)) {
-        if (PesqPorNumero) IndPes = ProcuraNumero(ENumero->text());
-        if (PesqPorNome) IndPes = ProcuraNome(ENome->text());
+        if (Pesquisa == PesquisaPor::Numero) IndPes = ProcuraNumero(ENumero->text());
+        if (Pesquisa == PesquisaPor::Nome) IndPes = ProcuraNome(ENome->text());
     }
     if (IndPes != 0 && RegistroEmUso(VetPes[IndPes])) {
         MostraRegistro(IndPes);
@@ -611,7 +609,7 @@ int TFCadPesInd::ServicoNaTela() const {
 // Once an inclusion or an alteration is being recorded the window shows the member's service
 // ("Sem serviço" when none was chosen) and puts the choices and the periods away.
 void TFCadPesInd::MostrarGravacao() {
-    PesqPorNumero = PesqPorNome = false;
+    Pesquisa = PesquisaPor::Nada;
     if (CBServicos->currentIndex() < 0) CBServicos->setCurrentIndex(SemServico - 1);
     RGEscolhas->setItemIndex(-1);
     VisaoForaEscala->hide();
@@ -793,7 +791,7 @@ void TFCadPesInd::MostrarTransferenciaGravada() {
     RGEscolhas->setItemVisivel(0, true);
     MostrarEntradaSequencia(!ServicoDeTurno(novo) && novo != SemServico);
     SGAntiga->limparTudo();
-    PesqPorNumero = PesqPorNome = false;
+    Pesquisa = PesquisaPor::Nada;
     m_antigosAParte = false;
     // The member's service is now the new one: the list of his service says so.
     CBServicos->setCurrentIndex(novo - 1);

@@ -74,8 +74,9 @@ public:
     void MostrarPedidoGravado(const PedidoDePessoal& pedido, const Resultado& resultado);
 
     int IndPes = 0;
-    bool PesqPorNumero = false;
-    bool PesqPorNome = false;
+    // What the search looks for: the field the user typed in last.
+    enum class PesquisaPor { Nada, Numero, Nome };
+    PesquisaPor Pesquisa = PesquisaPor::Nada;
     QString TextoMovido; // a period cell picked in SGAntiga, waiting for its place
 
     QFrame* Painel;
