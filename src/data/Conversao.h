@@ -44,7 +44,7 @@ QDate DataDoCampo(const QString& texto, const QString& campo);
 QString MaiusculasAZ(QString texto);
 
 // Whole-number division and remainder that report a zero divisor as the program's error
-// ("Não foi possível calcular a divisão: Division by zero") instead of crashing. The remainder
+// ("Não foi possível calcular a divisão: divisão por zero") instead of crashing. The remainder
 // takes the sign of the dividend.
 int Div(int a, int b);
 int Mod(int a, int b);

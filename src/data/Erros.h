@@ -13,7 +13,7 @@
 #include <exception>
 
 // The text of a division by zero, as the program has always shown it.
-inline const QString TextoDivisaoPorZero = QStringLiteral("Division by zero");
+inline const QString TextoDivisaoPorZero = QStringLiteral("divisão por zero");
 
 class ErroVelmora : public std::exception {
 public:
@@ -65,7 +65,7 @@ QString MotivoDaFalhaDeArquivo(int erroDoSistema, bool gravando);
 // folder shows (a folder of that name, a folder missing), else 0.
 int ErroDoArquivo(const QString& nome, int erroDoSistema);
 
-// Stops with "Não foi possível calcular <oQue>: Division by zero".
+// Stops with "Não foi possível calcular <oQue>: divisão por zero".
 [[noreturn]] void DivisaoPorZero(const QString& oQue);
 
 // Stops with "<oQue> fora da faixa de <de> a <ate>: <valor>" when the value is outside the

@@ -1,4 +1,4 @@
-// The platform's texts ("'x' não é um número inteiro válido", "Division by zero") never reach the
+// The platform's texts ("'x' não é um número inteiro válido", "divisão por zero") never reach the
 // user bare: each source puts the sentence that says where and what failed before it, and the
 // platform's text follows unchanged. A file that fails says why in Portuguese.
 
@@ -141,8 +141,8 @@ private slots:
                    DataDoTurno(1, 30);
                })
             << "Não foi possível calcular a data de um turno de um serviço de 0 turnos por dia: "
-               "Division by zero"
-            << "Division by zero";
+               "divisão por zero"
+            << "divisão por zero";
 
         // The program's own messages are shown as they are.
         QTest::newRow("mensagem do programa")

@@ -637,7 +637,7 @@ private slots:
             QStringLiteral("Número inválido no Padrao do serviço \"\" (arquivo Servicos.Txt): ");
         QTest::newRow("0") << "0"
                            << "Não foi possível calcular a sequência padrão do serviço \"\", de 0 "
-                              "dias (Padrao no arquivo Servicos.Txt): Division by zero";
+                              "dias (Padrao no arquivo Servicos.Txt): divisão por zero";
         QTest::newRow("vazio") << "" << padrao + "'' não é um número inteiro válido";
         QTest::newRow("texto") << "x" << padrao + "'x' não é um número inteiro válido";
         QTest::newRow("acima de 20") << "21"

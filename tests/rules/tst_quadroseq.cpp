@@ -84,7 +84,7 @@ private slots:
             << "0" << QByteArray("01/12/2026")
             << "Não foi possível calcular a sequência padrão do serviço "
                "\"MONITORAMENTO\", de 0 dias (Padrao no arquivo Servicos.Txt): "
-               "Division by zero";
+               "divisão por zero";
         QTest::newRow("padrão vazio")
             << "" << QByteArray("01/12/2026")
             << "Número inválido no Padrao do serviço \"MONITORAMENTO\" "
