@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 QList<Janela*> g_pilha;
@@ -91,6 +95,54 @@ void Janela::reject() {
         Fechar();
 }
 
+namespace {
+// What the window manager adds around a window (title bar, borders), before the window has
+// been shown and its frame is known.
+constexpr QSize MolduraEstimada{16, 40};
+} // namespace
+
+bool Janela::CaberEm(const QRect& area) {
+    if (area.isEmpty() || !layout()) return m_rolagem != nullptr;
+    const QSize moldura = isVisible() && frameGeometry().size() != size()
+                              ? frameGeometry().size() - size()
+                              : MolduraEstimada;
+    const QSize cabe = area.size() - moldura;
+    if (!m_rolagem) {
+        const QSize minimo = layout()->totalMinimumSize();
+        if (minimo.width() <= cabe.width() && minimo.height() <= cabe.height()) return false;
+        // The layout, with the controls it places, moves to the scrolled content.
+        auto* conteudo = new QWidget;
+        conteudo->setObjectName(QStringLiteral("ConteudoDaJanela"));
+        conteudo->setLayout(layout());
+        m_rolagem = new QScrollArea(this);
+        m_rolagem->setObjectName(QStringLiteral("RolagemDaJanela"));
+        m_rolagem->setFrameShape(QFrame::NoFrame);
+        m_rolagem->setWidgetResizable(true);
+        m_rolagem->setWidget(conteudo);
+        auto* externo = new QVBoxLayout(this);
+        externo->setContentsMargins(0, 0, 0, 0);
+        externo->addWidget(m_rolagem);
+    }
+    const QSize tamanho = size().boundedTo(cabe);
+    if (tamanho != size()) resize(tamanho);
+    // Its frame inside the area: centred where it would leave it.
+    const QRect janela(pos(), tamanho + moldura);
+    if (!area.contains(janela)) {
+        const QSize folga = area.size() - janela.size();
+        move(area.topLeft() + QPoint(folga.width() / 2, folga.height() / 2));
+    }
+    return true;
+}
+
+void Janela::CaberNaTela() {
+    // The offscreen platform's screen is nominal (800x600) and holds windows of any size: no
+    // window is off a screen there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    const QScreen* tela = screen();
+    if (!tela) tela = QGuiApplication::primaryScreen();
+    if (tela) CaberEm(tela->availableGeometry());
+}
+
 void Janela::MostrarModal() {
     if (m_aberta) return;
     SemBotaoPadrao(this);
@@ -99,6 +151,7 @@ void Janela::MostrarModal() {
     setWindowModality(Qt::ApplicationModal);
     NomearControles();
     Despachar([this] { FormShow(); });
+    CaberNaTela();
     show();
     raise();
     activateWindow();
@@ -120,6 +173,7 @@ void Janela::Mostrar() {
     m_principal = true;
     NomearControles();
     Despachar([this] { FormShow(); });
+    CaberNaTela();
     show();
     setAttribute(
         Qt::WA_KeyboardFocusChange); // the focus marked from the start, as in FocarPrimeiro

@@ -14,6 +14,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QScrollArea;
 #include <functional>
 
 class Janela : public QDialog {
@@ -43,6 +44,14 @@ public:
     // "Sair"; nullptr when there is none.
     virtual QPushButton* BotaoDeSaida() const;
 
+    // Keeps the window inside an area of the screen (its available geometry, shown by the
+    // runners): when the window's least size with its frame does not fit the area, as with
+    // large text on a small screen, its content goes into a scroll area and the window is
+    // sized and placed within the area; when it fits, nothing changes. True when it scrolls.
+    bool CaberEm(const QRect& area);
+    // The scroll area holding the content of a window that did not fit; nullptr otherwise.
+    QScrollArea* rolagem() const { return m_rolagem; }
+
     // The open modal windows, innermost last.
     static const QList<Janela*>& pilhaModal();
 
@@ -59,7 +68,9 @@ protected:
     void reject() override;
 
 private:
-    void Encerrar(); // FormClose and hidden, with no question
+    void Encerrar();    // FormClose and hidden, with no question
+    void CaberNaTela(); // CaberEm the available geometry of the window's screen
+    QScrollArea* m_rolagem = nullptr;
     bool m_aberta = false;
     bool m_principal = false;
     bool m_nomeada = false; // its controls named after their captions (the first showing)
