@@ -108,21 +108,14 @@ bool Janela::CaberEm(const QRect& area) {
                               : MolduraEstimada;
     const QSize cabe = area.size() - moldura;
     if (!m_rolagem) {
+        // The least size as shown: the controls polished by the style, the layout up to date.
+        ensurePolished();
+        layout()->invalidate();
+        layout()->activate();
         const QSize minimo = layout()->totalMinimumSize();
-        if (minimo.width() <= cabe.width() && minimo.height() <= cabe.height()) return false;
-        // The layout, with the controls it places, moves to the scrolled content.
-        auto* conteudo = new QWidget;
-        conteudo->setObjectName(QStringLiteral("ConteudoDaJanela"));
-        conteudo->setLayout(layout());
-        m_rolagem = new QScrollArea(this);
-        m_rolagem->setObjectName(QStringLiteral("RolagemDaJanela"));
-        m_rolagem->setFrameShape(QFrame::NoFrame);
-        m_rolagem->setWidgetResizable(true);
-        m_rolagem->setWidget(conteudo);
-        auto* externo = new QVBoxLayout(this);
-        externo->setContentsMargins(0, 0, 0, 0);
-        externo->addWidget(m_rolagem);
+        if (minimo.width() > cabe.width() || minimo.height() > cabe.height()) Rolar();
     }
+    // A window larger than the area (its size set for a smaller text) shrinks into it.
     const QSize tamanho = size().boundedTo(cabe);
     if (tamanho != size()) resize(tamanho);
     // Its frame inside the area: centred where it would leave it.
@@ -131,7 +124,24 @@ bool Janela::CaberEm(const QRect& area) {
         const QSize folga = area.size() - janela.size();
         move(area.topLeft() + QPoint(folga.width() / 2, folga.height() / 2));
     }
-    return true;
+    return m_rolagem != nullptr;
+}
+
+void Janela::Rolar() {
+    // The layout, with the controls it places, moves to the scrolled content.
+    auto* conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("ConteudoDaJanela"));
+    conteudo->setLayout(layout());
+    m_rolagem = new QScrollArea(this);
+    m_rolagem->setObjectName(QStringLiteral("RolagemDaJanela"));
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_rolagem->setWidgetResizable(true);
+    m_rolagem->setWidget(conteudo);
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->addWidget(m_rolagem);
+    // The least size the old layout gave the window goes with it.
+    setMinimumSize(0, 0);
 }
 
 void Janela::CaberNaTela() {

@@ -47,7 +47,8 @@ public:
     // Keeps the window inside an area of the screen (its available geometry, shown by the
     // runners): when the window's least size with its frame does not fit the area, as with
     // large text on a small screen, its content goes into a scroll area and the window is
-    // sized and placed within the area; when it fits, nothing changes. True when it scrolls.
+    // sized and placed within the area; a window that can shrink into the area does; when it
+    // fits, nothing changes. True when it scrolls.
     bool CaberEm(const QRect& area);
     // The scroll area holding the content of a window that did not fit; nullptr otherwise.
     QScrollArea* rolagem() const { return m_rolagem; }
@@ -70,6 +71,7 @@ protected:
 private:
     void Encerrar();    // FormClose and hidden, with no question
     void CaberNaTela(); // CaberEm the available geometry of the window's screen
+    void Rolar();       // its content into a scroll area
     QScrollArea* m_rolagem = nullptr;
     bool m_aberta = false;
     bool m_principal = false;
