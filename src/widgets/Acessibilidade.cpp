@@ -200,8 +200,46 @@ void InstalarAcessibilidade() {
     (void)instalada;
 }
 
+namespace {
+
+// What each grid or list of the program holds, for one that no caption names: a screen reader says
+// it instead of an unnamed table.
+QString NomeDaGrade(const QString& nome) {
+    static const QHash<QString, QString> nomes{
+        {QStringLiteral("SGResSv"), QStringLiteral("Quantidades dos integrantes")},
+        {QStringLiteral("SGResumo"), QStringLiteral("Resumo da escala")},
+        {QStringLiteral("SGServicos"), QStringLiteral("Serviços")},
+        {QStringLiteral("SGSeqTur"), QStringLiteral("Sequência dos turnos")},
+        {QStringLiteral("SGRelatorio"), QStringLiteral("Relatório")},
+        {QStringLiteral("LBRelatorio"), QStringLiteral("Relatório")},
+        {QStringLiteral("SGQuantPes"), QStringLiteral("Postos por dia e turno")},
+        {QStringLiteral("SGPosNaSeq"), QStringLiteral("Posições na sequência")},
+        {QStringLiteral("SGIndividual"), QStringLiteral("Sequência do integrante")},
+        {QStringLiteral("SGGuia"), QStringLiteral("Guia da sequência")},
+        {QStringLiteral("SGForaGRDSeq"), QStringLiteral("Integrantes fora da sequência")},
+        {QStringLiteral("SGFaltaEscalar"), QStringLiteral("Faltando escalar")},
+        {QStringLiteral("SGEscalar"), QStringLiteral("Escala")},
+        {QStringLiteral("SGEscala"), QStringLiteral("Escala")},
+        {QStringLiteral("SGDescricao"), QStringLiteral("Descrição dos códigos")},
+        {QStringLiteral("SGCadPesCol"), QStringLiteral("Integrantes")},
+        {QStringLiteral("SGEscalas"), QStringLiteral("Escalas confirmadas")},
+        {QStringLiteral("SGQuem"), QStringLiteral("Quem estava de serviço")},
+        {QStringLiteral("SGPlantoes"), QStringLiteral("Plantões do integrante")},
+        {QStringLiteral("SGTurnos"), QStringLiteral("Plantões por turno")},
+        {QStringLiteral("SGMeses"), QStringLiteral("Plantões por mês")},
+        {QStringLiteral("SGForaEscala"), QStringLiteral("Afastamentos")},
+        {QStringLiteral("SGAntiga"), QStringLiteral("Afastamentos anteriores")},
+    };
+    return nomes.value(nome);
+}
+
+} // namespace
+
 void NomearPelosRotulos(QWidget& janela) {
     if (janela.layout()) NomearNoLeiaute(*janela.layout());
     for (QWidget* w : janela.findChildren<QWidget*>())
         if (w->layout() && w->layout()->parent() == w) NomearNoLeiaute(*w->layout());
+    for (QAbstractItemView* grade : janela.findChildren<QAbstractItemView*>())
+        if (grade->accessibleName().isEmpty())
+            grade->setAccessibleName(NomeDaGrade(grade->objectName()));
 }

@@ -7,6 +7,7 @@
 #include "widgets/Acessibilidade.h"
 #include "widgets/GraficoDeBarras.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QLabel>
@@ -149,6 +150,22 @@ private slots:
         QCOMPARE(i->role(), QAccessible::Chart);
         QCOMPARE(i->text(QAccessible::Description),
                  QStringLiteral("101 ANA: 3; 102 RUI: 4; Média: 3,5"));
+    }
+
+    // Every grid of every window has a name for a screen reader, from its caption or, where
+    // none is laid before it, from what it holds.
+    void todasAsGradesTemNome() {
+        for (Janela* janela : janelas().todas()) {
+            NomearPelosRotulos(*janela);
+            for (QAbstractItemView* grade : janela->findChildren<QAbstractItemView*>()) {
+                // A grid's strips of fixed cells draw cells the grid itself says.
+                if (qobject_cast<QAbstractItemView*>(grade->parentWidget())) continue;
+                // A list's pop-up is a window of its own, said by its list.
+                if (grade->window() != janela) continue;
+                QVERIFY2(!Interface(grade)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(janela->objectName() + u'.' + grade->objectName()));
+            }
+        }
     }
 
     // The main window (the one shown without blocking) is a window, not a dialog.
