@@ -132,14 +132,22 @@ QString TemporarioDeExportacao(const QString& caminho) {
     return NomeTemporario(caminho);
 }
 
+namespace {
+// Why an export could not be written, in the program's words, from the system's error.
+QString MotivoDoSistema(const QString& caminho) {
+    return MotivoDaFalhaDeArquivo(ErroDoArquivo(caminho, errno), true);
+}
+} // namespace
+
 QString ConcluirExportacao(const QString& caminho, bool completo) {
     const QString temporario = TemporarioDeExportacao(caminho);
     QFile arquivo(temporario);
     QString erro;
+    errno = 0;
     if (!completo || !arquivo.open(QIODevice::ReadWrite))
         erro = QStringLiteral("o arquivo não foi escrito por inteiro (disco cheio?)");
     else if (!SincronizarArquivo(arquivo))
-        erro = arquivo.errorString();
+        erro = MotivoDoSistema(caminho);
     arquivo.close();
     if (erro.isEmpty() && !SubstituirArquivo(temporario, caminho))
         erro = QStringLiteral("não foi possível pôr o arquivo no lugar do anterior");
@@ -149,9 +157,10 @@ QString ConcluirExportacao(const QString& caminho, bool completo) {
 
 QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
     QFile arquivo(TemporarioDeExportacao(caminho));
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return arquivo.errorString();
+    errno = 0;
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return MotivoDoSistema(caminho);
     const bool escrito = arquivo.write(bytes) == bytes.size() && arquivo.flush();
-    const QString erro = arquivo.errorString();
+    const QString erro = escrito ? QString() : MotivoDoSistema(caminho);
     arquivo.close();
     if (!escrito) {
         QFile::remove(TemporarioDeExportacao(caminho));

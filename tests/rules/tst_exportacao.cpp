@@ -5,6 +5,7 @@
 #include "data/ArquivoTexto.h"
 #include "data/Arquivos.h"
 #include "data/Conversao.h"
+#include "data/Erros.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/ExportacaoEscala.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -121,7 +123,9 @@ private slots:
 
     void gravarOndeNaoSePode() {
         QTemporaryDir pasta;
-        QVERIFY(!GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x").isEmpty());
+        // Said in the program's words, not the system library's.
+        QCOMPARE(GravarArquivoExportado(pasta.filePath("nao/existe/escala.csv"), "x"),
+                 MotivoDaFalhaDeArquivo(ENOENT, true));
     }
 
     // A failure (here the file beside it cannot be made; on a full disk its write fails) says
