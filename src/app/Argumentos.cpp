@@ -1,9 +1,9 @@
 #include "app/Argumentos.h"
 
+#include "data/PastaDoUsuario.h"
 #include "widgets/Dialogos.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
@@ -73,10 +73,7 @@ bool EntrarNaPastaDeDados(const QString& pasta) {
             return false;
         }
         // The manual, as the first start gives it to the folder it creates.
-        const QString manual = QDir(pasta).filePath(QStringLiteral("Manual.Txt"));
-        if (QFile::copy(QStringLiteral(":/Manual.Txt"), manual))
-            QFile::setPermissions(manual, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                              QFile::ReadOther);
+        DarManualAPasta(pasta, QStringLiteral(":/Manual.Txt"));
     }
     if (!QDir::setCurrent(pasta)) {
         Dialogos::atual().mensagem(

@@ -30,9 +30,14 @@ QString PastaDoUsuario(const QString& casa, const QString& existente) {
 
 bool PrepararPastaDoUsuario(const QString& pasta, const QString& instalacao) {
     if (!QDir().mkpath(pasta)) return false;
-    const QString manual = QDir(pasta).filePath(Manual);
-    // A copy that fails leaves the folder without a manual: the viewer then says so, and the
-    // data set is still created.
-    if (!QFile::exists(manual)) QFile::copy(QDir(instalacao).filePath(Manual), manual);
+    DarManualAPasta(pasta, QDir(instalacao).filePath(Manual));
     return true;
+}
+
+void DarManualAPasta(const QString& pasta, const QString& origem) {
+    const QString manual = QDir(pasta).filePath(Manual);
+    if (QFile::exists(manual) || !QFile::copy(origem, manual)) return;
+    // A copy keeps its origin's permissions: the program's built-in manual is read-only.
+    QFile::setPermissions(manual, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther);
 }

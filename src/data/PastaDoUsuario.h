@@ -18,3 +18,7 @@ QString PastaDoUsuario(const QString& casa, const QString& existente = QString()
 // Readies that folder: created when missing, with Manual.Txt copied from the installation
 // when it has none (a manual already there is left alone). False when it cannot be created.
 bool PrepararPastaDoUsuario(const QString& pasta, const QString& instalacao);
+// Gives a data folder the user manual, a copy of the file origem, when it has none (a manual
+// already there is left alone). A copy that fails leaves the folder without a manual: the
+// viewer then says so.
+void DarManualAPasta(const QString& pasta, const QString& origem);
