@@ -30,7 +30,8 @@ void Somar(StringGrid& grade, int col, int row) {
     grade.setCell(col, row, IntToStr(qint64(StrToInt(grade.cell(col, row))) + 1));
 }
 
-// One duty in counters row linha: the counts, the last duties and the next turn.
+} // namespace
+
 void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno, int turnos) {
     for (int c : std::initializer_list<int>{ColResSv::Total, ColResSv::Tot(turno)})
         res.definir(linha, c, qint64(res.inteiro(linha, c)) + 1);
@@ -39,8 +40,6 @@ void RegistrarServico(TabelaResSv& res, int linha, int slot, int turno, int turn
     res.definir(linha, ColResSv::USvG, slot);
     res.definir(linha, ColResSv::TurAnt, turno);
 }
-
-} // namespace
 
 int Descanso(const TipoServ& servico, int turAnt) {
     switch (turAnt) {
@@ -366,17 +365,12 @@ void EscalaDeTurnos::Executar(const Periodo& periodo, bool postosEditados) {
     UltTurnoResSv = NumTurnoInt(turnos, periodo.ate, turnos);
 }
 
-namespace {
-
-// Whether the member of counters row r may take a duty of turn turno at the slot: in the first
-// pass only those whose rotation allows this turn (the others wait for the second), then
-// whoever has rested since his last duty and is not away.
-bool PodeServir(TabelaResSv& contadores, int r, const TipoServ& servico, bool primeiroPasso,
-                int turno, int slot) {
-    if (contadores.livre(r)) return false;
+Impedimento ImpedimentoNoTurno(TabelaResSv& contadores, int r, const TipoServ& servico,
+                               bool primeiroPasso, int turno, int slot) {
+    if (contadores.livre(r)) return Impedimento::Livre;
     if (primeiroPasso) {
         const int proxTur = contadores.inteiro(r, ColResSv::ProxTur);
-        if (proxTur != 0 && proxTur != turno) return false;
+        if (proxTur != 0 && proxTur != turno) return Impedimento::Rodizio;
     }
     const int turAnt = contadores.inteiro(r, ColResSv::TurAnt);
     const int usvG = contadores.inteiro(r, ColResSv::USvG);
@@ -384,24 +378,36 @@ bool PodeServir(TabelaResSv& contadores, int r, const TipoServ& servico, bool pr
     // of the reference date.
     const bool semServico = usvG == 0 && turAnt == 0;
     // In 64 bits: a counters file or a service record may hold any 32-bit number.
-    if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1) return false;
-    return DisponivelRegistro(contadores.registro(r), slot, turno);
+    if (!semServico && qint64(slot) - usvG < qint64(Descanso(servico, turAnt)) + 1)
+        return Impedimento::Descanso;
+    return DisponivelRegistro(contadores.registro(r), slot, turno) ? Impedimento::Nenhum
+                                                                   : Impedimento::Afastamento;
 }
 
-} // namespace
+void OferecerParaOTurno(TabelaResSv& contadores, const TipoServ& servico, int turno, int slot,
+                        const std::function<bool(int linha, int passo)>& oferecer) {
+    contadores.Ordenar(turno);
+    // Once offered, a member is not offered again in the second pass: with a rest below zero
+    // he would pass again and take two posts of one turn, counted twice under one mark.
+    std::array<bool, MaxPes + 1> oferecida{};
+    for (int passo = 1; passo <= 2; ++passo)
+        for (int r = 1; r <= MaxPes; ++r) {
+            if (oferecida[r] || ImpedimentoNoTurno(contadores, r, servico, passo == 1, turno,
+                                                   slot) != Impedimento::Nenhum)
+                continue;
+            oferecida[r] = true;
+            if (!oferecer(r, passo)) return;
+        }
+}
 
 void EscalaDeTurnos::EscalarTurno(TabelaResSv& contadores, int postos, int turno, int slot,
                                   int coluna) {
     if (postos <= 0) return;
-    contadores.Ordenar(turno);
-    const TipoServ& servico = VetServ[m_servico];
     int escolhidos = 0;
-    for (int passo = 1; passo <= 2 && escolhidos < postos; ++passo)
-        for (int r = 1; r <= MaxPes && escolhidos < postos; ++r) {
-            if (!PodeServir(contadores, r, servico, passo == 1, turno, slot)) continue;
-            MarcarServico(contadores, r, coluna, slot, turno);
-            ++escolhidos;
-        }
+    OferecerParaOTurno(contadores, VetServ[m_servico], turno, slot, [&](int r, int) {
+        MarcarServico(contadores, r, coluna, slot, turno);
+        return ++escolhidos < postos;
+    });
     if (escolhidos < postos) m_g.falta.setCell(coluna, 0, IntToStr(postos - escolhidos));
 }
 

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <functional>
 
 constexpr int LinhasDeIntegrantes = 50; // member rows the roster grid has at least
 constexpr int ColunasDaEscala = 95;     // 2 fixed columns + 31 days x 3 turns
@@ -110,6 +111,31 @@ bool Disponivel(const QString& numero, int slot, int turno);
 bool DisponivelRegistro(int registro, int slot, int turno);
 
 // --- Shift run ------------------------------------------------------------------------------
+// What keeps the member of a counters row from a duty of a turn at a turn-slot, as the run
+// weighs it.
+enum class Impedimento {
+    Nenhum,     // he may take it
+    Livre,      // the row is a free record, no member
+    Rodizio,    // first pass only: his rotation points to another turn (ProxTur)
+    Descanso,   // within the rest after his last duty
+    Afastamento // a leave period covers the turn-slot, or he is not in the register
+};
+// Why the member of counters row linha may not take a duty of turn turno at the slot, in the
+// first pass of the run (primeiroPasso) or in the second, which no longer looks at the
+// rotation. A cell read here that is no number stops with the conversion error.
+Impedimento ImpedimentoNoTurno(TabelaResSv& contadores, int linha, const TipoServ& servico,
+                               bool primeiroPasso, int turno, int slot);
+// The one order in which members are offered for a duty of turn turno at the slot: the rows
+// ordered for the turn (TabelaResSv::Ordenar), then, in that order, first those whose
+// rotation allows the turn (passo 1), then the others (passo 2); a row is offered once, and
+// only when nothing keeps him from it. oferecer(linha, passo) returns false to stop; it may
+// change the row it was given (a duty recorded), never move the rows.
+void OferecerParaOTurno(TabelaResSv& contadores, const TipoServ& servico, int turno, int slot,
+                        const std::function<bool(int linha, int passo)>& oferecer);
+// One duty of turn turno at the slot recorded in counters row linha: the counts, the last
+// duties and the next turn, for a service of turnos turns a day.
+void RegistrarServico(TabelaResSv& contadores, int linha, int slot, int turno, int turnos);
+
 // One shift run over the period: posts row, labels, and each column in time order (end of
 // leave periods, then EscalarTurno). Works on the roster's counters grid and VetPes; the
 // counters are held as integers while the run lasts and written back to the grid once, also

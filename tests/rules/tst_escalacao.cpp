@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(ResSvDe(QStringLiteral("11")).section(u' ', 9, 10), QStringLiteral("18 1"));
     }
 
+    // A rest below zero lets a member pass again in the second pass of the column he was just
+    // picked in: he still takes one post of it, counted once, and the other is missing.
+    void descansoNegativoUmPostoPorTurno() {
+        TabelasVazias();
+        ServicoDeTurnos(1, QStringLiteral("TESTE"), 1, -1, {2});
+        Integrante(1, QStringLiteral("11"), QStringLiteral("ANA"), 1);
+        Contadores(1, "11 0 0 0 0 0 0 0 0 0 0");
+        Escolher(1);
+        EscalaDeTurnos(m_grades->g, 1).Executar(De("10/01/2011", "11/01/2011"), false);
+        QCOMPARE(Marcados(m_grades->escalar, 2), QStringLiteral("11"));
+        QCOMPARE(Linha(m_grades->falta, 0, 2, 3), QStringLiteral("1 1"));
+        QCOMPARE(ResSvDe("11"), QStringLiteral("11 2 2 0 0 10 0 0 1 10 1"));
+    }
+
     // Undo brings back the leave period the run closed and the counters before it; the turn-slots
     // stay, the marks, the posts and the day header go.
     void desfazer() {
