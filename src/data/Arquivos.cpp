@@ -122,6 +122,20 @@ void GravarPessoal() {
     escritor.gravar(kPessoal);
 }
 
+void LerArqFeriados() {
+    Carregar(ArqFeriados, [] {
+        const bool existe =
+            GravacaoConjunta::retido(ArqFeriados) != nullptr || QFileInfo::exists(ArqFeriados);
+        DefinirFeriadosDoEscritorio(existe ? LerTextoDosFeriados(LerArquivoBruto(ArqFeriados))
+                                           : TabelaDeFeriados{});
+    });
+}
+
+void GravarArqFeriados(const TabelaDeFeriados& tabela) {
+    ExigirGravavel(ArqFeriados);
+    GravarArquivoBruto(ArqFeriados, TextoDosFeriados(tabela));
+}
+
 void LerArqQuantPes() {
     Carregar(kQuantPes, [] {
         LeitorLinhas leitor(kQuantPes);
@@ -271,8 +285,9 @@ bool EhArquivoDoPrograma(const QString& caminho) {
     const QFileInfo arquivo(caminho);
     if (QFileInfo(arquivo.absolutePath()).canonicalFilePath() != QDir::current().canonicalPath())
         return false;
-    QStringList nossos = ArquivosDeDados() << NomeArqResSeq(SemServico)
-                                           << QStringLiteral("Manual.Txt") << ArqDiario << ArqTrava;
+    QStringList nossos = ArquivosDeDados()
+                         << NomeArqResSeq(SemServico) << QStringLiteral("Manual.Txt") << ArqDiario
+                         << ArqTrava << ArqFeriados;
     for (const QString& nome : QStringList(nossos)) nossos << NomeTemporario(nome);
     // Compared as Windows compares names, where they are one file whatever their case.
     return nossos.contains(arquivo.fileName(), Qt::CaseInsensitive);
@@ -338,6 +353,8 @@ void CarregarDadosIniciais() {
         LerServicos();
         atual = kQuantPes;
         LerArqQuantPes();
+        atual = ArqFeriados;
+        LerArqFeriados();
     } catch (...) {
         // The tables after the failure were never read: the failed file is the reason.
         bool depois = false;
@@ -372,6 +389,7 @@ struct MemoriaDasTabelas::Copia {
     QString numPesSeq = NumPesSeq;
     QString nomePesSeq = NomePesSeq;
     QHash<QString, QString> naoLidos = NaoLidos();
+    TabelaDeFeriados feriados = FeriadosDoEscritorio();
 };
 
 MemoriaDasTabelas::MemoriaDasTabelas() : m_copia(std::make_unique<Copia>()) {}
@@ -391,6 +409,7 @@ void MemoriaDasTabelas::restaurar() const {
     NumPesSeq = c.numPesSeq;
     NomePesSeq = c.nomePesSeq;
     NaoLidos() = c.naoLidos;
+    if (!(FeriadosDoEscritorio() == c.feriados)) DefinirFeriadosDoEscritorio(c.feriados);
 }
 
 void MemoriaDasTabelas::restaurarDepoisDeFalha() const {

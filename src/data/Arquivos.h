@@ -5,6 +5,7 @@
 // the conversion's text after the file's name and line; what they filled before stays filled.
 // Savers write the whole table over the file atomically.
 
+#include "data/Feriados.h"
 #include "data/GravacaoConjunta.h"
 #include "data/NomesDosArquivos.h"
 #include "data/Resultado.h"
@@ -28,6 +29,10 @@ void LerArqResSv(int n);
 void GravarArqResSv(int n);
 void LerArqResSeq(int n);
 void GravarArqResSeq(int n);
+// The office's days (data/Feriados.h): a folder without Feriados.Txt has none; a file that does
+// not read throws, names its line and is marked unread (nothing writes it until it loads).
+void LerArqFeriados();
+void GravarArqFeriados(const TabelaDeFeriados& tabela);
 
 // --- The guard of the tables that did not load ---------------------------------------------
 // A table whose load failed holds only part of its file (or reset content), so writing it
@@ -51,9 +56,9 @@ Resultado PodeGravar(const QStringList& arquivos);
 // A copy that only consults (DefinirSomenteConsulta, data/GravacaoConjunta.h) finds every file
 // unwritable: the guard refuses with the sentence given there.
 
-// The start-up load: ArqDiversos.Txt, then the register, the services and the posts. A failure
-// stops the sequence (its error is thrown); the tables not reached stay reset and are marked
-// unread with the file that failed as the reason.
+// The start-up load: ArqDiversos.Txt, then the register, the services and the posts, then the
+// office's days. A failure stops the sequence (its error is thrown); the tables not reached stay
+// reset and are marked unread with the file that failed as the reason.
 void CarregarDadosIniciais();
 // The closing save: the services, the posts and the register, each only if it loaded;
 // nothing (and no message) in a copy that only consults.

@@ -164,6 +164,8 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
         else if (dados.contains(nome)) // ArqResSeq11.Txt, which no operation creates, is no loss
             ausentes << nome;
     }
+    // The office's days, kept beside the data files where the office has them.
+    if (QFileInfo::exists(ArqFeriados)) copiar(ArqFeriados, pasta.filePath(ArqFeriados));
     const QString prefixo = PastaDoHistorico + u'/';
     for (auto it = historico.cbegin(); it != historico.cend(); ++it) {
         const QString& arquivo = it.key();
@@ -420,6 +422,15 @@ CopiaEncontrada LerCopia(const QString& raiz) {
         const QDateTime data = QFileInfo(caminho).lastModified();
         if (!copia.data.isValid() || data > copia.data) copia.data = data;
     }
+    // The office's days come back as the backup holds them; a backup made before the office had
+    // any brings back none (an empty file is a folder without office days).
+    if (QFileInfo::exists(backup.filePath(ArqFeriados)))
+        copia.arquivos[ArqFeriados] = LerComum(
+            backup.filePath(ArqFeriados),
+            QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
+                           "foram alterados."));
+    else if (QFileInfo::exists(ArqFeriados))
+        copia.arquivos[ArqFeriados] = QByteArray();
     // The history comes back with the data; the check of the set below does not read it. A
     // name with a control character (a line break) is no name the program gives its files.
     for (const QString& nome : ArquivosDoHistorico(copia.pasta)) {
@@ -513,6 +524,7 @@ QStringList ProblemasDoConjunto(const QMap<QString, QByteArray>& arquivos) {
     Carregou(arquivos, ArqDiversos, problemas, LerArqDiversos);
     Carregou(arquivos, ArqQuantPes, problemas, LerArqQuantPes);
     Carregou(arquivos, ArqDescricao, problemas, LerArqDescricao);
+    Carregou(arquivos, ArqFeriados, problemas, LerArqFeriados);
     const bool pessoal = Carregou(arquivos, ArqPessoal, problemas, LerPessoal);
     const bool servicos = Carregou(arquivos, ArqServicos, problemas, LerServicos);
     for (int n = 1; n <= MaxServ; ++n) {

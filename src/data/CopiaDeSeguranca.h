@@ -1,9 +1,11 @@
 #pragma once
-// Backup and restore of the data set: every data file, and the history of confirmed rosters
-// (Historico/), copied into <drive>/Velmora/Backup and brought back from there. A restore
-// brings back the backup's history files (each the record of one confirmation, under a name of
-// its own) and takes out of the history those the backup lacks, which go with the data of
-// before; the check of the set does not read them, and a damaged one is carried as it is.
+// Backup and restore of the data set: every data file, the office's days (Feriados.Txt, where
+// the office has them; a backup without it restores a folder without office days), and the
+// history of confirmed rosters (Historico/), copied into <drive>/Velmora/Backup and brought back
+// from there. A restore brings back the backup's history files (each the record of one
+// confirmation, under a name of its own) and takes out of the history those the backup lacks, which
+// go with the data of before; the check of the set does not read them, and a damaged one is carried
+// as it is.
 //
 // A backup lands whole. It is written into Backup.nova beside the old backup, made durable
 // (one sync of the volume where the system can, else every file synced), and takes the old

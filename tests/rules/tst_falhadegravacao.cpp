@@ -25,6 +25,7 @@
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
 #include "rules/OperacaoDePessoal.h"
+#include "rules/OperacoesFeriados.h"
 #include "rules/OperacoesPessoal.h"
 #include "rules/OperacoesServico.h"
 #include "rules/QuadroDeContadores.h"
@@ -81,6 +82,10 @@ QStringList RetratoDaMemoria() {
              .arg(NumPesSeq, NomePesSeq);
     const StringGrid& res = SGResSv();
     for (int l = 0; l <= MaxPes + 1; ++l) r << Linha(res, l, 0, ColResSv::Quantas - 1);
+    const TabelaDeFeriados& feriados = FeriadosDoEscritorio();
+    r << feriados.uf;
+    for (const TipoFeriado& f : feriados.dias)
+        r << DataDoFeriado(f) + u'|' + f.nome + u'|' + QString::number(f.pontoFacultativo);
     const OperacaoDePessoal& o = OperacaoEmCurso;
     r << QStringLiteral("%1 %2 %3 %4 %5")
              .arg(static_cast<int>(o.Modo))
@@ -284,6 +289,19 @@ QList<std::pair<const char*, Caso>> Casos() {
           },
           [] { RecuperarDados(LerCopia(g_unidade->path())); }}},
         {"limpar tudo", {pessoal, Hoje, [] {}, [] { LimparTodosArquivos(); }}},
+        {"feriados do escritório",
+         {pessoal, Hoje,
+          [] {
+              TabelaDeFeriados antes;
+              antes.uf = QStringLiteral("SP");
+              QVERIFY(GravarFeriados(antes).feito);
+          },
+          [] {
+              TabelaDeFeriados novos;
+              novos.uf = QStringLiteral("RJ");
+              novos.dias = {{20, 1, 0, QStringLiteral("São Sebastião"), false}};
+              QVERIFY(GravarFeriados(novos).feito);
+          }}},
         {"confirmação de escala de turnos",
          {QString(), QDate(2011, 1, 7),
           [] {
