@@ -323,13 +323,8 @@ void TFPrincipal::RGOpcoesClick() {
 
 void TFPrincipal::AbrirTransferencia() {
     OperacaoEmCurso.IniciarTransferencia();
-    Janela* pessoal = janelas().porNome(QStringLiteral("FCadPesInd"));
-    if (!pessoal) return;
-    for (const char* nome : {"Label6", "Label7", "CBNovoServico", "BPesquisar"})
-        if (auto* w = pessoal->findChild<QWidget*>(QLatin1String(nome))) w->setVisible(true);
-    if (auto* lista = pessoal->findChild<QWidget*>(QStringLiteral("CBServicos")))
-        lista->setEnabled(false);
-    pessoal->MostrarModal();
+    // The personnel window shows the controls of a transfer by itself, from the operation.
+    if (Janela* pessoal = janelas().porNome(QStringLiteral("FCadPesInd"))) pessoal->MostrarModal();
 }
 
 void TFPrincipal::RGOpcoesExit() {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -82,7 +83,7 @@ TFCadPesInd::TFCadPesInd() : Janela(QStringLiteral("TFCadPesInd")) {
     layout->addStretch();
     layout->addLayout(CriarBotoes());
     CriarPainelOperacoes();
-    EsconderAteAOperacao();
+    MostrarEstado();
     LigarEventos();
 }
 
@@ -237,15 +238,6 @@ void TFCadPesInd::CriarPainelOperacoes() {
 }
 
 // Hidden until an operation, a search or a transfer shows them.
-void TFCadPesInd::EsconderAteAOperacao() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Label6, Label7, CBNovoServico, BIncluiEmSv, LNovo, LAnterior, VisaoAntiga, BPesquisar,
-             RGEscolhas, Panel1, BIncluir, BAlterar, BExcluir})
-        w->hide();
-    CBServicos->setEnabled(false);
-    MostrarEntradaSequencia(false);
-}
-
 void TFCadPesInd::LigarEventos() {
     Ligar(RGOpcoes, &GrupoOpcoes::clicado, this, [this] { RGOpcoesClick(); });
     Ligar(BPesquisar, &QPushButton::clicked, this, [this] { BPesquisarClick(); });
@@ -281,61 +273,123 @@ void TFCadPesInd::resizeEvent(QResizeEvent* evento) {
     Painel->setGeometry(rect());
 }
 
+// --- What the window shows ------------------------------------------------------------------
+
 // Entry 2 of RGEscolhas hands the member to the position window of a sequenced service: it
-// is offered only while a member of such a service is on screen.
-void TFCadPesInd::MostrarEntradaSequencia(bool visivel) {
-    RGEscolhas->setItemVisivel(1, visivel);
+// is offered only while a member of such a service is on screen. In a transfer the position
+// window works on the new service, so only its choice (or the transfer into it) offers it.
+bool TFCadPesInd::OfereceSequencia() const {
+    const OperacaoDePessoal& operacao = OperacaoEmCurso;
+    const Integrante integrante = m_estado.integrante;
+    int n = 0;
+    if (operacao.EmTransferencia()) {
+        if (integrante == Integrante::NoNovoServico || integrante == Integrante::Transferido)
+            n = operacao.NovoServ;
+    } else if (operacao.Em(Operacao::Inclusao) || integrante != Integrante::Nenhum) {
+        n = m_servicoEscolhido + 1;
+    }
+    return n >= 1 && n != SemServico && !ServicoDeTurno(n);
+}
+
+// The controls of every state:
+//
+// | control                            | shown (enabled) when                                |
+// |------------------------------------|-----------------------------------------------------|
+// | Painel                             | painel Operacoes                                    |
+// | Label1-Label3                      | rotulos                                             |
+// | BPesquisar                         | the operation is Exclusão or Alteração (a transfer) |
+// | CBServicos (enabled)               | the operation is Inclusão                           |
+// | BIncluir / BExcluir / BAlterar     | past Operacoes, for its operation; never a transfer |
+// | RGEscolhas                         | painel Escolhas or beyond, unless Exclusão          |
+// |   its entry 1 (leave periods)      | painel not AntigosAParte                            |
+// |   its entry 2 (the sequence)       | OfereceSequencia()                                  |
+// | Panel1, VisaoForaEscala            | painel Afastamentos or AntigosAParte                |
+// | Label4                             | painel Afastamentos                                 |
+// | LNovo, LAnterior, VisaoAntiga      | painel AntigosAParte                                |
+// | Label6, Label7, CBNovoServico      | a transfer                                          |
+// | BIncluiEmSv                        | a transfer, while incluirNoServico                  |
+//
+// What is shown goes first and what is hidden after, so that a control losing its place
+// hands the focus to one that stays.
+void TFCadPesInd::MostrarEstado() {
+    const OperacaoDePessoal& operacao = OperacaoEmCurso;
+    const bool transferencia = operacao.EmTransferencia();
+    const PainelAberto painel = m_estado.painel;
+    const bool operacoes = painel == PainelAberto::Operacoes;
+    const bool escolhas = painel == PainelAberto::Escolhas ||
+                          painel == PainelAberto::Afastamentos ||
+                          painel == PainelAberto::AntigosAParte;
+    const bool periodos =
+        painel == PainelAberto::Afastamentos || painel == PainelAberto::AntigosAParte;
+    const bool botoes = !operacoes && !transferencia;
+    const std::initializer_list<std::pair<QWidget*, bool>> controles{
+        {Painel, operacoes},
+        {Label1, m_estado.rotulos},
+        {Label2, m_estado.rotulos},
+        {Label3, m_estado.rotulos},
+        {BPesquisar, operacao.Em(Operacao::Exclusao) || operacao.Em(Operacao::Alteracao)},
+        {BIncluir, botoes && operacao.Em(Operacao::Inclusao)},
+        {BExcluir, botoes && operacao.Em(Operacao::Exclusao)},
+        {BAlterar, botoes && operacao.Em(Operacao::Alteracao)},
+        {RGEscolhas, escolhas && !operacao.Em(Operacao::Exclusao)},
+        {Panel1, periodos},
+        {VisaoForaEscala, periodos},
+        {Label4, painel == PainelAberto::Afastamentos},
+        {LNovo, painel == PainelAberto::AntigosAParte},
+        {LAnterior, painel == PainelAberto::AntigosAParte},
+        {VisaoAntiga, painel == PainelAberto::AntigosAParte},
+        {Label6, transferencia},
+        {Label7, transferencia},
+        {CBNovoServico, transferencia},
+        {BIncluiEmSv, transferencia && m_estado.incluirNoServico},
+    };
+    for (const auto& [controle, visivel] : controles)
+        if (visivel) controle->setVisible(true);
+    RGEscolhas->setItemVisivel(0, painel != PainelAberto::AntigosAParte);
+    RGEscolhas->setItemVisivel(1, OfereceSequencia());
+    CBServicos->setEnabled(operacao.Em(Operacao::Inclusao) && !transferencia);
+    for (const auto& [controle, visivel] : controles)
+        if (!visivel) controle->setVisible(false);
+    if (operacoes) Painel->raise();
 }
 
 // --- Life cycle -----------------------------------------------------------------------------
 
 void TFCadPesInd::FormShow() {
-    Label1->hide();
-    Label2->hide();
-    Label3->hide();
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
     LimpaTela(); // nothing of an operation abandoned at the last opening
     // Nor its buttons and grids: they come with the member found and the service chosen.
-    BIncluiEmSv->hide();
-    RGEscolhas->hide();
     SGAntiga->limparTudo();
-    VisaoAntiga->hide();
-    m_antigosAParte = false;
-    // The entry for leave periods, which a transfer hides while it offers the old ones.
-    RGEscolhas->setItemVisivel(0, true);
-    MostrarEntradaSequencia(false);
+    m_estado = Estado{};
 }
 
 void TFCadPesInd::FormActivate() {
-    if (!VoltaDoManual) {
-        PreencherListaServicos(*CBServicos);
-        CBServicos->setCurrentIndex(-1);
-        m_servicoEscolhido = -1;
-        Painel->show();
-        Painel->raise();
-        RGOpcoes->botao(0)->setFocus(Qt::OtherFocusReason); // the keyboard in the choice
-        Panel1->hide();
-        Label4->hide();
-        CabecalhoGradeAfast(*SGForaEscala);
-        BIncluir->hide();
-        BAlterar->hide();
-        BExcluir->hide();
-    }
-    if (OperacaoEmCurso.EmTransferencia() || VoltaDoManual) {
-        Painel->hide();
+    if (VoltaDoManual) { // back from the manual: everything stays as the user left it
         VoltaDoManual = false;
-        if (CodManual == QLatin1String("013")) Panel1->show();
+        return;
     }
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
+    // Back from any other window (the position window), or opened: the window starts afresh
+    // on the choice of the operation; a transfer, which has no such choice, goes on with its
+    // member, the periods put away.
+    PreencherListaServicos(*CBServicos);
+    CBServicos->setCurrentIndex(-1);
+    m_servicoEscolhido = -1;
+    RGOpcoes->botao(0)->setFocus(Qt::OtherFocusReason); // the keyboard in the choice
+    CabecalhoGradeAfast(*SGForaEscala);
+    PainelAberto& painel = m_estado.painel;
+    if (!OperacaoEmCurso.EmTransferencia())
+        painel = PainelAberto::Operacoes;
+    else if (painel == PainelAberto::Operacoes || painel == PainelAberto::Campos)
+        painel = PainelAberto::Campos;
+    else
+        painel = PainelAberto::Escolhas;
 }
 
 void TFCadPesInd::FormClose() {
-    Label6->hide();
-    Label7->hide();
-    CBNovoServico->hide();
-    Painel->show();
-    Painel->raise();
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
+    m_estado.painel = PainelAberto::Operacoes;
     OperacaoEmCurso.Encerrar();
-    LNovo->hide();
-    LAnterior->hide();
     // Nothing is written: every operation of the window has saved what it changed.
 }
 
@@ -348,9 +402,8 @@ void TFCadPesInd::Button3Click() {
 }
 
 void TFCadPesInd::Button4Click() {
-    Label1->hide();
-    Label2->hide();
-    Label3->hide();
+    m_estado.rotulos = false;
+    MostrarEstado();
     AbrirManualVoltando(QStringLiteral("012"));
 }
 
@@ -372,22 +425,14 @@ void TFCadPesInd::RGOpcoesClick() {
         RGOpcoes->setItemIndex(-1);
         return;
     }
-    Painel->hide();
-    Label1->show();
-    Label2->show();
-    Label3->show();
-    BPesquisar->show();
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
     if (opcao == 0) OperacaoEmCurso.IniciarInclusao();
     if (opcao == 1) OperacaoEmCurso.IniciarExclusao();
     if (opcao == 2) OperacaoEmCurso.IniciarAlteracao();
     IndPes = 1;
-    m_localizado = false;
-    BIncluir->setVisible(OperacaoEmCurso.Em(Operacao::Inclusao));
-    BExcluir->setVisible(OperacaoEmCurso.Em(Operacao::Exclusao));
-    BAlterar->setVisible(OperacaoEmCurso.Em(Operacao::Alteracao));
-    if (OperacaoEmCurso.Em(Operacao::Inclusao)) BPesquisar->hide();
-    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
-    CBServicos->setEnabled(OperacaoEmCurso.Em(Operacao::Inclusao));
+    m_estado.painel = PainelAberto::Escolhas;
+    m_estado.integrante = Integrante::Nenhum;
+    m_estado.rotulos = true;
     RGOpcoes->setItemIndex(-1);
     ENumero->setFocus(Qt::OtherFocusReason); // where the operation begins
 }
@@ -435,8 +480,8 @@ int TFCadPesInd::ProcuraNome(const QString& nome) {
 }
 
 bool TFCadPesInd::MembroNaTela() const {
-    return m_localizado && IndPes >= 1 && IndPes <= MaxPes && RegistroEmUso(VetPes[IndPes]) &&
-           VetPes[IndPes].Numero == ENumero->text();
+    return m_estado.integrante != Integrante::Nenhum && IndPes >= 1 && IndPes <= MaxPes &&
+           RegistroEmUso(VetPes[IndPes]) && VetPes[IndPes].Numero == ENumero->text();
 }
 
 void TFCadPesInd::MostraRegistro(int i) {
@@ -449,20 +494,22 @@ void TFCadPesInd::MostraRegistro(int i) {
 }
 
 void TFCadPesInd::BPesquisarClick() {
-    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
-    RGEscolhas->setItemVisivel(0, true);
-    MostrarEntradaSequencia(false);
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
+    // The choices come with the search; an open panel of periods stays open, for the member
+    // found (the old periods of a transfer belong to the member before).
+    PainelAberto& painel = m_estado.painel;
+    if (painel == PainelAberto::Campos) painel = PainelAberto::Escolhas;
+    if (painel == PainelAberto::AntigosAParte) painel = PainelAberto::Afastamentos;
+    m_estado.integrante = Integrante::Nenhum;
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
-    m_localizado = false;
-    m_antigosAParte = false;
     if (OperacaoEmCurso.Em(Operacao::Exclusao) || OperacaoEmCurso.Em(Operacao::Alteracao)) {
         if (Pesquisa == PesquisaPor::Numero) IndPes = ProcuraNumero(ENumero->text());
         if (Pesquisa == PesquisaPor::Nome) IndPes = ProcuraNome(ENome->text());
     }
     if (IndPes != 0 && RegistroEmUso(VetPes[IndPes])) {
         MostraRegistro(IndPes);
-        m_localizado = true;
+        m_estado.integrante = Integrante::Localizado;
         EscolherServico(SlotDoServico(VetPes[IndPes].Servico));
     }
 }
@@ -488,13 +535,10 @@ void TFCadPesInd::CBServicosSelect() {
         CBServicos->setCurrentIndex(m_servicoEscolhido);
         return;
     }
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
     m_servicoEscolhido = n - 1;
     MontaGradeAfast(*SGForaEscala, IndPes, TurnosDoServico(n));
-    BPesquisar->setVisible(!OperacaoEmCurso.Em(Operacao::Inclusao));
-    RGEscolhas->setVisible(!OperacaoEmCurso.Em(Operacao::Exclusao));
-    // In a transfer the position window works on the new service: only its choice offers it.
-    MostrarEntradaSequencia(!OperacaoEmCurso.EmTransferencia() && !ServicoDeTurno(n) &&
-                            n != SemServico);
+    if (m_estado.painel == PainelAberto::Campos) m_estado.painel = PainelAberto::Escolhas;
 }
 
 void TFCadPesInd::ENumeroExit() {
@@ -521,12 +565,8 @@ void TFCadPesInd::RGEscolhasClick() {
         Avisar(TextoEscolhaServico);
         return;
     }
-    Panel1->show();
-    Label4->show();
-    VisaoForaEscala->show();
-    VisaoAntiga->hide();
-    LAnterior->hide();
-    LNovo->hide();
+    m_estado.painel = PainelAberto::Afastamentos;
+    MostrarEstado();
 }
 
 void TFCadPesInd::AbrirPosicaoNaSequencia() {
@@ -536,8 +576,11 @@ void TFCadPesInd::AbrirPosicaoNaSequencia() {
     }
     NumPesSeq = ENumero->text();
     NomePesSeq = ENome->text();
-    Panel1->hide();
-    Label4->hide();
+    // The periods are put away while the member's place in the sequence is chosen.
+    if (m_estado.painel == PainelAberto::Afastamentos ||
+        m_estado.painel == PainelAberto::AntigosAParte)
+        m_estado.painel = PainelAberto::Escolhas;
+    MostrarEstado();
     MostrarSeExistir(JanelaDoPrograma(QStringLiteral("FPosNaSeqInd")));
     RGEscolhas->setItemIndex(-1);
 }
@@ -612,9 +655,8 @@ void TFCadPesInd::MostrarGravacao() {
     Pesquisa = PesquisaPor::Nada;
     if (CBServicos->currentIndex() < 0) CBServicos->setCurrentIndex(SemServico - 1);
     RGEscolhas->setItemIndex(-1);
-    VisaoForaEscala->hide();
-    Painel->hide();
-    Panel1->hide();
+    m_estado.painel = PainelAberto::Escolhas;
+    MostrarEstado();
 }
 
 void TFCadPesInd::BIncluirClick() {
@@ -654,10 +696,10 @@ void TFCadPesInd::BExcluirClick() {
     }
     ExcluirIntegrante(IndPes); // a save that fails leaves the member on screen
     RGEscolhas->setItemIndex(-1);
-    VisaoForaEscala->hide();
-    Painel->hide();
     LimpaTela();
-    m_localizado = false;
+    m_estado.painel = PainelAberto::Escolhas;
+    m_estado.integrante = Integrante::Nenhum;
+    MostrarEstado();
 }
 
 // --- Transfer between services --------------------------------------------------------------
@@ -688,7 +730,8 @@ void TFCadPesInd::CBNovoServicoSelect() {
     OperacaoDePessoal& operacao = OperacaoEmCurso;
     // Another new service for the same member: the periods typed for the first one stay when
     // the turns are the same; with other turns they cannot, and go only on the user's word.
-    const bool outraEscolha = m_antigosAParte && operacao.NovoServEscolhido;
+    const bool outraEscolha =
+        m_estado.integrante == Integrante::NoNovoServico && operacao.NovoServEscolhido;
     const bool mesmosTurnos =
         outraEscolha && VetServ[n].Turnos == VetServ[operacao.NovoServ].Turnos;
     if (outraEscolha && !mesmosTurnos && TemPeriodo(*SGForaEscala) &&
@@ -696,13 +739,13 @@ void TFCadPesInd::CBNovoServicoSelect() {
         CBNovoServico->setCurrentIndex(operacao.NovoServ - 1);
         return;
     }
+    const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
     operacao.EscolherNovoServico(n);
     // The old service stays current until the transfer is recorded; the periods are laid out
     // and encoded for the turns of the new one.
     // The new service's counters are read on the choice, as the transfer will read them.
     if (operacao.EmTransferencia() && ServicoDeTurno(n)) LerArqResSv(n);
-    RGEscolhas->show();
-    MostrarEntradaSequencia(!ServicoDeTurno(n) && n != SemServico);
+    if (m_estado.painel == PainelAberto::Campos) m_estado.painel = PainelAberto::Escolhas;
     if (!outraEscolha) {
         PorDeLadoOsPeriodosAntigos();
         return;
@@ -725,21 +768,15 @@ void TFCadPesInd::PorDeLadoOsPeriodosAntigos() {
                 SGForaEscala->setCell(c, r, QString());
             }
     SGAntiga->setRowCount(std::max(SGAntiga->rowCount(), SGForaEscala->rowCount()));
-    m_antigosAParte = true;
+    if (m_estado.integrante != Integrante::Nenhum) m_estado.integrante = Integrante::NoNovoServico;
     MontaGradeAfastVazia(*SGForaEscala, TurnosDoServico(OperacaoEmCurso.NovoServ));
     if (temPeriodo) {
         Avisar(QStringLiteral("Transportar os afastamentos para o novo serviço"));
-        Panel1->show();
-        RGEscolhas->setItemVisivel(0, false);
-        LNovo->show();
-        LAnterior->show();
-        VisaoAntiga->show();
-        VisaoForaEscala->show();
+        m_estado.painel = PainelAberto::AntigosAParte;
     } else {
-        VisaoForaEscala->hide();
-        Panel1->hide();
+        m_estado.painel = PainelAberto::Escolhas;
     }
-    BIncluiEmSv->show();
+    m_estado.incluirNoServico = true;
     SGForaEscala->setFixedRows(1);
     SGForaEscala->setFixedCols(1);
     CabecalhoGradeAfast(*SGForaEscala);
@@ -762,10 +799,11 @@ void TFCadPesInd::SGForaEscalaClick(int col, int row) {
 
 void TFCadPesInd::BIncluiEmSvClick() {
     if (OperacaoEmCurso.GravadoNoNovoServ()) {
-        RGEscolhas->setItemVisivel(0, true);
-        MostrarEntradaSequencia(!ServicoDeTurno(OperacaoEmCurso.NovoServ) &&
-                                OperacaoEmCurso.NovoServ != SemServico);
+        // Recorded already: what is left of the old periods goes.
         SGAntiga->limparTudo();
+        if (m_estado.painel == PainelAberto::AntigosAParte)
+            m_estado.painel = PainelAberto::Afastamentos;
+        MostrarEstado();
         return;
     }
     if (!MembroNaTela()) {
@@ -786,28 +824,26 @@ void TFCadPesInd::BIncluiEmSvClick() {
     Avisar(r.mensagem);
 }
 
+// What the window shows once the member is in the new service.
 void TFCadPesInd::MostrarTransferenciaGravada() {
     const int novo = OperacaoEmCurso.NovoServ;
-    RGEscolhas->setItemVisivel(0, true);
-    MostrarEntradaSequencia(!ServicoDeTurno(novo) && novo != SemServico);
     SGAntiga->limparTudo();
     Pesquisa = PesquisaPor::Nada;
-    m_antigosAParte = false;
     // The member's service is now the new one: the list of his service says so.
     CBServicos->setCurrentIndex(novo - 1);
     m_servicoEscolhido = novo - 1;
     RGEscolhas->setItemIndex(-1);
-    VisaoForaEscala->hide();
-    Painel->hide();
-    Panel1->hide();
     CBNovoServico->setCurrentIndex(-1);
-    LNovo->hide();
-    LAnterior->hide();
+    m_estado.painel = PainelAberto::Escolhas;
+    m_estado.integrante = Integrante::Transferido;
+    MostrarEstado();
 }
 
 void TFCadPesInd::BIncluiEmSvExit() {
     // After a rejected row the button stays, so the user can correct and click again.
-    if (OperacaoEmCurso.GravadoNoNovoServ()) BIncluiEmSv->hide();
+    if (!OperacaoEmCurso.GravadoNoNovoServ()) return;
+    m_estado.incluirNoServico = false;
+    MostrarEstado();
 }
 
 bool TFCadPesInd::eventFilter(QObject* objeto, QEvent* evento) {

@@ -47,8 +47,6 @@ public:
     void SGForaEscalaClick(int col, int row);
     void BIncluiEmSvClick();
     void BIncluiEmSvExit();
-    // What the window shows once the member is in the new service.
-    void MostrarTransferenciaGravada();
     void Button1Click(); // "Sair"
     void Button3Click(); // "Sair" of the operation panel
     void Button4Click(); // "Manual", top of the window
@@ -65,6 +63,35 @@ public:
     // A member located by the search of this operation is on screen.
     bool MembroNaTela() const;
 
+    // Where the user is in the window: the panel open over the member's fields.
+    enum class PainelAberto {
+        Operacoes,     // the choice of the operation lies over the window
+        Campos,        // the fields only: a transfer before its first search
+        Escolhas,      // the fields and what else may be done with the member
+        Afastamentos,  // and his leave periods, open below
+        AntigosAParte, // a transfer: his old periods open beside the new service's layout
+    };
+    // The member in hand, as far as this window's operation has gone with him.
+    enum class Integrante {
+        Nenhum,        // none found by the last search of this operation
+        Localizado,    // the member found is on screen
+        NoNovoServico, // a transfer: his new service chosen, his old periods put aside
+        Transferido,   // a transfer: recorded into the new service
+    };
+    // What the window shows follows from this state (MostrarEstado), with the operation in
+    // hand (OperacaoEmCurso) and the service of the member on screen.
+    struct Estado {
+        PainelAberto painel = PainelAberto::Operacoes;
+        Integrante integrante = Integrante::Nenhum;
+        // The captions of the number, the name and the service: shown by the choice of an
+        // operation, put away when the window opens and by its own "Manual".
+        bool rotulos = false;
+        // "Incluir no Serviço": offered from the first new service chosen in this opening,
+        // put away when the focus leaves it once the transfer is recorded.
+        bool incluirNoServico = false;
+    };
+    const Estado& estado() const { return m_estado; }
+
     // Asked by the individual position window before it writes the member's row: the
     // inclusion, the alteration or the transfer still to be recorded, with what is on screen
     // (the position window records it through the core, with the row).
@@ -73,7 +100,7 @@ public:
     // it.
     void MostrarPedidoGravado(const PedidoDePessoal& pedido, const Resultado& resultado);
 
-    int IndPes = 0;
+    int IndPes = 0; // the member found (or to be checked), an index of VetPes
     // What the search looks for: the field the user typed in last.
     enum class PesquisaPor { Nada, Numero, Nome };
     PesquisaPor Pesquisa = PesquisaPor::Nada;
@@ -127,20 +154,20 @@ private:
     QFrame* CriarPainelAfastamentos();
     QHBoxLayout* CriarBotoes();
     void CriarPainelOperacoes();
-    void EsconderAteAOperacao();
     void LigarEventos();
+    // Shows and enables every control of the window as the state says: the one place that
+    // does, run at the end of every handler that changes the state.
+    void MostrarEstado();
+    bool OfereceSequencia() const;
     void EscolherServico(int n);
-    void MostrarEntradaSequencia(bool visivel);
     void AbrirPosicaoNaSequencia();
     int ServicoNaTela() const;
     void MostrarGravacao();
+    void MostrarTransferenciaGravada();
     int NovoServicoDaLista();
     void PorDeLadoOsPeriodosAntigos();
 
-    bool m_localizado = false; // the last search of this operation showed a member
-    // In a transfer: the found member's old periods are already aside in SGAntiga, so another
-    // choice of the new service does not move the periods typed since over them.
-    bool m_antigosAParte = false;
+    Estado m_estado;
     int m_servicoEscolhido = -1; // the entry of CBServicos last accepted
 };
 // The question of a window closed with a transfer not yet recorded.
