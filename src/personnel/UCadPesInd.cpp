@@ -496,11 +496,12 @@ void TFCadPesInd::MostraRegistro(int i) {
 void TFCadPesInd::BPesquisarClick() {
     const auto mostrar = qScopeGuard([this] { MostrarEstado(); });
     // The choices come with the search; an open panel of periods stays open, for the member
-    // found (the old periods of a transfer belong to the member before).
+    // found. The old periods a transfer put aside belong to the member before: they go.
     PainelAberto& painel = m_estado.painel;
     if (painel == PainelAberto::Campos) painel = PainelAberto::Escolhas;
     if (painel == PainelAberto::AntigosAParte) painel = PainelAberto::Afastamentos;
     m_estado.integrante = Integrante::Nenhum;
+    SGAntiga->limparTudo();
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
     if (OperacaoEmCurso.Em(Operacao::Exclusao) || OperacaoEmCurso.Em(Operacao::Alteracao)) {

@@ -90,7 +90,6 @@ public:
         // put away when the focus leaves it once the transfer is recorded.
         bool incluirNoServico = false;
     };
-    const Estado& estado() const { return m_estado; }
 
     // Asked by the individual position window before it writes the member's row: the
     // inclusion, the alteration or the transfer still to be recorded, with what is on screen

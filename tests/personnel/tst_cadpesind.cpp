@@ -649,6 +649,30 @@ private slots:
         QCOMPARE(secoes, (QStringList{"011", "013", "012"}));
     }
 
+    // Back from the position window the window starts afresh on the choice of the
+    // operation: no record button under it, no service chosen; the next operation is shown
+    // as if it were the first.
+    void voltaDaJanelaDePosicao() {
+        auto& [pasta, dialogos] = ambiente();
+        dialogos.aoAbrir("FPosNaSeqInd", [](Janela& j) { j.Fechar(); });
+        ComJanela(dialogos, [&](TFCadPesInd& f) {
+            Incluir(f, "204", "Joana Freitas", 1); // MONITORAMENTO, sequenced
+            f.RGEscolhas->clicarItem(1);
+            QVERIFY(f.Painel->isVisible());
+            for (QPushButton* b : {f.BIncluir, f.BExcluir, f.BAlterar})
+                QVERIFY(!b->isVisibleTo(&f));
+            QCOMPARE(f.CBServicos->currentIndex(), -1);
+            Localizar(f, Alteracao, "101");
+            QVERIFY(!f.Painel->isVisible());
+            for (QPushButton* b : {f.BIncluir, f.BExcluir, f.BAlterar})
+                QCOMPARE(b->isVisible(), b == f.BAlterar);
+            QVERIFY(f.RGEscolhas->isVisible() && f.BPesquisar->isVisible());
+            QVERIFY(!f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas)); // PORTARIA
+            QVERIFY(!f.CBServicos->isEnabled());
+        });
+        QCOMPARE(dialogos.janelasAbertas, (QStringList{"FCadPesInd", "FPosNaSeqInd"}));
+    }
+
     void servicoVazioNaoEEscolhido() {
         auto& [pasta, dialogos] = ambiente();
         ComJanela(dialogos, [&](TFCadPesInd& f) {

@@ -51,6 +51,17 @@ QList<int> Contadores(const QByteArray& arquivo, int i) {
 
 const QList<int> kZerado{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
+// The controls of the window that come and go with its state, those shown.
+QStringList Mostrados(TFCadPesInd& f) {
+    QStringList mostrados;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.Painel, f.Label1, f.Label2, f.Label3, f.BPesquisar, f.BIncluir, f.BAlterar,
+             f.BExcluir, f.RGEscolhas, f.Panel1, f.Label4, f.VisaoForaEscala, f.LNovo, f.LAnterior,
+             f.VisaoAntiga, f.Label6, f.Label7, f.CBNovoServico, f.BIncluiEmSv})
+        if (w->isVisible()) mostrados << w->objectName();
+    return mostrados;
+}
+
 TipoPes& Registro(const QString& numero) {
     for (TipoPes& p : VetPes)
         if (p.Numero == numero) return p;
@@ -326,6 +337,58 @@ private slots:
         QCOMPARE(dialogos.mensagens,
                  (QStringList{kSucesso, QStringLiteral("Escolha o novo serviço do integrante")}));
         QCOMPARE(Registro("102").Servico, QStringLiteral("1"));
+    }
+
+    // What each step of a transfer shows: never the record buttons of the other operations,
+    // whatever came before (a search, a recorded transfer, the position window).
+    void controlesDeCadaPasso() {
+        auto& [pasta, dialogos] = ambiente();
+        AfastarNosDoisTurnos("102");
+        dialogos.aoAbrir("FPosNaSeqInd", [](Janela& j) { j.Fechar(); });
+        const QStringList transferencia{"BPesquisar", "Label6", "Label7", "CBNovoServico"};
+        const QStringList escolhas{"BPesquisar", "RGEscolhas", "Label6", "Label7", "CBNovoServico"};
+        const QStringList comBotao = escolhas + QStringList{"BIncluiEmSv"};
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            QCOMPARE(Mostrados(f), transferencia);
+            QVERIFY(!f.CBServicos->isEnabled());
+            Localizar(f, "102");
+            QCOMPARE(Mostrados(f), escolhas);
+            f.CBNovoServico->escolher(2); // RONDA: his period goes aside
+            QCOMPARE(Mostrados(f),
+                     (QStringList{"BPesquisar", "RGEscolhas", "Panel1", "SGForaEscala", "LNovo",
+                                  "LAnterior", "SGAntiga", "Label6", "Label7", "CBNovoServico",
+                                  "BIncluiEmSv"}));
+            f.BIncluiEmSv->click();
+            QCOMPARE(Mostrados(f), comBotao);
+            Localizar(f, "201");
+            QCOMPARE(Mostrados(f), comBotao);
+            f.CBNovoServico->escolher(1); // MONITORAMENTO, sequenced
+            QVERIFY(f.RGEscolhas->botao(1)->isVisibleTo(f.RGEscolhas));
+            f.RGEscolhas->clicarItem(1); // the position window, closed without saving
+            QCOMPARE(Mostrados(f), comBotao);
+            QVERIFY(!f.CBServicos->isEnabled());
+        });
+        QCOMPARE(dialogos.mensagens, (QStringList{kTransportar, kSucesso}));
+    }
+
+    // The old periods put aside are the member's own: those of the member found before go
+    // with the new search.
+    void periodosDoIntegranteAnteriorNaoFicam() {
+        auto& [pasta, dialogos] = ambiente();
+        AfastarNosDoisTurnos("102");
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "102");
+            f.CBNovoServico->escolher(3);
+            QCOMPARE(f.SGAntiga->cell(1, 3), QStringLiteral("15/12/2026"));
+            Localizar(f, "301"); // RONDA: periods in "Segundo" and "Os três Turnos"
+            f.CBNovoServico->escolher(3);
+            QCOMPARE(f.SGAntiga->cell(0, 3), QStringLiteral("Terceiro"));
+            for (int c = 1; c <= 3; ++c) QVERIFY(f.SGAntiga->cell(c, 3).isEmpty());
+            QCOMPARE(f.SGAntiga->cell(1, 2), QStringLiteral("10/12/2026"));
+            dialogos.respostas << false;
+            f.Fechar();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList(2, kTransportar));
     }
 
     // Closing with a transfer pending asks; Yes keeps the window as it is, No abandons it.
