@@ -171,6 +171,7 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
     QSet<QString> listados;
     const auto impedir = [&](Candidato c, const QString& porque, int r) {
         c.motivo = porque + QStringLiteral("; ") + contagem(r);
+        c.impedimento = porque;
         impedidos.append(c);
     };
     for (int r : oferecidas) {
@@ -218,8 +219,8 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
         const QString& numero = escalar.cellRef(0, r);
         if (numero.isEmpty() || listados.contains(numero)) continue;
         listados.insert(numero);
-        resposta.lista.append(
-            {numero, escalar.cell(1, r), r, false, QStringLiteral("sem contadores no serviço")});
+        const QString porque = QStringLiteral("sem contadores no serviço");
+        resposta.lista.append({numero, escalar.cell(1, r), r, false, porque, porque});
     }
     resposta.coluna = alvo.coluna;
     resposta.slot = alvo.slot;
@@ -261,7 +262,7 @@ CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int se
     for (int r = 2; r <= ultima; ++r) {
         const QString& numero = escalar.cellRef(0, r);
         if (numero.isEmpty()) continue;
-        Candidato c{numero, escalar.cell(1, r), r, false, QString()};
+        Candidato c{numero, escalar.cell(1, r), r, false, QString(), QString()};
         const int registro = registroDe.valor(numero);
         const TipoPes* p = registro ? &VetPesCopia[registro] : nullptr;
         const int i = linhaNaSequencia.valor(numero);
@@ -291,7 +292,11 @@ CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int se
             }
         }
     }
-    for (const QList<Candidato>& g : grupos) resposta.lista.append(g);
+    for (QList<Candidato>& g : grupos)
+        for (Candidato& c : g) {
+            if (!c.pode) c.impedimento = c.motivo;
+            resposta.lista.append(c);
+        }
     resposta.coluna = coluna;
     resposta.slot = slot;
     resposta.turno = 1;

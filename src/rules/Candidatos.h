@@ -17,8 +17,10 @@ struct Candidato {
     QString nome;
     int linhaNaEscala = 0; // the member's roster row; 0 when he has none
     bool pode = false;     // nothing keeps him from the turn: he may be marked there
-    QString
-        motivo; // "2 no turno 1, 7 ao todo, 3 dias desde o último", "descansando até 17/12 turno 2"
+    // The reason in words: "2 no turno 1, 7 ao todo, 3 dias desde o último"; for one who
+    // cannot, what keeps him first ("descansando até 17/12 turno 2; 3 no turno 1, ...").
+    QString motivo;
+    QString impedimento; // what keeps him from the turn alone; empty when he can take it
 };
 
 struct CandidatosDoTurno {

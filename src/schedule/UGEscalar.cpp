@@ -8,6 +8,7 @@
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "rules/Confirmacao.h"
 #include "rules/Historico.h"
 #include "rules/MarcasDeRegra.h"
@@ -22,7 +23,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <array>
@@ -80,7 +84,18 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MontarTopo());
     layout->addWidget(LConfirmacao); // one line under the buttons, always there
-    layout->addLayout(MontarGrades(), 1);
+    // The roster and, beside it, who may take the turn of its current cell; the user may
+    // give either more room.
+    auto* divisao = new QSplitter(Qt::Horizontal, this);
+    divisao->setObjectName(QStringLiteral("DivisaoCandidatos"));
+    divisao->setChildrenCollapsible(false);
+    auto* areaDasGrades = new QWidget(divisao);
+    areaDasGrades->setLayout(MontarGrades());
+    divisao->addWidget(areaDasGrades);
+    divisao->addWidget(CriarPainelCandidatos());
+    divisao->setStretchFactor(0, 1);
+    divisao->setSizes({720, 480});
+    layout->addWidget(divisao, 1);
     SincronizarRolagem();
     MostrarPaineis(true);
     LigarEventos();
@@ -182,6 +197,46 @@ void TFGEscalar::CriarGrades() {
         {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Delete, Qt::Key_Backspace});
 }
 
+// Beside the roster: the undo of its hand edits, and the candidates of its current cell.
+QWidget* TFGEscalar::CriarPainelCandidatos() {
+    auto* painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("PainelCandidatos"));
+    BDesfazerEdicao =
+        NovoBotao(QStringLiteral("BDesfazerEdicao"), QStringLiteral("Desfazer edição"), painel);
+    BRefazerEdicao =
+        NovoBotao(QStringLiteral("BRefazerEdicao"), QStringLiteral("Refazer edição"), painel);
+    BDesfazerEdicao->setToolTip(
+        QStringLiteral("Volta a última alteração feita à mão na escala (Ctrl+Z)"));
+    BRefazerEdicao->setToolTip(QStringLiteral("Refaz a alteração desfeita (Ctrl+Y)"));
+    LCandidatos = NovoRotulo(QStringLiteral("LCandidatos"), QStringLiteral("Candidatos"), painel);
+    LCandidatos->setWordWrap(true);
+    SGCandidatos = new StringGrid(QStringLiteral("SGCandidatos"), 3, 1, this);
+    SGCandidatos->setFixedCols(2);
+    SGCandidatos->setFixedRows(1);
+    SGCandidatos->setColWidth(0, 45);
+    SGCandidatos->setColWidth(1, 100);
+    SGCandidatos->setColWidth(2, 520);
+    SGCandidatos->setCell(0, 0, QStringLiteral("Número"));
+    SGCandidatos->setCell(1, 0, QStringLiteral("Nome"));
+    SGCandidatos->setCell(2, 0, QStringLiteral("Motivo"));
+    GradeCandidatos = new Grade(SGCandidatos, painel);
+    GradeCandidatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeCandidatos->setAccessibleName(QStringLiteral("Candidatos"));
+    GradeCandidatos->setMinimumWidth(240);
+    // Enter chooses the candidate; it does not move to the next row.
+    GradeCandidatos->reservarTeclas({Qt::Key_Return, Qt::Key_Enter});
+    auto* layout = new QVBoxLayout(painel);
+    layout->setContentsMargins(4, 0, 0, 0);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BDesfazerEdicao);
+    botoes->addWidget(BRefazerEdicao);
+    botoes->addStretch();
+    layout->addLayout(botoes);
+    layout->addWidget(LCandidatos);
+    layout->addWidget(GradeCandidatos, 1);
+    return painel;
+}
+
 // Top: the service, the period, the buttons.
 QHBoxLayout* TFGEscalar::MontarTopo() {
     auto* topo = new QHBoxLayout;
@@ -247,6 +302,30 @@ void TFGEscalar::LigarEventos() {
     });
     Ligar(GradeEscalarAux, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
     Ligar(GradeFaltaEscalar, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
+
+    // The candidates follow the roster's current cell and what the roster holds.
+    connect(GradeEscalar, &Grade::atualMudou, this, [this] { AtualizarCandidatos(); });
+    connect(SGEscalar, &QAbstractItemModel::dataChanged, this, [this] { AtualizarCandidatos(); });
+    connect(SGEscalar, &QAbstractItemModel::modelReset, this, [this] { AtualizarCandidatos(); });
+    connect(GradeCandidatos, &Grade::tecla, this, [this](int tecla) {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            Despachar([this] { SGCandidatosEscolher(); });
+    });
+    Ligar(GradeCandidatos, &Grade::duploClique, this, [this] { SGCandidatosEscolher(); });
+    Ligar(BDesfazerEdicao, &QPushButton::clicked, this, [this] { BDesfazerEdicaoClick(); });
+    Ligar(BRefazerEdicao, &QPushButton::clicked, this, [this] { BRefazerEdicaoClick(); });
+    auto* desfazer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    Ligar(desfazer, &QShortcut::activated, this, [this] { BDesfazerEdicaoClick(); });
+    for (const QKeySequence& tecla :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto* refazer = new QShortcut(tecla, this);
+        Ligar(refazer, &QShortcut::activated, this, [this] { BRefazerEdicaoClick(); });
+    }
+    // Tab goes from the roster to its candidates and the undo of its edits.
+    QWidget::setTabOrder(GradeEscalar, GradeCandidatos);
+    QWidget::setTabOrder(GradeCandidatos, BDesfazerEdicao);
+    QWidget::setTabOrder(BDesfazerEdicao, BRefazerEdicao);
+    QWidget::setTabOrder(BRefazerEdicao, GradeEscalarAux);
 }
 
 GradesDaEscala TFGEscalar::grades() {
@@ -314,6 +393,7 @@ void TFGEscalar::FormShow() {
     PreencherListaServicos(*CBServicos);
     CBServicos->setCurrentIndex(-1);
     MostrarPaineis(true);
+    RecomecarEdicoes();
 }
 
 // Closing undoes the pending roster: one changed by hand is not lost without a question.
@@ -331,6 +411,7 @@ void TFGEscalar::FormClose() {
     }
     GradesDaEscala g = grades();
     EsvaziarGrades(g);
+    RecomecarEdicoes();
 }
 
 void TFGEscalar::CBServicosDropDown() {
@@ -377,6 +458,7 @@ void TFGEscalar::CBServicosSelect() {
     ListarIntegrantes(*SGEscalar, ServAtual);
     SalvarCopiaPes();
     if (TFRelatorio* r = relatorio()) r->LimparRelatorio();
+    RecomecarEdicoes();
 }
 
 void TFGEscalar::EditDeExit() {
@@ -434,6 +516,8 @@ bool TFGEscalar::PeriodoLivreOuAceito() {
 
 void TFGEscalar::BEscalarServClick() {
     if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
+    // A new run starts the hand edits afresh, also when it stops on an error.
+    const auto recomecar = qScopeGuard([this] { RecomecarEdicoes(); });
     Periodo periodo;
     if (!PrepararEscala(true, periodo)) return;
     GradesDaEscala g = grades();
@@ -444,6 +528,7 @@ void TFGEscalar::BEscalarServClick() {
 
 void TFGEscalar::BEscalarSeqClick() {
     if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
+    const auto recomecar = qScopeGuard([this] { RecomecarEdicoes(); });
     Periodo periodo;
     if (!PrepararEscala(false, periodo)) return;
     GradesDaEscala g = grades();
@@ -457,6 +542,7 @@ void TFGEscalar::BDesfazerServClick() {
     GradesDaEscala g = grades();
     DesfazerServ(g, PostosEditados);
     EditadaAMao = false;
+    RecomecarEdicoes();
 }
 
 void TFGEscalar::BDesfazerSeqClick() {
@@ -464,6 +550,7 @@ void TFGEscalar::BDesfazerSeqClick() {
     GradesDaEscala g = grades();
     DesfazerSeq(g);
     EditadaAMao = false;
+    RecomecarEdicoes();
 }
 
 void TFGEscalar::Button10Click() {
@@ -492,6 +579,7 @@ void TFGEscalar::ConcluirConfirmacao() {
     ListarIntegrantes(*SGEscalar, ServAtual);
     EscalaPendente = false;
     EditadaAMao = false;
+    RecomecarEdicoes();
 }
 
 EscalaConfirmada TFGEscalar::RegistroDaConfirmacao(bool deTurnos) {
@@ -574,9 +662,121 @@ void TFGEscalar::SGEscalarKeyDown(int tecla) {
 void TFGEscalar::AposEdicaoAMao() {
     if (!EscalaPendente) return;
     EditadaAMao = true;
-    if (EscalaConcluida && m_servico != 0 && m_servico != SemServico &&
-        VetServ[m_servico].Seq == u"0")
-        RecontarFalta(*SGEscalar, *SGFaltaEscalar);
+    m_edicoes.registrar(*SGEscalar);
+    AtualizarBotoesDeEdicao();
+    if (EscalaConcluida && DeTurnosEscolhido()) RecontarFalta(*SGEscalar, *SGFaltaEscalar);
+}
+
+bool TFGEscalar::DeTurnosEscolhido() const {
+    return m_servico != 0 && m_servico != SemServico && VetServ[m_servico].Seq == u"0";
+}
+
+void TFGEscalar::RecomecarEdicoes() {
+    m_edicoes.recomecar(*SGEscalar);
+    AtualizarBotoesDeEdicao();
+    AtualizarCandidatos();
+}
+
+void TFGEscalar::AtualizarBotoesDeEdicao() {
+    BDesfazerEdicao->setEnabled(EscalaPendente && m_edicoes.podeDesfazer());
+    BRefazerEdicao->setEnabled(EscalaPendente && m_edicoes.podeRefazer());
+}
+
+void TFGEscalar::BDesfazerEdicaoClick() {
+    if (!EscalaPendente) return;
+    AposDesfazerOuRefazer(m_edicoes.desfazer(*SGEscalar));
+}
+
+void TFGEscalar::BRefazerEdicaoClick() {
+    if (!EscalaPendente) return;
+    AposDesfazerOuRefazer(m_edicoes.refazer(*SGEscalar));
+}
+
+void TFGEscalar::AposDesfazerOuRefazer(const QList<CelulaEditada>& passo) {
+    if (passo.isEmpty()) return;
+    // With every step undone the roster is the run's again: closing asks nothing.
+    EditadaAMao = m_edicoes.podeDesfazer();
+    AtualizarBotoesDeEdicao();
+    if (EscalaConcluida && DeTurnosEscolhido()) RecontarFalta(*SGEscalar, *SGFaltaEscalar);
+    GradeEscalar->selecionar(passo.first().coluna, passo.first().linha);
+}
+
+QString TFGEscalar::TurnoDosCandidatos() const {
+    const bool deTurnos = DeTurnosEscolhido();
+    const QString dia = DateToStr(
+        DataDoTurnoComoData(1, m_candidatos.slot, deTurnos ? TurnosDoServico(m_servico) : 1));
+    return deTurnos ? dia + QStringLiteral(", turno ") + Conversao::IntToStr(m_candidatos.turno)
+                    : dia;
+}
+
+void TFGEscalar::AtualizarCandidatos() {
+    const int col = GradeEscalar->col();
+    CandidatosDoTurno candidatos;
+    // The panel follows every move of the current cell: a roster it cannot read (a cell
+    // typed over the turn-slots) shows no candidates rather than a message at each move.
+    try {
+        if (EscalaPendente && m_servico != 0 && m_servico != SemServico) {
+            if (DeTurnosEscolhido())
+                candidatos =
+                    CandidatosDaColuna(*SGEscalar, col, m_servico, TabelaResSv::DeVetResSv());
+            else
+                candidatos = SituacaoDoDiaSeq(*SGEscalar, col, m_servico);
+        }
+    } catch (const std::exception&) {
+        candidatos = CandidatosDoTurno{};
+    }
+    const bool outraColuna = candidatos.coluna != m_candidatos.coluna;
+    m_candidatos = candidatos;
+    const QList<Candidato>& lista = m_candidatos.lista;
+    SGCandidatos->setRowCount(1 + int(lista.size()));
+    QSet<int> apagadas;
+    for (int i = 0; i < lista.size(); ++i) {
+        SGCandidatos->setCell(0, i + 1, lista[i].numero);
+        SGCandidatos->setCell(1, i + 1, lista[i].nome);
+        SGCandidatos->setCell(2, i + 1, lista[i].motivo);
+        if (!lista[i].pode) apagadas.insert(i + 1);
+    }
+    for (int c = 0; c < 3; ++c) SGCandidatos->setCell(c, int(lista.size()) + 1, QString());
+    GradeCandidatos->definirApagadas(apagadas);
+    QString titulo = QStringLiteral("Candidatos");
+    if (m_candidatos.coluna != 0)
+        titulo = DeTurnosEscolhido() ? QStringLiteral("Candidatos para ") + TurnoDosCandidatos()
+                                     : QStringLiteral("Situação em ") + TurnoDosCandidatos();
+    LCandidatos->setText(titulo);
+    GradeCandidatos->setAccessibleDescription(titulo);
+    SGCandidatos->atualizarVisao();
+    if (outraColuna || GradeCandidatos->row() > lista.size() || GradeCandidatos->row() < 1)
+        GradeCandidatos->selecionar(2, 1);
+}
+
+void TFGEscalar::SGCandidatosEscolher() {
+    if (!EscalaPendente || m_candidatos.coluna == 0 || !DeTurnosEscolhido()) return;
+    const int i = GradeCandidatos->row() - 1;
+    if (i < 0 || i >= m_candidatos.lista.size()) return;
+    const Candidato k = m_candidatos.lista[i];
+    const int col = m_candidatos.coluna;
+    const QString quem = QStringLiteral("%1 (%2)").arg(k.nome.trimmed(), k.numero);
+    if (k.linhaNaEscala == 0) {
+        Dialogos::atual().mensagem(quem + QStringLiteral(" não tem linha na escala."));
+        return;
+    }
+    if (EhMarca(SGEscalar->cell(col, k.linhaNaEscala))) {
+        Dialogos::atual().mensagem(quem + QStringLiteral(" já está escalado neste turno."));
+        return;
+    }
+    if (!k.pode &&
+        !Dialogos::atual().pergunta(QStringLiteral("%1 não pode assumir o turno de %2: %3. "
+                                                   "Escalar assim mesmo?")
+                                        .arg(quem, TurnoDosCandidatos(), k.impedimento)))
+        return;
+    // On a duty of someone else the chosen one replaces him, in one step.
+    const int atual = GradeEscalar->row();
+    if (GradeEscalar->col() == col && atual >= 2 && atual <= UltimaLinhaDeIntegrante(*SGEscalar) &&
+        EhMarca(SGEscalar->cell(col, atual)))
+        SGEscalar->setCell(col, atual, QString());
+    SGEscalar->setCell(col, k.linhaNaEscala, QStringLiteral("X"));
+    AposEdicaoAMao();
+    GradeEscalar->selecionar(col, k.linhaNaEscala);
 }
 
 // A duty typed by hand in a shift roster is the mark "X", as the run writes it, whichever case

@@ -3,6 +3,8 @@
 // sequenced service, correct it by hand, see its report, undo or confirm it. The roster logic
 // itself is in Escalacao and RelatorioEscala; the handlers here read the controls and call it.
 
+#include "rules/Candidatos.h"
+#include "rules/EdicoesDaEscala.h"
 #include "rules/Escalacao.h"
 #include "widgets/Janela.h"
 
@@ -47,6 +49,12 @@ public:
     void SGEscalarAuxExit();
     void Button2Click();
     void Button11Click();
+    // The hand edits of the pending roster, one step back and forth (also Ctrl+Z and Ctrl+Y).
+    void BDesfazerEdicaoClick();
+    void BRefazerEdicaoClick();
+    // Enter or a double click on a candidate: he is marked in the turn of the current cell,
+    // in place of the member whose duty that cell is.
+    void SGCandidatosEscolher();
 
     // A run has been made that is neither confirmed nor replaced.
     bool EscalaPendente = false;
@@ -77,6 +85,13 @@ public:
     QPushButton* BDesfazerSeq;
     QPushButton* BConfirmarSeq;
     QPushButton* BRelatorioSeq;
+    QPushButton* BDesfazerEdicao;
+    QPushButton* BRefazerEdicao;
+    // Who may take the turn of the roster's current cell, best first (a sequenced service:
+    // who works that day), and the turn it is.
+    QLabel* LCandidatos;
+    StringGrid* SGCandidatos;
+    Grade* GradeCandidatos;
     QPushButton* Button10; // "Não deletar", never shown
     QPushButton* Button11;
     QPushButton* Button2;
@@ -122,7 +137,20 @@ private:
     // Draws the marks that break a rest or a leave period in red, with the reason as tooltip.
     void DesenharMarcas();
     void SincronizarRolagem();
+    QWidget* CriarPainelCandidatos();
+    // The candidates of the roster's current cell, shown again.
+    void AtualizarCandidatos();
+    // A fresh start of the hand edits on the roster as it stands (nothing to undo).
+    void RecomecarEdicoes();
+    void AtualizarBotoesDeEdicao();
+    // What follows a step undone or redone: the missing row, the current cell on it.
+    void AposDesfazerOuRefazer(const QList<CelulaEditada>& passo);
+    bool DeTurnosEscolhido() const;
+    // The day (and the turn) of the candidates shown: "17/12/2026, turno 1".
+    QString TurnoDosCandidatos() const;
 
     int m_servico = 0; // the service chosen since the window opened (0: none)
+    EdicoesDaEscala m_edicoes;
+    CandidatosDoTurno m_candidatos; // what the panel shows
     QWidget* m_recuoDias = nullptr;
 };

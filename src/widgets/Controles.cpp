@@ -80,6 +80,7 @@ public:
     DelegadoGrade(StringGrid* grade, QObject* pai) : QStyledItemDelegate(pai), m_grade(grade) {}
     QColor fundo, texto;
     QHash<QPoint, QString> avisos; // (col, row): why the cell is drawn in red
+    QSet<int> apagadas;            // rows drawn in the colour of what cannot be used
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
@@ -92,6 +93,9 @@ protected:
             opcao->backgroundBrush = fundo;
         }
         if (texto.isValid()) opcao->palette.setColor(QPalette::Text, texto);
+        if (apagadas.contains(indice.row()))
+            opcao->palette.setColor(QPalette::Text,
+                                    opcao->palette.color(QPalette::Disabled, QPalette::Text));
         if (avisos.contains(QPoint(indice.column(), indice.row()))) {
             opcao->palette.setColor(QPalette::Text, Qt::red);
             opcao->palette.setColor(QPalette::HighlightedText, QColor(255, 200, 200));
@@ -168,7 +172,8 @@ protected:
             pintor->fillRect(area, fundo);
         const QString& celula = m_grade->cellRef(col, row);
         if (celula.isEmpty()) return;
-        if (avisos.isEmpty() || !avisos.contains(QPoint(col, row))) {
+        if ((avisos.isEmpty() || !avisos.contains(QPoint(col, row))) &&
+            (apagadas.isEmpty() || !apagadas.contains(row))) {
             DesenharTexto(pintor, area, opcao, texto.isValid() ? texto : CorDoTexto(opcao), celula);
             return;
         }
@@ -683,6 +688,17 @@ void Grade::definirAvisos(const QHash<QPoint, QString>& avisos) {
     viewport()->update();
 }
 
+void Grade::definirApagadas(const QSet<int>& linhas) {
+    auto* delegado = static_cast<DelegadoGrade*>(itemDelegate());
+    if (delegado->apagadas == linhas) return;
+    delegado->apagadas = linhas;
+    viewport()->update();
+}
+
+bool Grade::apagada(int row) const {
+    return static_cast<DelegadoGrade*>(itemDelegate())->apagadas.contains(row);
+}
+
 QString Grade::aviso(int col, int row) const {
     return static_cast<DelegadoGrade*>(itemDelegate())->avisos.value(QPoint(col, row));
 }
@@ -704,6 +720,7 @@ void Grade::selecionar(int col, int row) {
         viewport()->update();
     }
     emit clique(col, row);
+    emit atualMudou(col, row);
 }
 
 void Grade::digitar(int col, int row, const QString& texto) {
@@ -739,6 +756,7 @@ void Grade::currentChanged(const QModelIndex& atual, const QModelIndex& anterior
     if (atual.isValid()) {
         m_col = atual.column();
         m_row = atual.row();
+        emit atualMudou(m_col, m_row);
     }
 }
 

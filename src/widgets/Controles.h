@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -87,6 +88,9 @@ public:
     // table removes them.
     void definirAvisos(const QHash<QPoint, QString>& avisos);
     QString aviso(int col, int row) const;
+    // Rows drawn in the colour of what cannot be used (a candidate who cannot take a turn).
+    void definirApagadas(const QSet<int>& linhas);
+    bool apagada(int row) const;
     // What a screen reader says for a cell: the texts of its row's fixed columns (the member),
     // of its column's fixed rows (the day, the turn), then its own text ("vazio" when empty)
     // and its warning; for a column or row heading (col or row -1), that heading's texts.
@@ -103,6 +107,8 @@ public:
 
 signals:
     void clique(int col, int row);
+    // The current cell moved, by a click, by the keys or from the program.
+    void atualMudou(int col, int row);
     void editada(int col, int row, const QString& texto);
     void tecla(int tecla);
     void duploClique(int col, int row);
