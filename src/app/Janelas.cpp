@@ -8,6 +8,7 @@
 #include "data/UGlobal.h"
 #include "personnel/UCadPesCol.h"
 #include "personnel/UCadPesInd.h"
+#include "schedule/UFeriados.h"
 #include "schedule/UForaGrdSeq.h"
 #include "schedule/UGEscalar.h"
 #include "schedule/UHistorico.h"
@@ -53,6 +54,7 @@ const Fabrica Fabricas[] = {
     {"FRelatorio", &Nova<TFRelatorio>},     {"FManual", &Nova<TFManual>},
     {"FForaGrdSeq", &Nova<TFForaGrdSeq>},   {"FQuantVirtuais", &Nova<TFQuantVirtuais>},
     {"FTransDados", &Nova<TFTransDados>},   {"FHistorico", &Nova<TFHistorico>},
+    {"FFeriados", &Nova<TFFeriados>},
 };
 
 // The header row of the counters grid, which the schedule window, the report and the counters

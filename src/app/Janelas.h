@@ -25,6 +25,7 @@ class TFForaGrdSeq;
 class TFQuantVirtuais;
 class TFTransDados;
 class TFHistorico;
+class TFFeriados;
 
 // The window of the registry named nome ("FGEscalar"), built now if it was not yet; nullptr
 // when the registry is not started or no window has that name.
@@ -59,6 +60,7 @@ struct Janelas {
     JanelaSobDemanda<TFQuantVirtuais> FQuantVirtuais{"FQuantVirtuais"};
     JanelaSobDemanda<TFTransDados> FTransDados{"FTransDados"};
     JanelaSobDemanda<TFHistorico> FHistorico{"FHistorico"};
+    JanelaSobDemanda<TFFeriados> FFeriados{"FFeriados"};
 
     // Starts the registry: the main window is built and its FormCreate (the start-up load)
     // runs; the other windows wait until they are asked for.

@@ -188,6 +188,11 @@ void TFPrincipal::CriarPaginaManutencao() {
     Button3 = p.manual;
     RGOpcoes = p.opcoes;
     RGOpcoes->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
+    // The office's calendar: its state and its own days, which the roster shows and counts.
+    BFeriados = NovoBotao(QStringLiteral("BFeriados"), QStringLiteral("Feriados do escritório..."),
+                          TSManutencao);
+    if (auto* layout = qobject_cast<QBoxLayout*>(TSManutencao->layout()))
+        layout->insertWidget(layout->indexOf(RGOpcoes) + 1, BFeriados, 0, Qt::AlignLeft);
 }
 
 void TFPrincipal::MontarPaginas() {
@@ -207,6 +212,7 @@ void TFPrincipal::LigarEventos() {
     Ligar(BAbrirEscala, &QPushButton::clicked, this, [this] { TSEscalarShow(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Ligar(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Ligar(BFeriados, &QPushButton::clicked, this, [this] { BFeriadosClick(); });
 }
 
 void TFPrincipal::PaginaMudou(int indice) {
@@ -333,6 +339,10 @@ void TFPrincipal::RGOpcoesExit() {
 
 void TFPrincipal::Button1Click() {
     AbrirManual(QStringLiteral("014"));
+}
+
+void TFPrincipal::BFeriadosClick() {
+    MostrarSeExistir(janelas().porNome(QStringLiteral("FFeriados")));
 }
 
 void TFPrincipal::Button2Click() {

@@ -31,6 +31,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void BFeriadosClick();
 
     QTabWidget* PgCtrl;
     QWidget* TSInicio;
@@ -45,6 +46,7 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
+    QPushButton* BFeriados; // the office's days and state, beside the options
     QLabel* LEscalar;
     QPushButton* BAbrirEscala; // opens the schedule window again from its page
     GrupoOpcoes* RGConsultar;

@@ -1,5 +1,6 @@
 #include "rules/Calendario.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -263,4 +264,18 @@ ClasseDoDia ClasseParaContagem(const DiaDoCalendario& dia) {
     if (dia.diaDaSemana == Qt::Saturday) return ClasseDoDia::Sabado;
     if (dia.diaDaSemana == Qt::Sunday) return ClasseDoDia::Domingo;
     return ClasseDoDia::Util;
+}
+
+QStringList LinhasComOsDiasMarcados(const QStringList& linhas) {
+    static const QRegularExpression linhaDoDia(QStringLiteral("^(\\d\\d/\\d\\d/\\d{4}) - \\S+$"));
+    QStringList marcadas = linhas;
+    for (QString& linha : marcadas) {
+        const QRegularExpressionMatch m = linhaDoDia.match(linha);
+        if (!m.hasMatch()) continue;
+        const DiaDoCalendario dia =
+            DiaNoCalendario(QDate::fromString(m.captured(1), QStringLiteral("dd/MM/yyyy")));
+        // The weekday already says a weekend.
+        if (!dia.nome.isEmpty()) linha += QStringLiteral(" - ") + DescricaoDoDia(dia);
+    }
+    return marcadas;
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 enum class TipoDeDia { Util, Sabado, Domingo, Feriado, PontoFacultativo };
 enum class OrigemDoFeriado { Nacional, Estadual, Escritorio };
@@ -69,6 +70,11 @@ DiaDoCalendario DiaNoCalendario(const QDate& data);
 // A day told in words, for a header's tooltip and a screen reader: "Natal (feriado)",
 // "Carnaval (ponto facultativo)", "sábado", "domingo"; empty for a weekday.
 QString DescricaoDoDia(const DiaDoCalendario& dia);
+
+// The report's lines as they are printed: a day line ("25/12/2026 - Sex") of a holiday or a ponto
+// facultativo says it after the weekday (the weekday says a weekend) ("25/12/2026 - Sex - Natal
+// (feriado)"); the report itself, as kept and shown, stays as it is.
+QStringList LinhasComOsDiasMarcados(const QStringList& linhas);
 
 // The kinds of day the fairness counts keep apart: a ponto facultativo is a working day by law
 // and counts as its weekday; a holiday on a weekend counts as a holiday.

@@ -53,5 +53,5 @@ Resultado GravarFeriados(TabelaDeFeriados tabela) {
     gravacao.concluir();
     // The file has landed: memory follows it.
     DefinirFeriadosDoEscritorio(tabela);
-    return Resultado::Feito(QStringLiteral("Feriados gravados"));
+    return Resultado::Feito();
 }

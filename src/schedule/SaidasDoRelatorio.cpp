@@ -2,6 +2,7 @@
 
 #include "data/ArquivoTexto.h"
 #include "data/Relogio.h"
+#include "rules/Calendario.h"
 #include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
 #include "widgets/Dialogos.h"
@@ -44,7 +45,7 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
     const QFontMetrics medidas(fonte, &impressora);
     const QString subtitulo = SubtituloDaImpressao(nomeServico, linhas);
     const QList<TextoImpresso> textos =
-        DisporImpressao(linhas, subtitulo, k, pagina.size(),
+        DisporImpressao(LinhasComOsDiasMarcados(linhas), subtitulo, k, pagina.size(),
                         [&medidas](const QString& t) { return medidas.horizontalAdvance(t); });
     QPainter pintor;
     if (!pintor.begin(&impressora)) return false;

@@ -15,6 +15,7 @@
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/MarcasDoCalendario.h"
 #include "widgets/Navegacao.h"
 
 #include <QFrame>
@@ -360,6 +361,7 @@ void TFGEscalar::DesenharMarcas() {
         for (const MarcaIrregular& m : MarcasIrregulares(*SGEscalar, m_servico))
             avisos.insert(QPoint(m.coluna, m.linha), m.motivo);
     GradeEscalar->definirAvisos(avisos);
+    MarcarDiasDaEscala(*GradeEscalar, *GradeDiasReais, TurnosServAtual);
 }
 
 void TFGEscalar::MostrarPaineis(bool deTurnos) {

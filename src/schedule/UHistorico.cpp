@@ -10,6 +10,7 @@
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
 #include "widgets/GraficoDeBarras.h"
+#include "widgets/MarcasDoCalendario.h"
 #include "widgets/Navegacao.h"
 
 #include <QGridLayout>
@@ -406,6 +407,12 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     TabelaNaGrade(m_escala.escala, *SGEscala);
     DatasSemAno(*SGEscala);
     SGEscala->setFixedRows(escala ? 3 : 0);
+    // The row of dates, before it showed them without the year: a holiday's column named.
+    const QStringList datas = m_escala.escala.isEmpty() ? QStringList() : m_escala.escala[0];
+    MarcarDiasNaGrade(*findChild<Grade*>(QStringLiteral("SGEscala")), [&datas](int c) {
+        return c < datas.size() ? QDate::fromString(datas[c], QStringLiteral("dd/MM/yyyy"))
+                                : QDate();
+    });
     LBRelatorio->definirLinhas(m_escala.relatorio);
     MostrarResumo(m_escala.resumo);
 }

@@ -79,15 +79,18 @@ class DelegadoGrade : public QStyledItemDelegate {
 public:
     DelegadoGrade(StringGrid* grade, QObject* pai) : QStyledItemDelegate(pai), m_grade(grade) {}
     QColor fundo, texto;
-    QHash<QPoint, QString> avisos; // (col, row): why the cell is drawn in red
-    QSet<int> apagadas;            // rows drawn in the colour of what cannot be used
+    QHash<QPoint, QString> avisos;    // (col, row): why the cell is drawn in red
+    QSet<int> apagadas;               // rows drawn in the colour of what cannot be used
+    QHash<int, MarcaDaColuna> marcas; // columns drawn in a colour of their own
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
         QStyledItemDelegate::initStyleOption(opcao, indice);
         const bool fixa =
             indice.row() < m_grade->fixedRows() || indice.column() < m_grade->fixedCols();
-        if (fixa) {
+        if (indice.column() >= m_grade->fixedCols() && marcas.contains(indice.column())) {
+            opcao->backgroundBrush = marcas.value(indice.column()).fundo;
+        } else if (fixa) {
             opcao->backgroundBrush = opcao->palette.button();
         } else if (fundo.isValid()) {
             opcao->backgroundBrush = fundo;
@@ -107,7 +110,8 @@ protected:
     bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
                    const QModelIndex& indice) override {
         if (evento->type() == QEvent::ToolTip) {
-            const QString aviso = avisos.value(QPoint(indice.column(), indice.row()));
+            QString aviso = avisos.value(QPoint(indice.column(), indice.row()));
+            if (aviso.isEmpty()) aviso = marcas.value(indice.column()).descricao;
             if (!aviso.isEmpty()) {
                 QToolTip::showText(evento->globalPos(), aviso, vista);
                 return true;
@@ -166,7 +170,9 @@ protected:
         }
         const int col = indice.column(), row = indice.row();
         const QRect area = VistaComLinhas::AreaDaCelula(opcao.rect);
-        if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
+        if (!marcas.isEmpty() && col >= m_grade->fixedCols() && marcas.contains(col))
+            pintor->fillRect(area, marcas.value(col).fundo);
+        else if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
             pintor->fillRect(area, opcao.palette.button());
         else if (fundo.isValid())
             pintor->fillRect(area, fundo);
@@ -466,10 +472,12 @@ QString Grade::nomeAcessivel(int col, int row) const {
         return partes.join(QStringLiteral(", "));
     };
     const auto cabecalhoDaColuna = [&](int c) {
-        if (m_cabecalhoDasColunas) return m_cabecalhoDasColunas(c);
+        const QString marca = marcaDaColuna(c).descricao;
+        if (m_cabecalhoDasColunas) return juntar({m_cabecalhoDasColunas(c), marca});
         QStringList partes;
         for (int r = 0; r < m_grade->fixedRows(); ++r)
             if (!m_linhasFinas.contains(r)) partes << m_grade->cell(c, r).trimmed();
+        partes << marca;
         return juntar(partes);
     };
     const auto cabecalhoDaLinha = [&](int r) {
@@ -481,8 +489,8 @@ QString Grade::nomeAcessivel(int col, int row) const {
     if (col < 0) return cabecalhoDaLinha(row);
     if (m_linhasFinas.contains(row)) return cabecalhoDaColuna(col);
     const QString texto = m_grade->cell(col, row).trimmed();
-    if (row < m_grade->fixedRows() || col < m_grade->fixedCols())
-        return texto; // a heading: what it shows
+    if (row < m_grade->fixedRows() || col < m_grade->fixedCols()) // a heading: what it shows
+        return col < m_grade->fixedCols() ? texto : juntar({texto, marcaDaColuna(col).descricao});
     const QString linha = cabecalhoDaLinha(row);
     // A row of no one (the free rows under the members) says nothing.
     if (texto.isEmpty() && linha.isEmpty() && m_grade->fixedCols() > 0) return texto;
@@ -697,6 +705,19 @@ void Grade::definirApagadas(const QSet<int>& linhas) {
 
 bool Grade::apagada(int row) const {
     return static_cast<DelegadoGrade*>(itemDelegate())->apagadas.contains(row);
+}
+
+void Grade::definirMarcasDasColunas(const QHash<int, MarcaDaColuna>& marcas) {
+    auto* delegado = static_cast<DelegadoGrade*>(itemDelegate());
+    if (delegado->marcas == marcas) return;
+    delegado->marcas = marcas;
+    viewport()->update();
+    for (QTableView* v : {m_colunasFixas, m_linhasFixas, m_canto})
+        if (v) v->viewport()->update();
+}
+
+MarcaDaColuna Grade::marcaDaColuna(int col) const {
+    return static_cast<DelegadoGrade*>(itemDelegate())->marcas.value(col);
 }
 
 QString Grade::aviso(int col, int row) const {

@@ -48,6 +48,14 @@ private:
     void DesenharCelulas(QPainter& pintor, const QRegion& regiao);
 };
 
+// A column drawn in a colour of its own, with what it is in words (a holiday, a weekend): its
+// cells' tooltip, and said by a screen reader after the column's heading.
+struct MarcaDaColuna {
+    QColor fundo;
+    QString descricao;
+    bool operator==(const MarcaDaColuna&) const = default;
+};
+
 // A view of a StringGrid. Its objectName is the grid's name. Fixed rows and columns are drawn
 // in the button colour and stay in view while the body scrolls: they are shown again by small
 // views laid over the edges of this one (Qt's frozen-column technique). Text is drawn in the
@@ -91,6 +99,10 @@ public:
     // Rows drawn in the colour of what cannot be used (a candidate who cannot take a turn).
     void definirApagadas(const QSet<int>& linhas);
     bool apagada(int row) const;
+    // Columns drawn in their colour (the fixed columns keep theirs), each with its words; an
+    // empty table removes them.
+    void definirMarcasDasColunas(const QHash<int, MarcaDaColuna>& marcas);
+    MarcaDaColuna marcaDaColuna(int col) const;
     // What a screen reader says for a cell: the texts of its row's fixed columns (the member),
     // of its column's fixed rows (the day, the turn), then its own text ("vazio" when empty)
     // and its warning; for a column or row heading (col or row -1), that heading's texts.
