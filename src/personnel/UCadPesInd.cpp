@@ -484,6 +484,12 @@ bool TFCadPesInd::MembroNaTela() const {
            RegistroEmUso(VetPes[IndPes]) && VetPes[IndPes].Numero == ENumero->text();
 }
 
+// In a transfer: the new service was chosen for the member on screen, whose periods are laid
+// out for it (a member found since has his own service's layout and no new service yet).
+bool TFCadPesInd::NovoServicoNaTela() const {
+    return m_estado.integrante == Integrante::NoNovoServico && OperacaoEmCurso.NovoServEscolhido;
+}
+
 void TFCadPesInd::MostraRegistro(int i) {
     if (i < 1 || i > MaxPes || !RegistroEmUso(VetPes[i])) return;
     ENumero->setText(VetPes[i].Numero);
@@ -502,6 +508,8 @@ void TFCadPesInd::BPesquisarClick() {
     if (painel == PainelAberto::AntigosAParte) painel = PainelAberto::Afastamentos;
     m_estado.integrante = Integrante::Nenhum;
     SGAntiga->limparTudo();
+    // The new service is chosen for the member on screen: the next one needs his own.
+    if (OperacaoEmCurso.EmTransferencia()) CBNovoServico->setCurrentIndex(-1);
     RGEscolhas->setItemIndex(-1);
     IndPes = 1;
     if (OperacaoEmCurso.Em(Operacao::Exclusao) || OperacaoEmCurso.Em(Operacao::Alteracao)) {
@@ -601,7 +609,7 @@ PedidoDePessoal TFCadPesInd::PedidoDaSequencia() const {
     if (operacao.EmTransferencia()) {
         if (operacao.GravadoNoNovoServ()) return pedido;
         if (!MembroNaTela()) return recusa(kEncontrePrimeiro);
-        if (!operacao.NovoServEscolhido) return recusa(kEscolhaNovoServico);
+        if (!NovoServicoNaTela()) return recusa(kEscolhaNovoServico);
         pedido.tipo = Tipo::Transferencia;
         pedido.indice = IndPes;
         return pedido;
@@ -811,7 +819,7 @@ void TFCadPesInd::BIncluiEmSvClick() {
         Avisar(kEncontrePrimeiro);
         return;
     }
-    if (!OperacaoEmCurso.NovoServEscolhido) {
+    if (!NovoServicoNaTela()) {
         Avisar(kEscolhaNovoServico);
         return;
     }

@@ -62,6 +62,8 @@ public:
 
     // A member located by the search of this operation is on screen.
     bool MembroNaTela() const;
+    // In a transfer: the new service was chosen for the member on screen.
+    bool NovoServicoNaTela() const;
 
     // Where the user is in the window: the panel open over the member's fields.
     enum class PainelAberto {

@@ -24,6 +24,7 @@ namespace {
 
 const QString kSucesso = QStringLiteral("Inclusão efetuada com sucesso");
 const QString kTransportar = QStringLiteral("Transportar os afastamentos para o novo serviço");
+const QString kEscolhaNovoServico = QStringLiteral("Escolha o novo serviço do integrante");
 
 void Transferir(DialogosTeste& dialogos, const std::function<void(TFCadPesInd&)>& passos) {
     bool abriu = false;
@@ -389,6 +390,29 @@ private slots:
             f.Fechar();
         });
         QCOMPARE(dialogos.mensagens, QStringList(2, kTransportar));
+    }
+
+    // The new service is chosen for the member on screen: another member found after it
+    // has his periods in the turns of his own service, and is not transferred until a new
+    // service is chosen for him.
+    void novoServicoEDoIntegranteEscolhido() {
+        auto& [pasta, dialogos] = ambiente();
+        AfastarNosDoisTurnos("102");
+        const auto antes = pasta.arquivosDeDados();
+        Transferir(dialogos, [&](TFCadPesInd& f) {
+            Localizar(f, "101");
+            f.CBNovoServico->escolher(2); // RONDA
+            Localizar(f, "102");
+            QCOMPARE(f.CBNovoServico->currentIndex(), -1);
+            QCOMPARE(f.SGForaEscala->cell(0, 3), QStringLiteral("Os dois Turnos"));
+            f.BIncluiEmSv->click();
+            QVERIFY(!OperacaoEmCurso.GravadoNoNovoServ());
+            dialogos.respostas << false;
+            f.Fechar();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{kEscolhaNovoServico});
+        QCOMPARE(Registro("102").Servico, QStringLiteral("1"));
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     // Closing with a transfer pending asks; Yes keeps the window as it is, No abandons it.
