@@ -966,6 +966,12 @@ QList<Plantao> PlantoesDaEscala(const EscalaConfirmada& e) {
     return plantoes;
 }
 
+void LerEscalasDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const QDate& ate,
+                         QStringList& erros,
+                         const std::function<void(const EscalaConfirmada&)>& usar) {
+    LerOsDoPeriodo(lista, de, ate, erros, usar);
+}
+
 QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,
                                    QStringList& erros) {
     QList<Plantao> deServico;

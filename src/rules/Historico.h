@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A leave period of a member that touches a range of days.
 struct AfastamentoNoPeriodo {
@@ -132,6 +133,12 @@ QList<Plantao> PlantoesDaEscala(const EscalaConfirmada& escala);
 
 // The questions below read only the rosters whose period touches the days asked; a file that
 // does not read adds its message to erros and is passed over.
+
+// Every roster of the list whose period touches de..ate, read whole and given to usar in the
+// list's order (their texts shared as they are read together).
+void LerEscalasDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const QDate& ate,
+                         QStringList& erros,
+                         const std::function<void(const EscalaConfirmada&)>& usar);
 
 // Who was on duty on a day, in every service the history holds.
 QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,

@@ -37,13 +37,14 @@ void Gravar(const QString& nome, const QByteArray& bytes) {
 } // namespace
 
 bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
-                    const QStringList& linhas) {
+                    const QStringList& linhas, const QString& subtituloDado) {
     const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
     const int k = UnidadeDaImpressao(escala, pagina.width());
     QFont fonte(FonteDaImpressao);
     fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
     const QFontMetrics medidas(fonte, &impressora);
-    const QString subtitulo = SubtituloDaImpressao(nomeServico, linhas);
+    const QString subtitulo =
+        subtituloDado.isEmpty() ? SubtituloDaImpressao(nomeServico, linhas) : subtituloDado;
     const QList<TextoImpresso> textos =
         DisporImpressao(LinhasComOsDiasMarcados(linhas), subtitulo, k, pagina.size(),
                         [&medidas](const QString& t) { return medidas.horizontalAdvance(t); });
@@ -63,12 +64,13 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
     return true;
 }
 
-bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas) {
+bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas,
+                        const QString& subtitulo) {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setCopyCount(1);
     impressora.setDocName(TituloImpressao);
     if (!Dialogos::atual().dialogoImpressao(impressora)) return false; // cancelled
-    if (!ImprimirLinhas(impressora, escala, nomeServico, linhas)) {
+    if (!ImprimirLinhas(impressora, escala, nomeServico, linhas, subtitulo)) {
         Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o relatório"));
         return false;
     }
@@ -91,7 +93,7 @@ QString ArquivoDaEscala(const QString& nomeDaEscala, const QString& extensao) {
 } // namespace
 
 void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas,
-               const QString& nomeDaEscala) {
+               const QString& nomeDaEscala, const QString& subtitulo) {
     if (linhas.isEmpty()) {
         Dialogos::atual().mensagem(MensagemSemEscala);
         return;
@@ -105,7 +107,7 @@ void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas
     impressora.setOutputFormat(QPrinter::PdfFormat);
     // Printed beside the file and put in its place only when whole, as every export is.
     impressora.setOutputFileName(TemporarioDeExportacao(nome));
-    const bool impresso = ImprimirLinhas(impressora, escala, nomeServico, linhas);
+    const bool impresso = ImprimirLinhas(impressora, escala, nomeServico, linhas, subtitulo);
     const QString erro =
         ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
     if (!erro.isEmpty())
@@ -135,4 +137,16 @@ void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
         QStringLiteral("Exportar Agenda"), sugestao, QStringLiteral("Agenda iCalendar (*.ics)"));
     if (nome.isEmpty()) return;
     Gravar(nome, AgendaIcs(plantoes, Relogio::agora(), nomeDaAgenda));
+}
+
+void ExportarTabelaCsv(const QString& titulo, const TabelaCsv& tabela, const QString& nome) {
+    if (tabela.size() < 2) {
+        Dialogos::atual().mensagem(QStringLiteral("Não há contagem para exportar"));
+        return;
+    }
+    const QString arquivo = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Exportar CSV"), ArquivoDaEscala(nome, QStringLiteral(".csv")),
+        QStringLiteral("Planilha CSV (*.csv)"));
+    if (arquivo.isEmpty()) return;
+    Gravar(arquivo, TextoCsv({TabelaCsv{{titulo}}, tabela}));
 }

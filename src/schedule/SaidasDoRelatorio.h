@@ -20,10 +20,12 @@ extern const QString MensagemSemEscala;
 // service's name and the lines from the third on); false when the printer (or the PDF file)
 // cannot be opened.
 bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
-                    const QStringList& linhas);
+                    const QStringList& linhas, const QString& subtitulo = QString());
 // Asks for the printer and prints; true when printed (false: cancelled, or the message said
 // why not).
-bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas);
+// subtitulo: the line under the title, when it is not the service and the report's period.
+bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas,
+                        const QString& subtitulo = QString());
 // What a roster is called in the names of its exports and the CSV's heading line: its service
 // and period, "PORTARIA 15/12/2026 a 17/12/2026", from the dates row of the roster as a table;
 // the service alone when the table has no days.
@@ -31,7 +33,9 @@ QString NomeDaEscala(const QString& nomeServico, const TabelaCsv& escala);
 // Asks for a file name (offered: the roster's name, nomeDaEscala) and writes the PDF of the
 // report there.
 void SalvarPdf(int escala, const QString& nomeServico, const QStringList& linhas,
-               const QString& nomeDaEscala);
+               const QString& nomeDaEscala, const QString& subtitulo = QString());
+// Asks for a file name (offered: nome) and writes a table as CSV under its heading line.
+void ExportarTabelaCsv(const QString& titulo, const TabelaCsv& tabela, const QString& nome);
 // Asks for a file name (offered: the roster's name) and writes the roster and its summary as
 // CSV, under a heading line that names the service and the period.
 void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo, const QString& nomeDaEscala);

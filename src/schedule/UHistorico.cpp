@@ -6,6 +6,7 @@
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
+#include "schedule/PainelDoCalendario.h"
 #include "schedule/SaidasDoRelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -111,6 +112,9 @@ void DatasSemAno(StringGrid& grade) {
     }
 }
 
+const QString MensagemSemJustica =
+    QStringLiteral("Calcule primeiro a justiça de um período (botão Calcular)");
+
 } // namespace
 
 TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
@@ -121,6 +125,7 @@ TFHistorico::TFHistorico() : Janela(QStringLiteral("TFHistorico")) {
     PCHistorico->addTab(CriarPaginaEscalas(), QStringLiteral("Escalas Confirmadas"));
     PCHistorico->addTab(CriarPaginaQuem(), QStringLiteral("Quem estava de serviço"));
     PCHistorico->addTab(CriarPaginaIntegrante(), QStringLiteral("Escala do Integrante"));
+    PCHistorico->addTab(CriarPaginaJustica(), QStringLiteral("Justiça"));
     Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
     BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
     auto* baixo = new QHBoxLayout;
@@ -172,10 +177,14 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     resumo->setObjectName(QStringLiteral("TSResumo"));
     LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), resumo);
     GBResumo = new GraficoDeBarras(QStringLiteral("GBResumo"), resumo);
-    auto* paginaResumo = new QVBoxLayout(resumo);
+    PDiasDoCalendario = new PainelDoCalendario(resumo);
+    auto* ladoALado = new QHBoxLayout(resumo);
+    auto* paginaResumo = new QVBoxLayout;
     paginaResumo->addWidget(VisaoSomenteLeitura(SGResumo, resumo), 1);
     paginaResumo->addWidget(LDiferenca);
     paginaResumo->addWidget(ComRolagem(GBResumo, resumo), 1);
+    ladoALado->addLayout(paginaResumo, 1);
+    ladoALado->addWidget(PDiasDoCalendario, 1);
     detalhes->addTab(resumo, QStringLiteral("Resumo"));
     // The buttons after the list and the detail in the Tab order, as the eye meets them.
     BImprimir = NovoBotao(QStringLiteral("BImprimir"), QStringLiteral("Imprimir"), pagina);
@@ -280,6 +289,57 @@ QWidget* TFHistorico::CriarPaginaIntegrante() {
     return pagina;
 }
 
+QWidget* TFHistorico::CriarPaginaJustica() {
+    TSJustica = new QWidget;
+    TSJustica->setObjectName(QStringLiteral("TSJustica"));
+    CBServicoJustica = new CaixaLista(QStringLiteral("CBServicoJustica"), TSJustica);
+    EditDeJustica =
+        new CampoTexto(QStringLiteral("EditDeJustica"), TSJustica, QStringLiteral("De"));
+    EditAteJustica =
+        new CampoTexto(QStringLiteral("EditAteJustica"), TSJustica, QStringLiteral("Até"));
+    BCalcularJustica =
+        NovoBotao(QStringLiteral("BCalcularJustica"), QStringLiteral("Calcular"), TSJustica);
+    EnterAciona(*EditDeJustica, *BCalcularJustica, QStringLiteral("De"));
+    EnterAciona(*EditAteJustica, *BCalcularJustica, QStringLiteral("Até"));
+    LJustica = NovoRotulo(QStringLiteral("LJustica"), QString(), TSJustica);
+    LJustica->setWordWrap(true);
+    SGJustica = new StringGrid(QStringLiteral("SGJustica"), 1, 1, this);
+    SGJustica->setDefaultColWidth(56);
+    GBJustica = new GraficoDeBarras(QStringLiteral("GBJustica"), TSJustica);
+    BImprimirJustica =
+        NovoBotao(QStringLiteral("BImprimirJustica"), QStringLiteral("Imprimir"), TSJustica);
+    BSalvarPdfJustica =
+        NovoBotao(QStringLiteral("BSalvarPdfJustica"), QStringLiteral("Salvar PDF"), TSJustica);
+    BExportarCsvJustica =
+        NovoBotao(QStringLiteral("BExportarCsvJustica"), QStringLiteral("Exportar CSV"), TSJustica);
+
+    auto* campos = new QHBoxLayout;
+    campos->addWidget(
+        NovoRotulo(QStringLiteral("LServicoJustica"), QStringLiteral("Serviço:"), TSJustica));
+    campos->addWidget(CBServicoJustica);
+    campos->addWidget(NovoRotulo(QStringLiteral("LDeJustica"), QStringLiteral("De"), TSJustica));
+    campos->addWidget(EditDeJustica);
+    campos->addWidget(NovoRotulo(QStringLiteral("LAteJustica"), QStringLiteral("Até"), TSJustica));
+    campos->addWidget(EditAteJustica);
+    campos->addWidget(BCalcularJustica);
+    campos->addStretch();
+    auto* visao = VisaoSomenteLeitura(SGJustica, TSJustica);
+    visao->setAccessibleName(QStringLiteral("Justiça: serviços por dia e turno"));
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(visao, 3);
+    corpo->addWidget(ComRolagem(GBJustica, TSJustica), 1);
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {BImprimirJustica, BSalvarPdfJustica, BExportarCsvJustica})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    auto* layout = new QVBoxLayout(TSJustica);
+    layout->addLayout(campos);
+    layout->addWidget(LJustica);
+    layout->addLayout(corpo, 1);
+    layout->addLayout(botoes);
+    return TSJustica;
+}
+
 void TFHistorico::LigarEventos() {
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(m_visaoEscalas, &Grade::clique, this, [this] { SGEscalasClick(m_visaoEscalas->row()); });
@@ -302,6 +362,10 @@ void TFHistorico::LigarEventos() {
     Ligar(BMostrar, &QPushButton::clicked, this, [this] { BMostrarClick(); });
     Ligar(BExportarAgendaIntegrante, &QPushButton::clicked, this,
           [this] { BExportarAgendaIntegranteClick(); });
+    Ligar(BCalcularJustica, &QPushButton::clicked, this, [this] { BCalcularJusticaClick(); });
+    Ligar(BImprimirJustica, &QPushButton::clicked, this, [this] { BImprimirJusticaClick(); });
+    Ligar(BSalvarPdfJustica, &QPushButton::clicked, this, [this] { BSalvarPdfJusticaClick(); });
+    Ligar(BExportarCsvJustica, &QPushButton::clicked, this, [this] { BExportarCsvJusticaClick(); });
     Ligar(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Ligar(BSair, &QPushButton::clicked, this, [this] { BSairClick(); });
 }
@@ -330,6 +394,25 @@ void TFHistorico::FormActivate() {
     if (EditDe->text().isEmpty()) EditDe->setText(Conversao::DateToStr(QDate(hoje.year(), 1, 1)));
     if (EditAte->text().isEmpty())
         EditAte->setText(Conversao::DateToStr(QDate(hoje.year(), 12, 31)));
+    // The services of the Justiça page, by slot, named as in their latest roster.
+    QMap<int, QString> porSlot;
+    for (const EscalaListada& e : m_lista.escalas)
+        if (!porSlot.contains(e.servico)) porSlot.insert(e.servico, e.nomeServico);
+    {
+        const QSignalBlocker bloqueio(CBServicoJustica);
+        CBServicoJustica->clear();
+        CBServicoJustica->addItem(TodosOsServicos);
+        m_servicosDaJustica = {0};
+        for (auto it = porSlot.cbegin(); it != porSlot.cend(); ++it) {
+            CBServicoJustica->addItem(it.value());
+            m_servicosDaJustica << it.key();
+        }
+        CBServicoJustica->setCurrentIndex(0);
+    }
+    if (EditDeJustica->text().isEmpty())
+        EditDeJustica->setText(Conversao::DateToStr(QDate(hoje.year(), 1, 1)));
+    if (EditAteJustica->text().isEmpty())
+        EditAteJustica->setText(Conversao::DateToStr(QDate(hoje.year(), 12, 31)));
     MostrarErros(m_lista.erros);
 }
 
@@ -353,6 +436,12 @@ void TFHistorico::Esvaziar() {
     LIntegrante->clear();
     m_agenda = {};
     m_nomeDaAgenda.clear();
+    m_justica = {};
+    m_periodoDaJustica.clear();
+    SGJustica->limparTudo();
+    SGJustica->setFixedRows(0);
+    GBJustica->definir({});
+    LJustica->clear();
 }
 
 // A few named, the rest counted: a thousand files that do not read make one box that fits the
@@ -415,6 +504,10 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     });
     LBRelatorio->definirLinhas(m_escala.relatorio);
     MostrarResumo(m_escala.resumo);
+    if (escala)
+        PDiasDoCalendario->mostrar(m_escala, m_lista);
+    else
+        PDiasDoCalendario->limpar();
 }
 
 // The summary block of a record: its table in the grid, its spread line (the last row of a
@@ -613,4 +706,69 @@ void TFHistorico::Button1Click() {
 
 void TFHistorico::BSairClick() {
     Fechar();
+}
+
+void TFHistorico::BCalcularJusticaClick() {
+    const QDate de = Conversao::DataDoCampo(EditDeJustica->text(), QStringLiteral("De"));
+    const QDate ate = Conversao::DataDoCampo(EditAteJustica->text(), QStringLiteral("Até"));
+    if (de > ate) {
+        Dialogos::atual().mensagem(QStringLiteral("O dia inicial deve ser anterior ao final"));
+        return;
+    }
+    const int i = CBServicoJustica->currentIndex();
+    const int servico = i >= 0 && i < m_servicosDaJustica.size() ? m_servicosDaJustica[i] : 0;
+    QStringList erros;
+    m_justica = JusticaNoHistorico(m_lista, servico, de, ate, erros);
+    m_periodoDaJustica =
+        QStringLiteral("%1 %2 a %3").arg(CBServicoJustica->currentText(), Data(de), Data(ate));
+    TabelaNaGrade(TabelaDaJustica(m_justica), *SGJustica);
+    SGJustica->setFixedRows(m_justica.integrantes.isEmpty() ? 0 : 1);
+    SGJustica->setColWidth(0, 50);
+    SGJustica->setColWidth(1, 170);
+    for (int c = 3; c < SGJustica->colCount(); c += 2) SGJustica->setColWidth(c, 36);
+    MostrarServicosDificeis(*GBJustica, m_justica);
+    if (m_justica.integrantes.isEmpty()) {
+        LJustica->setText(
+            QStringLiteral("Nenhuma escala confirmada de %1").arg(m_periodoDaJustica));
+    } else {
+        const ContagemDoIntegrante& acima = m_justica.integrantes[m_justica.maisAcima[MedidaTotal]];
+        const ContagemDoIntegrante& abaixo =
+            m_justica.integrantes[m_justica.maisAbaixo[MedidaTotal]];
+        LJustica->setText(
+            QStringLiteral("%1: %2 integrantes em %3 dias. Total: média %4, diferença %5; mais "
+                           "acima %6 - %7 (%8), mais abaixo %9 - %10 (%11)")
+                .arg(m_periodoDaJustica, Conversao::IntToStr(m_justica.integrantes.size()),
+                     Conversao::IntToStr(m_justica.dias),
+                     TextoDaMedia(m_justica.media[MedidaTotal]).section(u' ', 1),
+                     TextoDoDesvio(m_justica.diferenca[MedidaTotal]).remove(u'+'), acima.numero,
+                     acima.nome, TextoDoDesvio(acima.desvios[MedidaTotal]), abaixo.numero,
+                     abaixo.nome, TextoDoDesvio(abaixo.desvios[MedidaTotal])));
+    }
+    MostrarErros(erros);
+}
+
+QString TFHistorico::NomeDaJustica() const {
+    return QStringLiteral("Justiça ") + m_periodoDaJustica;
+}
+
+void TFHistorico::BImprimirJusticaClick() {
+    if (m_periodoDaJustica.isEmpty()) {
+        Dialogos::atual().mensagem(MensagemSemJustica);
+        return;
+    }
+    ImprimirComDialogo(1, NomeDaJustica(), LinhasDaJustica(m_justica), NomeDaJustica());
+}
+
+void TFHistorico::BSalvarPdfJusticaClick() {
+    if (m_periodoDaJustica.isEmpty()) {
+        Dialogos::atual().mensagem(MensagemSemJustica);
+        return;
+    }
+    SalvarPdf(1, NomeDaJustica(), LinhasDaJustica(m_justica), NomeDaJustica(), NomeDaJustica());
+}
+
+void TFHistorico::BExportarCsvJusticaClick() {
+    ExportarTabelaCsv(NomeDaJustica(),
+                      m_periodoDaJustica.isEmpty() ? TabelaCsv() : TabelaDaJustica(m_justica),
+                      NomeDaJustica());
 }

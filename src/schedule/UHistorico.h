@@ -5,6 +5,7 @@
 // days, with his counts per turn and month and his leave periods, also as a calendar file.
 
 #include "rules/Historico.h"
+#include "rules/JusticaDoCalendario.h"
 #include "widgets/Janela.h"
 
 class CaixaLista;
@@ -12,6 +13,7 @@ class CampoTexto;
 class GraficoDeBarras;
 class Grade;
 class ListaDeLinhas;
+class PainelDoCalendario;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -33,6 +35,10 @@ public:
     void BProcurarClick();
     void BMostrarClick();
     void BExportarAgendaIntegranteClick();
+    void BCalcularJusticaClick();
+    void BImprimirJusticaClick();
+    void BSalvarPdfJusticaClick();
+    void BExportarCsvJusticaClick();
     void Button1Click(); // "Manual"
     void BSairClick();
 
@@ -49,6 +55,8 @@ public:
     QPushButton* BExportarCsv;
     QPushButton* BSalvarPdf;
     QPushButton* BExportarAgenda;
+    // Beside the summary: the roster's duties by kind of day and its year's.
+    PainelDoCalendario* PDiasDoCalendario;
     // Who was on duty on a day.
     CampoTexto* EditDia;
     QPushButton* BProcurar;
@@ -66,6 +74,18 @@ public:
     GraficoDeBarras* GBMeses; // his duties per month
     ListaDeLinhas* LBAfastamentos;
     QPushButton* BExportarAgendaIntegrante;
+    // Fairness over a range: every member's duties by kind of day and turn, against the mean.
+    QWidget* TSJustica;
+    CaixaLista* CBServicoJustica; // "Todos os serviços", then each service the history holds
+    CampoTexto* EditDeJustica;
+    CampoTexto* EditAteJustica;
+    QPushButton* BCalcularJustica;
+    QLabel* LJustica;
+    StringGrid* SGJustica;
+    GraficoDeBarras* GBJustica; // each member's hard duties, against the mean
+    QPushButton* BImprimirJustica;
+    QPushButton* BSalvarPdfJustica;
+    QPushButton* BExportarCsvJustica;
     QPushButton* Button1;
     QPushButton* BSair;
 
@@ -73,6 +93,9 @@ private:
     QWidget* CriarPaginaEscalas();
     QWidget* CriarPaginaQuem();
     QWidget* CriarPaginaIntegrante();
+    QWidget* CriarPaginaJustica();
+    // What the counts of the Justiça page are called in their exports and printout.
+    QString NomeDaJustica() const;
     void LigarEventos();
     // The rosters of the service chosen (all when "Todos os serviços"), in the list.
     void ListarEscalas();
@@ -99,4 +122,7 @@ private:
     EscalaConfirmada m_escala;
     AgendaDoIntegrante m_agenda;
     QString m_nomeDaAgenda;
+    QList<int> m_servicosDaJustica; // the slot of each entry of CBServicoJustica (0: all)
+    JusticaDoCalendario m_justica;
+    QString m_periodoDaJustica; // "PORTARIA 01/01/2026 a 31/12/2026" of the counts shown
 };

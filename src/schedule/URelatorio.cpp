@@ -2,9 +2,12 @@
 
 #include "data/ArquivoTexto.h"
 #include "data/Conversao.h"
+#include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
+#include "schedule/PainelDoCalendario.h"
 #include "schedule/SaidasDoRelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
@@ -120,10 +123,14 @@ void TFRelatorio::MontarPaginaResumo() {
     m_gradeResumo = new Grade(SGResumo, TSResumo);
     LDiferenca = NovoRotulo(QStringLiteral("LDiferenca"), QString(), TSResumo);
     GBResumo = new GraficoDeBarras(QStringLiteral("GBResumo"), TSResumo);
-    auto* resumo = new QVBoxLayout(TSResumo);
+    PDiasDoCalendario = new PainelDoCalendario(TSResumo);
+    auto* pagina = new QHBoxLayout(TSResumo);
+    auto* resumo = new QVBoxLayout;
     resumo->addWidget(m_gradeResumo, 1);
     resumo->addWidget(LDiferenca);
     resumo->addWidget(ComRolagem(GBResumo, TSResumo), 1);
+    pagina->addLayout(resumo, 1);
+    pagina->addWidget(PDiasDoCalendario, 1);
     PCRelatorio->addTab(TSResumo, QStringLiteral("Resumo"));
 }
 
@@ -188,6 +195,8 @@ void TFRelatorio::MostrarRelatorio(const RelatorioDaEscala& relatorio) {
     m_escala = relatorio.escala;
     MostrarResumo(relatorio.resumo);
     LBRelatorio->definirLinhas(relatorio.linhas);
+    PDiasDoCalendario->mostrar(EscalaParaConfirmar(relatorio, m_servico, Relogio::agora()),
+                               ListarHistorico());
 }
 
 void TFRelatorio::OcultarContadores() {
@@ -206,6 +215,7 @@ void TFRelatorio::LimparRelatorio() {
     SGResumo->limparTudo();
     LDiferenca->clear();
     GBResumo->definir({});
+    PDiasDoCalendario->limpar();
 }
 
 void TFRelatorio::MostrarResumo(const ResumoDeJustica& resumo) {

@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class Grade;
 class ListaDeLinhas;
+class PainelDoCalendario;
 class StringGrid;
 
 class TFRelatorio : public Janela {
@@ -61,6 +62,8 @@ public:
     StringGrid* SGResumo;
     GraficoDeBarras* GBResumo; // each member's duties in this roster against the mean
     QLabel* LDiferenca;
+    // Beside the summary: the duties by kind of day and the nights, in this roster and the year.
+    PainelDoCalendario* PDiasDoCalendario;
 
 private:
     // The building steps of the constructor, in order.

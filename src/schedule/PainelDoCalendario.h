@@ -1,0 +1,40 @@
+#pragma once
+// The fairness of a roster across the calendar, beside its summary in the report window and in
+// the history window: each member's duties on weekdays, Saturdays, Sundays, holidays and nights
+// in this roster, and in the year up to it (the service's rosters of that year in the history,
+// this one counted once), each against the mean, with a chart of the hard duties of the year.
+
+#include "rules/JusticaDoCalendario.h"
+
+#include <QWidget>
+
+class GraficoDeBarras;
+class QLabel;
+class StringGrid;
+
+class PainelDoCalendario : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelDoCalendario(QWidget* pai);
+
+    // The counts of the roster (its service, its days) and of its year from the history.
+    void mostrar(const EscalaConfirmada& escala, const ListaDoHistorico& lista);
+    void limpar();
+
+    const JusticaDoCalendario& daEscala() const { return m_daEscala; }
+    const JusticaDoCalendario& doAno() const { return m_doAno; }
+
+    QLabel* LDiasDaEscala;
+    StringGrid* SGDiasDaEscala;
+    QLabel* LDiasDoAno;
+    StringGrid* SGDiasDoAno;
+    GraficoDeBarras* GBDiasDoAno; // each member's hard duties of the year, against the mean
+
+private:
+    JusticaDoCalendario m_daEscala;
+    JusticaDoCalendario m_doAno;
+};
+
+// The hard duties (Saturdays, Sundays, holidays, nights) of each member as bars, with their
+// mean; what the charts of the calendar show.
+void MostrarServicosDificeis(GraficoDeBarras& grafico, const JusticaDoCalendario& justica);

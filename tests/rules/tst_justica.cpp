@@ -1,0 +1,159 @@
+// Fairness across the calendar, worked out by hand: a shift roster of two turns over Christmas
+// (a weekday, the holiday on a Friday, the weekend; the last turn a night), a member who joined
+// in the second roster compared over his days only, a ponto facultativo counted as its weekday,
+// an office holiday, a sequenced roster (no nights), the range cutting a roster, and the history
+// read from its files, with the roster being reported counted once.
+
+#include "apoio/PastaDeDados.h"
+#include "data/Feriados.h"
+#include "data/GravacaoConjunta.h"
+#include "rules/Historico.h"
+#include "rules/JusticaDoCalendario.h"
+
+#include <QtTest>
+
+namespace {
+
+// A record of a shift roster of two turns: days from de, and per member his marks, one
+// character per column ("X" a duty, "." none).
+EscalaConfirmada Turnos(int servico, const QDate& de, int dias,
+                        const QList<std::pair<QString, QString>>& membros) {
+    EscalaConfirmada e;
+    e.servico = servico;
+    e.nomeServico = QStringLiteral("PORTARIA");
+    e.turnos = 2;
+    e.deTurnos = true;
+    e.de = de;
+    e.ate = de.addDays(dias - 1);
+    e.confirmadaEm = QDateTime(e.ate, QTime(10, 0));
+    QStringList datas{"Número", "Nome"}, semana{"", "Dia"}, turnos{"", ""};
+    for (int d = 0; d < dias; ++d)
+        for (int t = 1; t <= 2; ++t) {
+            datas << de.addDays(d).toString("dd/MM/yyyy");
+            semana << "x";
+            turnos << QString::number(t);
+        }
+    e.escala = {datas, semana, turnos};
+    for (const auto& [numero, marcas] : membros) {
+        QStringList linha{numero, "Integrante " + numero};
+        for (QChar m : marcas) linha << (m == u'X' ? QStringLiteral("X") : QString());
+        e.escala << linha;
+    }
+    e.escala << QStringList(datas.size(), "1") << QStringList(datas.size());
+    return e;
+}
+
+const ContagemDoIntegrante& De(const JusticaDoCalendario& j, const QString& numero) {
+    for (const ContagemDoIntegrante& c : j.integrantes)
+        if (c.numero == numero) return c;
+    qFatal("integrante ausente");
+}
+
+QList<int> Valores(const ContagemDoIntegrante& c) {
+    return QList<int>(c.valores.begin(), c.valores.end());
+}
+
+} // namespace
+
+class TstJustica : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { DefinirFeriadosDoEscritorio({}); }
+
+    // 24/12/2026 Thursday .. 27/12 Sunday, two turns: columns Thu1 Thu2 Fri1 Fri2 Sat1 Sat2
+    // Sun1 Sun2. 101: Thu1, Fri2 (holiday night), Sun1; 102: Thu2 (night), Sat1, Sat2 (night).
+    // Then 28..29/12 (Mon, Tue): 101 Mon1; 102 Tue2 (night); 103, new, Mon2 (night) and Tue1.
+    void contagemPorDiaEPorTurno() {
+        ContadorDeJustica contador(QDate(2026, 1, 1), QDate(2026, 12, 31));
+        contador.somar(
+            Turnos(1, QDate(2026, 12, 24), 4, {{"101", "X..X..X."}, {"102", ".X..XX.."}}));
+        contador.somar(
+            Turnos(1, QDate(2026, 12, 28), 2, {{"101", "X..."}, {"102", "...X"}, {"103", ".XX."}}));
+        const JusticaDoCalendario j = contador.resultado();
+        QVERIFY(j.comNoites);
+        QCOMPARE(j.dias, 6);
+        // Úteis, Sábados, Domingos, Feriados, Noites, Total.
+        QCOMPARE(Valores(De(j, "101")), (QList<int>{2, 0, 1, 1, 1, 4}));
+        QCOMPARE(Valores(De(j, "102")), (QList<int>{2, 2, 0, 0, 3, 4}));
+        QCOMPARE(Valores(De(j, "103")), (QList<int>{2, 0, 0, 0, 1, 2}));
+        QCOMPARE(De(j, "101").dias, 6);
+        QCOMPARE(De(j, "103").dias, 2);
+        // Total: 10 duties over 14 member-days; 103's share over his 2 days is 10/14 * 2.
+        QCOMPARE(j.media[MedidaTotal], 10.0 / 14 * 6);
+        QCOMPARE(De(j, "103").desvios[MedidaTotal], 2 - 10.0 / 14 * 2);
+        QCOMPARE(De(j, "101").desvios[MedidaTotal], 4 - 10.0 / 14 * 6);
+        QCOMPARE(j.integrantes[j.maisAcima[MedidaTotal]].numero, QStringLiteral("103"));
+        QCOMPARE(j.integrantes[j.maisAbaixo[MedidaTotal]].numero, QStringLiteral("101"));
+        QCOMPARE(j.diferenca[MedidaTotal], (2 - 10.0 / 14 * 2) - (4 - 10.0 / 14 * 6));
+        const TabelaCsv tabela = TabelaDaJustica(j);
+        QCOMPARE(tabela[0],
+                 (QStringList{"Número", "Nome", "Dias no serviço", "Dias úteis", "±", "Sábados",
+                              "±", "Domingos", "±", "Feriados", "±", "Noites", "±", "Total", "±"}));
+        QCOMPARE(tabela[3], (QStringList{"103", "Integrante 103", "2", "2", "+1,1", "0", "-0,3",
+                                         "0", "-0,1", "0", "-0,1", "1", "+0,3", "2", "+0,6"}));
+        QCOMPARE(tabela[4].mid(0, 5), (QStringList{"", "Média", "6", "2,6", ""}));
+        QCOMPARE(tabela.last().mid(0, 5), (QStringList{"", "Mais abaixo", "", "101", "-0,6"}));
+    }
+
+    // A ponto facultativo counts as its weekday; an office holiday as a holiday; the range cuts
+    // a roster to its days; a sequenced roster has no nights and a day off is no duty.
+    void diasDoEscritorioFaixaESequencial() {
+        TabelaDeFeriados t;
+        t.dias = {{16, 2, 0, QStringLiteral("Aniversário da cidade"), false}};
+        DefinirFeriadosDoEscritorio(t);
+        // 16/02/2026 is Carnaval Monday (and here the city's day), 17/02 Carnaval Tuesday.
+        ContadorDeJustica contador(QDate(2026, 2, 17), QDate(2026, 2, 28));
+        contador.somar(Turnos(1, QDate(2026, 2, 16), 2, {{"101", "X.X."}}));
+        JusticaDoCalendario j = contador.resultado();
+        QCOMPARE(j.dias, 1);
+        QCOMPARE(Valores(De(j, "101")), (QList<int>{1, 0, 0, 0, 0, 1}));
+        ContadorDeJustica todo(QDate(2026, 2, 1), QDate(2026, 2, 28));
+        todo.somar(Turnos(1, QDate(2026, 2, 16), 2, {{"101", "X.X."}}));
+        QCOMPARE(Valores(De(todo.resultado(), "101")), (QList<int>{1, 0, 0, 1, 0, 2}));
+
+        EscalaConfirmada seq;
+        seq.servico = 4;
+        seq.deTurnos = false;
+        seq.turnos = 1;
+        seq.escala = {{"Número", "Nome", "05/12/2026", "06/12/2026", "07/12/2026"},
+                      {"", "Dia", "Sáb", "Dom", "Seg"},
+                      {"", "", "1", "1", "1"},
+                      {"201", "Seq", "M1", "F1", "T2"}};
+        ContadorDeJustica sequencial(QDate(2026, 12, 1), QDate(2026, 12, 31));
+        sequencial.somar(seq);
+        j = sequencial.resultado();
+        QVERIFY(!j.comNoites);
+        QCOMPARE(Valores(De(j, "201")), (QList<int>{1, 1, 0, 0, 0, 2}));
+        QVERIFY(!TabelaDaJustica(j)[0].contains("Noites"));
+    }
+
+    // From the history's files: the service asked only, the range, and the roster being reported
+    // counted once even when a roster of its days is already kept.
+    void doHistorico() {
+        PastaDeDados pasta;
+        DefinirSincronizacao(false);
+        EscalaConfirmada a = Turnos(1, QDate(2026, 12, 24), 4, {{"101", "X..X..X."}});
+        EscalaConfirmada b = Turnos(2, QDate(2026, 12, 24), 4, {{"301", "XXXXXXXX"}});
+        EscalaConfirmada c = Turnos(1, QDate(2027, 1, 1), 2, {{"101", "XXXX"}});
+        for (EscalaConfirmada* e : {&a, &b, &c}) GuardarNoHistorico(*e);
+        DefinirSincronizacao(true);
+        const ListaDoHistorico lista = ListarHistorico();
+        QStringList erros;
+        JusticaDoCalendario j =
+            JusticaNoHistorico(lista, 1, QDate(2026, 1, 1), QDate(2026, 12, 31), erros);
+        QCOMPARE(j.integrantes.size(), 1);
+        QCOMPARE(Valores(De(j, "101")), (QList<int>{1, 0, 1, 1, 1, 3}));
+        j = JusticaNoHistorico(lista, 0, QDate(2026, 12, 1), QDate(2027, 1, 31), erros);
+        QCOMPARE(j.integrantes.size(), 2);
+        QCOMPARE(De(j, "101").valores[MedidaTotal], 7);
+        QCOMPARE(De(j, "301").valores[MedidaTotal], 8);
+        // The roster of 24..27/12 run again (not yet kept): its days counted from it alone.
+        const EscalaConfirmada nova = Turnos(1, QDate(2026, 12, 24), 4, {{"101", "XXXXXXXX"}});
+        j = JusticaNoHistorico(lista, 1, QDate(2026, 1, 1), QDate(2026, 12, 31), erros, &nova);
+        QCOMPARE(De(j, "101").valores[MedidaTotal], 8);
+        QVERIFY(erros.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstJustica)
+#include "tst_justica.moc"
