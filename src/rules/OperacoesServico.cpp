@@ -41,9 +41,17 @@ const QString kSequenciaVaziaAoAlterar =
     QStringLiteral("A sequência padrão não pode ficar vazia: preencha o quadro com os códigos "
                    "do serviço, dia a dia.");
 
+bool DeTurnos(const QString& seq) {
+    return seq == QLatin1String("0");
+}
+
 // The record row as the user left it is checked whole before anything is replaced: numbers
 // convert (an empty cell counts as 0), the service keeps a name, and its turns are 1 to 3.
-void ConferirRegistro(const StringGrid& registro) {
+// The row cannot change what kind of service it is: a service's files follow its kind (the
+// counters of a shift service, the sequence table of a sequenced one), so a shift service made
+// sequenced would be left without its sequence file, and the other way round; and a sequenced
+// service works one turn a day, as its choice requires.
+void ConferirRegistro(const StringGrid& registro, bool deTurnos) {
     for (int c : {2, 3, 7, 8, 9}) {
         const QString coluna = c < 7 ? QStringLiteral("na coluna ") + registro.cell(c, 0)
                                      : QStringLiteral("no campo ") + NomeDoCampoFolga(c - 6);
@@ -57,10 +65,19 @@ void ConferirRegistro(const StringGrid& registro) {
     const int t = turnos.isEmpty() ? 0 : StrToInt(turnos);
     if (t < 1 || t > 3)
         throw ErroVelmora(QStringLiteral("O número de turnos do serviço deve ser 1, 2 ou 3."));
-}
-
-bool DeTurnos(const QString& seq) {
-    return seq == QLatin1String("0");
+    const QString seq = registro.cell(4, 1);
+    if (deTurnos && !DeTurnos(seq))
+        throw ErroVelmora(QStringLiteral(
+            "A coluna \"Seq\" de um serviço de turnos deve continuar \"0\": um serviço não "
+            "passa a sequenciado. Para isso, crie um serviço novo do tipo desejado."));
+    if (!deTurnos && (DeTurnos(seq) || seq.isEmpty()))
+        throw ErroVelmora(QStringLiteral(
+            "A coluna \"Seq\" de um serviço sequenciado não pode ficar \"0\" nem vazia: um "
+            "serviço não passa a ser de turnos. Para isso, crie um serviço novo do tipo "
+            "desejado."));
+    if (!deTurnos && t != 1)
+        throw ErroVelmora(QStringLiteral(
+            "Um serviço sequenciado tem um turno por dia: a coluna \"Turnos\" deve ser 1."));
 }
 
 } // namespace
@@ -127,11 +144,9 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
                                  StringGrid& postos) {
     const MemoriaDaOperacao memoria{&registro, &postos};
     const auto [a, b, c] = FolgasDosTextos(folgas);
-    ConferirRegistro(registro);
-    // The posts are checked for the kind the record row gives, and written for the kind the
-    // service has.
-    if (DeTurnos(registro.cell(4, 1))) ConferirPostos(postos, postos.rowCount() - 1);
     const bool deTurnos = DeTurnos(VetServ[n].Seq);
+    ConferirRegistro(registro, deTurnos);
+    if (deTurnos) ConferirPostos(postos, postos.rowCount() - 1);
     const QStringList arquivos =
         deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos};
     ExigirGravavel(arquivos);
@@ -155,7 +170,7 @@ Resultado AlterarServicoSequenciado(int n, StringGrid& registro, const StringGri
     const MemoriaDaOperacao memoria{&registro, &descricoes};
     const int p = TamanhoPadrao(guia);
     if (p == 0) return Resultado::Recusa(kSequenciaVaziaAoAlterar);
-    ConferirRegistro(registro);
+    ConferirRegistro(registro, DeTurnos(VetServ[n].Seq));
     const QStringList arquivos{ArqServicos, NomeArqResSeq(n), ArqDescricao};
     ExigirGravavel(arquivos);
 

@@ -10,6 +10,7 @@
 #include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
+#include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
 #include "rules/OperacoesServico.h"
 #include "rules/TiposServico.h"
@@ -238,6 +239,55 @@ private slots:
             QCOMPARE(VetServ[n].Tipo, antes.Tipo);
             QCOMPARE(m_pasta->arquivosDeDados(), arquivos);
         }
+    }
+
+    // A record row that would leave the service without its files or unusable: a shift
+    // service made sequenced has no sequence file, a sequenced one made of turns no counters
+    // file, and a sequenced service of more than one turn a day is refused when chosen. The
+    // alteration is refused whole, and the service is still chosen as before.
+    void alteracaoQueDesfariaOServico_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        const QString deTurnos = QStringLiteral(
+            "A coluna \"Seq\" de um serviço de turnos deve continuar \"0\": um serviço não "
+            "passa a sequenciado. Para isso, crie um serviço novo do tipo desejado.");
+        const QString sequenciado = QStringLiteral(
+            "A coluna \"Seq\" de um serviço sequenciado não pode ficar \"0\" nem vazia: um "
+            "serviço não passa a ser de turnos. Para isso, crie um serviço novo do tipo "
+            "desejado.");
+        QTest::newRow("turnos feito sequenciado") << 1 << 4 << "12 x 36" << deTurnos;
+        QTest::newRow("turnos sem Seq") << 2 << 4 << "" << deTurnos;
+        QTest::newRow("sequenciado feito de turnos") << 4 << 4 << "0" << sequenciado;
+        QTest::newRow("sequenciado sem Seq") << 4 << 4 << "" << sequenciado;
+        QTest::newRow("sequenciado de dois turnos")
+            << 4 << 2 << "2"
+            << "Um serviço sequenciado tem um turno por dia: a coluna \"Turnos\" deve ser 1.";
+    }
+    void alteracaoQueDesfariaOServico() {
+        QFETCH(int, servico);
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        Grades g;
+        g.doServico(servico);
+        g.registro.setCell(coluna, 1, texto);
+        const TipoServ antes = VetServ[servico];
+        const auto arquivos = m_pasta->arquivosDeDados();
+        const bool deTurnos = antes.Seq == QLatin1String("0");
+        QCOMPARE(
+            Dito([&] {
+                return deTurnos
+                           ? AlterarServicoDeTurnos(servico, {"2", "2", "2"}, g.registro, g.postos)
+                           : AlterarServicoSequenciado(servico, g.registro, g.guia, g.descricoes);
+            }),
+            mensagem);
+        QCOMPARE(VetServ[servico].Seq, antes.Seq);
+        QCOMPARE(VetServ[servico].Turnos, antes.Turnos);
+        QCOMPARE(VetServ[servico].Padrao, antes.Padrao);
+        QCOMPARE(m_pasta->arquivosDeDados(), arquivos);
+        QVERIFY(ProblemaDoServico(servico).isEmpty());
     }
 
     // The record row as the user left it, the rests of the fields and the posts; nothing
