@@ -90,6 +90,25 @@ QString Contagem(const TabelaResSv& t, int r, int turno, int slot, int turnos) {
                        .arg(dias == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
 }
 
+// His next duty in the roster after the column, when a duty in the column would put it within
+// the rest: the run, which fills the columns in time order, never sees it, but the user
+// replacing someone must.
+QString DepoisDoTurno(const StringGrid& escalar, int linha, const ColunaDoPeriodo& alvo,
+                      const TipoServ& regras, int turnos) {
+    const qint64 descanso = Descanso(regras, alvo.turno);
+    for (int c = alvo.coluna + 1; c < escalar.colCount(); ++c) {
+        bool ok = false;
+        const int slot = escalar.cellRef(c, 0).toInt(&ok);
+        if (!ok) break;
+        if (!EhMarca(escalar.cellRef(c, linha))) continue;
+        if (qint64(slot) - alvo.slot >= descanso + 1) break;
+        return QStringLiteral("; o serviço de %1 turno %2 ficaria no descanso")
+            .arg(DiaEMes(slot, turnos))
+            .arg(TurnoDoSlot(slot, turnos));
+    }
+    return QString();
+}
+
 } // namespace
 
 CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int servico,
@@ -184,6 +203,7 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
         if (passoDa[r] == 2)
             c.motivo += QStringLiteral("; o rodízio pede o turno %1")
                             .arg(contadores.chave(r, ColResSv::ProxTur));
+        c.motivo += DepoisDoTurno(escalar, c.linhaNaEscala, alvo, regras, turnos);
         resposta.lista.append(c);
     }
     for (int r = 1; r <= MaxPes; ++r) {

@@ -39,8 +39,10 @@ struct CandidatosDoTurno {
 // marks; then the ends of the column itself, and the
 // members in the order the run offers them (OferecerParaOTurno). A member marked in the
 // column already is "já escalado neste turno"; those who cannot take it follow in the same
-// order. A column that is no turn of the period, or a service that is no shift service, has
-// no candidates (coluna 0).
+// order. One who can is told when a later duty of his in the roster would fall within the
+// rest this turn leaves ("o serviço de 17/12 turno 2 ficaria no descanso"): the run never
+// sees the later columns, a replacement by hand must. A column that is no turn of the period, or a
+// service that is no shift service, has no candidates (coluna 0).
 CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int servico,
                                      TabelaResSv inicio);
 

@@ -644,6 +644,14 @@ void Executor::executarLinha(const Linha& l) {
         if (visto != a.last())
             falhar({QStringLiteral("esperado: %1").arg(Citar(a.last())),
                     QStringLiteral("visto:    %1").arg(Citar(visto))});
+    } else if (c == QLatin1String("confere-aviso")) {
+        const Alvo alvo = resolver(a[0]);
+        auto* grade = qobject_cast<Grade*>(alvo.widget);
+        if (!grade) falhar({QStringLiteral("%1 não é uma grade com vista").arg(alvo.nome)});
+        const QString visto = grade->aviso(inteiro(1), inteiro(2));
+        if (visto != a.last())
+            falhar({QStringLiteral("esperado: %1").arg(Citar(a.last())),
+                    QStringLiteral("visto:    %1").arg(Citar(visto))});
     } else if (c == QLatin1String("confere-visivel") || c == QLatin1String("confere-ativo")) {
         const Alvo alvo = resolver(a[0]);
         if (!alvo.widget) falhar({QStringLiteral("%1 é uma grade sem vista").arg(alvo.nome)});

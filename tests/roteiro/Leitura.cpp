@@ -46,6 +46,7 @@ const QHash<QString, Forma>& Formas() {
         {QStringLiteral("pergunta"), {{1}, false}},
         {QStringLiteral("estrito"), {{0}, false}},
         {QStringLiteral("confere"), {{2, 4}, false}},
+        {QStringLiteral("confere-aviso"), {{4}, false}},
         {QStringLiteral("confere-visivel"), {{2}, false}},
         {QStringLiteral("confere-ativo"), {{2}, false}},
         {QStringLiteral("confere-arquivo"), {{2}, false}},
@@ -83,7 +84,8 @@ QString ConferirArgumentos(const Linha& l) {
         a[0] != QLatin1String("matar"))
         return QStringLiteral("esperado sair ou matar");
     if (c == QLatin1String("celula") || c == QLatin1String("atual") ||
-        c == QLatin1String("duplo") || (c == QLatin1String("confere") && a.size() == 4))
+        c == QLatin1String("duplo") || c == QLatin1String("confere-aviso") ||
+        (c == QLatin1String("confere") && a.size() == 4))
         return a.size() > 1 ? numeros(1, 2) : QString();
     if (c == QLatin1String("tecla") && CodigoDaTecla(a[1]) == 0)
         return QStringLiteral("tecla desconhecida '%1' (F1, F2, F3, Esc, Enter...)").arg(a[1]);
@@ -95,7 +97,8 @@ QString ConferirArgumentos(const Linha& l) {
                     .arg(nome);
     if ((c == QLatin1String("responder") && !EhSimNao(a[0])) ||
         (c.startsWith(QLatin1String("confere-")) && c != QLatin1String("confere-arquivo") &&
-         c != QLatin1String("confere-foco") && !EhSimNao(a[1])))
+         c != QLatin1String("confere-foco") && c != QLatin1String("confere-aviso") &&
+         !EhSimNao(a[1])))
         return QStringLiteral("esperado sim ou nao");
     return {};
 }

@@ -146,11 +146,13 @@ private slots:
                    "último",
                    "11 -: já escalado neste turno; 3 no turno 1, 5 ao todo, 3 dias desde o último"};
         // Slot 20: 15 (Tot1 2, USv1 16) is free again and comes after 14 and 16 only because
-        // the exchange puts 16 first; 12 served on slot 19 and rests to slot 22.
+        // the exchange puts 16 first, and his duty of slot 21 would fall in the rest of this
+        // one; 12 served on slot 19 and rests to slot 22.
         QTest::newRow("de volta do afastamento")
             << QStringList{} << 4
             << QStringList{
-                   "15 +: 2 no turno 1, 3 ao todo, 2 dias desde o último; o rodízio pede o turno 2",
+                   "15 +: 2 no turno 1, 3 ao todo, 2 dias desde o último; o rodízio pede o turno "
+                   "2; o serviço de 11/01 turno 2 ficaria no descanso",
                    "14 -: já escalado neste turno; 2 no turno 1, 3 ao todo, sem serviço anterior",
                    "16 -: já escalado neste turno; 2 no turno 1, 3 ao todo, 2 dias desde o último",
                    "12 -: descansando até 12/01 turno 1; 3 no turno 1, 6 ao todo, 1 dia desde o "
@@ -163,7 +165,8 @@ private slots:
         QTest::newRow("marca digitada conta para depois")
             << QStringList{"2 12 X"} << 4
             << QStringList{
-                   "15 +: 2 no turno 1, 3 ao todo, 2 dias desde o último; o rodízio pede o turno 2",
+                   "15 +: 2 no turno 1, 3 ao todo, 2 dias desde o último; o rodízio pede o turno "
+                   "2; o serviço de 11/01 turno 2 ficaria no descanso",
                    "14 -: já escalado neste turno; 2 no turno 1, 3 ao todo, sem serviço anterior",
                    "16 -: já escalado neste turno; 2 no turno 1, 3 ao todo, 2 dias desde o último",
                    "13 -: descansando até 11/01 turno 2; 3 no turno 1, 5 ao todo, 1 dia desde o "
