@@ -6,6 +6,8 @@
 //   the window opened to its list            the names of the history folder listed;
 //   a member's schedule over one year         the bytes of that year's files read;
 //   a member's schedule over all years        the bytes of every file read;
+//   the "Justiça" page over one year and over  the same rosters read whole by the program's
+//   all years, every service                   reader (and the bytes read);
 //   the whole history loaded                  the bytes read, and split into fields (their
 //                                             spans only, or each made a byte string);
 //   a backup with one roster more             the first backup on an empty drive;
@@ -24,6 +26,7 @@
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
+#include "rules/JusticaDoCalendario.h"
 #include "widgets/Dialogos.h"
 #include "widgets/Janela.h"
 
@@ -291,6 +294,57 @@ void BM_Historico_AgendaDeTudo(benchmark::State& estado) {
     estado.counters["plantoes"] = plantoes;
 }
 BENCHMARK(BM_Historico_AgendaDeTudo)->Apply(Anos);
+
+// --- The "Justiça" page: every member of every service by kind of day --------------------------
+
+// The reference: the rosters of the range read whole, nothing counted.
+void LerOsDoPeriodo(benchmark::State& estado, const QDate& de, const QDate& ate) {
+    const ListaDoHistorico lista = ListarHistorico();
+    int escalas = 0;
+    for (auto _ : estado) {
+        QStringList erros;
+        escalas = 0;
+        LerEscalasDoPeriodo(lista, de, ate, erros,
+                            [&escalas](const EscalaConfirmada&) { ++escalas; });
+    }
+    estado.counters["escalas"] = escalas;
+}
+
+void Justica(benchmark::State& estado, const QDate& de, const QDate& ate) {
+    const ListaDoHistorico lista = ListarHistorico();
+    int integrantes = 0;
+    for (auto _ : estado) {
+        QStringList erros;
+        integrantes = int(JusticaNoHistorico(lista, 0, de, ate, erros).integrantes.size());
+    }
+    estado.counters["integrantes"] = integrantes;
+}
+
+void BM_Historico_LerUmAno(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    const auto [de, ate] = UltimoAno(pasta.pasta());
+    LerOsDoPeriodo(estado, de, ate);
+}
+BENCHMARK(BM_Historico_LerUmAno)->Apply(Anos);
+
+void BM_Historico_JusticaDeUmAno(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    const auto [de, ate] = UltimoAno(pasta.pasta());
+    Justica(estado, de, ate);
+}
+BENCHMARK(BM_Historico_JusticaDeUmAno)->Apply(Anos);
+
+void BM_Historico_LerTudo(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    LerOsDoPeriodo(estado, pasta.pasta().inicio, pasta.pasta().fim);
+}
+BENCHMARK(BM_Historico_LerTudo)->Apply(Anos);
+
+void BM_Historico_JusticaDeTudo(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    Justica(estado, pasta.pasta().inicio, pasta.pasta().fim);
+}
+BENCHMARK(BM_Historico_JusticaDeTudo)->Apply(Anos);
 
 // --- The whole load -----------------------------------------------------------------------------
 

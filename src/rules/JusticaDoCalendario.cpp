@@ -11,8 +11,19 @@ using Conversao::IntToStr;
 
 namespace {
 
+// "dd/MM/yyyy" read digit by digit: a range of years is thousands of columns, and the generic
+// parser reads its pattern for each.
 QDate DataDaTabela(const QString& texto) {
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (texto.size() != 10 || texto[2] != u'/' || texto[5] != u'/') return QDate();
+    int numeros[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, tamanho[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = inicio[k]; i < inicio[k] + tamanho[k]; ++i) {
+            const char16_t c = texto[i].unicode();
+            if (c < u'0' || c > u'9') return QDate();
+            numeros[k] = numeros[k] * 10 + (c - u'0');
+        }
+    return QDate(numeros[2], numeros[1], numeros[0]);
 }
 
 // A number of one decimal with a comma, as the program writes means.
