@@ -55,6 +55,20 @@ const std::array<QString, LinhasDoCabecalho> kRotulos{
 // The first line of the block of leave periods, after the summary; each of its lines:
 // number;first day;last day (empty: none set);turn (0: all);reason.
 const QString kAfastamentos = QStringLiteral("Afastamentos em vigor");
+// The line after the title in a file of version 2 on, and the heading's optional lines after
+// the fixed ones: the record that replaced this one (its file, when), the record this one
+// replaced (its file). The heading then ends with its empty line.
+const QString kVersao = QStringLiteral("Versão do arquivo");
+const QString kSubstituidaPor = QStringLiteral("Substituída por");
+const QString kSubstitui = QStringLiteral("Substitui");
+// The block of what reopening needs, last in the file (version 2 on), after an empty line.
+const QString kReabertura = QStringLiteral("Reabertura");
+const QString kDigesto = QStringLiteral("Digesto");
+const QString kUltTurnoAntes = QStringLiteral("Último turno antes");
+const QString kInicioSeguinteAntes = QStringLiteral("Início seguinte antes");
+const QString kContadoresAntes = QStringLiteral("Contadores antes");
+const QString kRegistroAntes = QStringLiteral("Registro antes");
+const QString kRegistroDepois = QStringLiteral("Registro depois");
 // The two kinds of roster the line "Escala" names.
 const QString kDeTurnos = QStringLiteral("de turnos");
 const QString kSequenciada = QStringLiteral("sequenciada");
@@ -338,12 +352,62 @@ QByteArrayView TextoDoArquivoDeHistorico(QByteArrayView bytes) {
     return texto;
 }
 
-// Reads the heading block into e (service, type, turns, kind, period, moment), checked, and
-// returns the lines the roster and the report have.
-std::pair<int, int> LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e, Cabecalho& linhas,
-                                 TextosRepetidos& textos) {
-    for (Campos& linha : linhas)
-        if (!leitor.linha(linha)) break;
+// What a heading read says of the rest of the file.
+struct FimDoCabecalho {
+    int linhasDaEscala = 0;
+    int linhasDoRelatorio = 0;
+    int linhasLidas = 0;        // of the file, the heading's own empty line included when read
+    bool separadorLido = false; // a heading of version 2 on ends with its empty line
+};
+
+// The optional lines of a heading of version 2 on, up to its empty line, into e.
+void LerLinhasOpcionais(LeitorCsv& leitor, EscalaConfirmada& e, FimDoCabecalho& fim,
+                        TextosRepetidos& textos) {
+    static const QByteArray substituidaPor = kSubstituidaPor.toUtf8(),
+                            substitui = kSubstitui.toUtf8();
+    Campos linha;
+    for (;;) {
+        if (!leitor.linha(linha))
+            throw ErroVelmora(
+                QStringLiteral("falta a linha vazia da linha %1").arg(fim.linhasLidas + 1));
+        ++fim.linhasLidas;
+        if (linha.size() == 1 && linha[0].isEmpty()) break;
+        if (linha.size() == 3 && linha[0] == substituidaPor) {
+            e.substituidaPor = textos.texto(linha[1]);
+            e.substituidaEm = MomentoCurto(textos.texto(linha[2]));
+            if (e.substituidaPor.isEmpty() || !e.substituidaEm.isValid())
+                throw ErroVelmora(QStringLiteral("linha \"%1\" inválida").arg(kSubstituidaPor));
+        } else if (linha.size() == 2 && linha[0] == substitui) {
+            e.substitui = textos.texto(linha[1]);
+        } else {
+            throw ErroVelmora(
+                QStringLiteral("linha %1 do cabeçalho desconhecida").arg(fim.linhasLidas));
+        }
+    }
+    fim.separadorLido = true;
+}
+
+// Reads the heading block into e (version, service, type, turns, kind, period, moment, and the
+// marks of a replaced record), checked, and says what follows it.
+FimDoCabecalho LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e, Cabecalho& linhas,
+                            TextosRepetidos& textos) {
+    static const QByteArray versao = kVersao.toUtf8();
+    FimDoCabecalho fim;
+    e.versao = 1;
+    for (int i = 0; i < LinhasDoCabecalho; ++i) {
+        if (!leitor.linha(linhas[i])) break;
+        ++fim.linhasLidas;
+        // The version line, right after the title, is not one of the fixed lines.
+        if (i == LinhaServico && linhas[i].size() == 2 && linhas[i][0] == versao) {
+            e.versao = Inteiro(linhas[i][1], 1, 1000000, kVersao);
+            if (e.versao > VersaoDoHistorico)
+                throw ErroVelmora(QStringLiteral("o arquivo é da versão %1 do histórico, mais nova "
+                                                 "que a deste programa (%2)")
+                                      .arg(e.versao)
+                                      .arg(VersaoDoHistorico));
+            --i;
+        }
+    }
     if (linhas[LinhaTitulo].size() != 1 || linhas[LinhaTitulo][0] != kRotulosUtf8[LinhaTitulo])
         throw ErroVelmora(QStringLiteral("não é um arquivo de histórico do programa"));
     e.servico = InteiroDaLinha(linhas, LinhaServico, 1, MaxServ, 3);
@@ -361,9 +425,10 @@ std::pair<int, int> LerCabecalho(LeitorCsv& leitor, EscalaConfirmada& e, Cabecal
     e.confirmadaEm = MomentoCurto(QString::fromUtf8(Valor(linhas, LinhaConfirmada)));
     if (!e.confirmadaEm.isValid())
         throw ErroVelmora(QStringLiteral("momento da confirmação inválido"));
-    const int nEscala = InteiroDaLinha(linhas, LinhaTamanhoEscala, 3, 100000);
-    const int nRelatorio = InteiroDaLinha(linhas, LinhaTamanhoRelatorio, 0, 1000000);
-    return {nEscala, nRelatorio};
+    fim.linhasDaEscala = InteiroDaLinha(linhas, LinhaTamanhoEscala, 3, 100000);
+    fim.linhasDoRelatorio = InteiroDaLinha(linhas, LinhaTamanhoRelatorio, 0, 1000000);
+    if (e.versao >= 2) LerLinhasOpcionais(leitor, e, fim, textos);
+    return fim;
 }
 
 void ExigirSeparador(LeitorCsv& leitor, Campos& linha, int numero) {
@@ -379,6 +444,7 @@ public:
     virtual void linhaDoRelatorio(QByteArrayView) {}
     virtual void linhaDoResumo(const Campos&) {}
     virtual void linhaDoAfastamento(const Campos&) {}
+    virtual void linhaDaReabertura(const Campos&) {}
 };
 
 // The rows of the roster the checks need: the dates and the turns, and the row count.
@@ -413,10 +479,11 @@ void ConferirEscala(const EscalaConfirmada& e, const Estrutura& escala) {
 void LerTexto(LeitorCsv& leitor, EscalaConfirmada& e, Guarda& guarda, Estrutura& escala,
               TextosRepetidos& textos) {
     Cabecalho cabecalho;
-    const auto [nEscala, nRelatorio] = LerCabecalho(leitor, e, cabecalho, textos);
+    const FimDoCabecalho fim = LerCabecalho(leitor, e, cabecalho, textos);
+    const int nEscala = fim.linhasDaEscala, nRelatorio = fim.linhasDoRelatorio;
     Campos linha;
-    int numero = LinhasDoCabecalho + 1; // the line read next, counted from 1
-    ExigirSeparador(leitor, linha, numero++);
+    int numero = fim.linhasLidas + 1; // the line read next, counted from 1
+    if (!fim.separadorLido) ExigirSeparador(leitor, linha, numero++);
     escala.linhas = nEscala;
     for (int i = 0; i < nEscala; ++i, ++numero) {
         if (!leitor.linha(linha)) throw ErroVelmora(QStringLiteral("a escala está incompleta"));
@@ -433,29 +500,48 @@ void LerTexto(LeitorCsv& leitor, EscalaConfirmada& e, Guarda& guarda, Estrutura&
         guarda.linhaDoRelatorio(linha[0]);
     }
     ExigirSeparador(leitor, linha, numero++);
-    // The summary, then (in a file that has them) an empty line and the leave periods.
-    static const QByteArray rotulo = kAfastamentos.toUtf8();
+    // The summary, then (in a file that has them) an empty line and the leave periods, and (from
+    // version 2 on) an empty line and what reopening needs.
+    static const QByteArray rotulo = kAfastamentos.toUtf8(), reabertura = kReabertura.toUtf8();
     const Campos vazia{QByteArrayView()};
-    bool afastamentos = false, depoisDeVazia = false;
+    enum class Bloco { Resumo, Afastamentos, Reabertura } bloco = Bloco::Resumo;
+    bool depoisDeVazia = false;
     while (leitor.linha(linha)) {
-        if (afastamentos) {
-            guarda.linhaDoAfastamento(linha);
-            continue;
-        }
         if (depoisDeVazia) {
             depoisDeVazia = false;
-            if (linha.size() == 1 && linha[0] == rotulo) {
-                afastamentos = true;
+            const bool rotulado = linha.size() == 1;
+            if (rotulado && bloco == Bloco::Resumo && linha[0] == rotulo) {
+                bloco = Bloco::Afastamentos;
                 continue;
             }
-            guarda.linhaDoResumo(vazia);
+            if (rotulado && bloco != Bloco::Reabertura && e.versao >= 2 && linha[0] == reabertura) {
+                bloco = Bloco::Reabertura;
+                continue;
+            }
+            if (bloco == Bloco::Resumo)
+                guarda.linhaDoResumo(vazia);
+            else if (bloco == Bloco::Afastamentos)
+                guarda.linhaDoAfastamento(vazia);
+            else
+                guarda.linhaDaReabertura(vazia);
         }
-        if (linha.size() == 1 && linha[0].isEmpty())
+        const bool vaziaAgora = linha.size() == 1 && linha[0].isEmpty();
+        if (vaziaAgora && bloco != Bloco::Reabertura && (bloco == Bloco::Resumo || e.versao >= 2)) {
             depoisDeVazia = true;
-        else
+        } else if (bloco == Bloco::Resumo) {
             guarda.linhaDoResumo(linha);
+        } else if (bloco == Bloco::Afastamentos) {
+            guarda.linhaDoAfastamento(linha);
+        } else {
+            guarda.linhaDaReabertura(linha);
+        }
     }
-    if (depoisDeVazia) guarda.linhaDoResumo(vazia);
+    if (depoisDeVazia) {
+        if (bloco == Bloco::Resumo)
+            guarda.linhaDoResumo(vazia);
+        else
+            guarda.linhaDoAfastamento(vazia);
+    }
     ConferirEscala(e, escala);
 }
 
@@ -487,6 +573,93 @@ AfastamentoDaEscala AfastamentoDaLinha(const Campos& campos, TextosRepetidos& te
     return a;
 }
 
+// The fields of a counters record in the order the history writes them, after its slot.
+constexpr std::array<int TipoResSv::*, 11> kCamposDoContador{
+    &TipoResSv::Numero, &TipoResSv::Total,   &TipoResSv::Tot1, &TipoResSv::Tot2,
+    &TipoResSv::Tot3,   &TipoResSv::USv1,    &TipoResSv::USv2, &TipoResSv::USv3,
+    &TipoResSv::TurAnt, &TipoResSv::ProxTur, &TipoResSv::USvG};
+constexpr int LarguraDoRegistro = 3 + 3 * 4; // number, name, service, then the four periods
+
+int NumeroDoCampo(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok) throw ErroVelmora(QStringLiteral("número inválido: \"%1\"").arg(texto.left(80)));
+    return valor;
+}
+
+QStringList CamposDoIntegrante(const TipoPes& p) {
+    QStringList campos{p.Numero, p.Nome, p.Servico};
+    for (int k = 1; k <= 4; ++k)
+        campos << QString::number(p.Afast[k].De) << QString::number(p.Afast[k].Ate)
+               << p.Afast[k].Motivo;
+    return campos;
+}
+
+TipoPes RegistroDosCampos(const QStringList& campos, qsizetype de) {
+    TipoPes p;
+    p.Numero = campos[de];
+    p.Nome = campos[de + 1];
+    p.Servico = campos[de + 2];
+    for (int k = 1; k <= 4; ++k) {
+        const qsizetype c = de + 3 + 3 * (k - 1);
+        p.Afast[k] =
+            TipoAfast{NumeroDoCampo(campos[c]), NumeroDoCampo(campos[c + 1]), campos[c + 2]};
+    }
+    return p;
+}
+
+// A line of the block of what reopening needs, each with its label.
+void LinhaDaReabertura(const QStringList& campos, ReaberturaDaEscala& r) {
+    const QString& rotulo = campos.value(0);
+    r.guardada = true;
+    if (rotulo == kDigesto && campos.size() == 2) {
+        r.digesto = campos[1];
+    } else if (rotulo == kUltTurnoAntes && campos.size() == 2) {
+        r.ultTurnoAntes = NumeroDoCampo(campos[1]);
+    } else if (rotulo == kInicioSeguinteAntes && campos.size() == 2) {
+        r.inicioSeguinteAntes = campos[1];
+    } else if (rotulo == kContadoresAntes &&
+               campos.size() == 2 + qsizetype(kCamposDoContador.size())) {
+        const int slot = NumeroDoCampo(campos[1]);
+        if (slot < 1 || slot > MaxPes) throw ErroVelmora(QStringLiteral("contador fora da tabela"));
+        TipoResSv v;
+        for (size_t i = 0; i < kCamposDoContador.size(); ++i)
+            v.*kCamposDoContador[i] = NumeroDoCampo(campos[qsizetype(i) + 2]);
+        r.contadoresAntes << qMakePair(slot, v);
+    } else if (rotulo == kRegistroAntes && campos.size() == 2 + LarguraDoRegistro) {
+        const int slot = NumeroDoCampo(campos[1]);
+        if (slot < 1 || slot > MaxPes) throw ErroVelmora(QStringLiteral("registro fora da tabela"));
+        r.registro << RegistroMudado{slot, RegistroDosCampos(campos, 2), TipoPes{}};
+    } else if (rotulo == kRegistroDepois && campos.size() == 2 + LarguraDoRegistro &&
+               !r.registro.isEmpty() && r.registro.last().slot == NumeroDoCampo(campos[1])) {
+        r.registro.last().depois = RegistroDosCampos(campos, 2);
+    } else {
+        throw ErroVelmora(QStringLiteral("linha de reabertura inválida"));
+    }
+}
+
+// The block of what reopening needs, as the writer lays it out.
+TabelaCsv BlocoDaReabertura(const EscalaConfirmada& e) {
+    const ReaberturaDaEscala& r = e.reabertura;
+    TabelaCsv bloco{{kReabertura}, {kDigesto, r.digesto}};
+    if (e.deTurnos) {
+        bloco << QStringList{kUltTurnoAntes, QString::number(r.ultTurnoAntes)};
+        for (const auto& [slot, v] : r.contadoresAntes) {
+            QStringList linha{kContadoresAntes, QString::number(slot)};
+            for (int TipoResSv::*campo : kCamposDoContador) linha << QString::number(v.*campo);
+            bloco << linha;
+        }
+    } else {
+        bloco << QStringList{kInicioSeguinteAntes, r.inicioSeguinteAntes};
+    }
+    for (const RegistroMudado& m : r.registro) {
+        bloco << QStringList{kRegistroAntes, QString::number(m.slot)} + CamposDoIntegrante(m.antes);
+        bloco << QStringList{kRegistroDepois, QString::number(m.slot)} +
+                     CamposDoIntegrante(m.depois);
+    }
+    return bloco;
+}
+
 // Keeps only the rows of one member, by number, among the members' rows.
 class GuardaDoIntegrante : public Guarda {
 public:
@@ -510,6 +683,9 @@ public:
     void linhaDoResumo(const Campos& campos) override { m_e.resumo << lista(campos); }
     void linhaDoAfastamento(const Campos& campos) override {
         m_e.afastamentos << AfastamentoDaLinha(campos, m_textos);
+    }
+    void linhaDaReabertura(const Campos& campos) override {
+        LinhaDaReabertura(lista(campos), m_e.reabertura);
     }
 
 private:
@@ -654,18 +830,29 @@ QByteArray TextoDoHistorico(const EscalaConfirmada& e) {
     valores[LinhaTamanhoEscala] = {QString::number(e.escala.size())};
     valores[LinhaTamanhoRelatorio] = {QString::number(e.relatorio.size())};
     TabelaCsv cabecalho;
-    for (int linha = 0; linha < LinhasDoCabecalho; ++linha)
+    for (int linha = 0; linha < LinhasDoCabecalho; ++linha) {
         cabecalho << QStringList{kRotulos[linha]} + valores[linha];
+        if (linha == LinhaTitulo)
+            cabecalho << QStringList{kVersao, QString::number(VersaoDoHistorico)};
+    }
+    if (!e.substituidaPor.isEmpty())
+        cabecalho << QStringList{kSubstituidaPor, e.substituidaPor,
+                                 e.substituidaEm.toString(kFormatoMomento)};
+    if (!e.substitui.isEmpty()) cabecalho << QStringList{kSubstitui, e.substitui};
     TabelaCsv relatorio;
     for (const QString& linha : e.relatorio) relatorio << QStringList{linha};
-    if (e.afastamentos.isEmpty()) return TextoCsv({cabecalho, e.escala, relatorio, e.resumo});
-    TabelaCsv afastamentos{{kAfastamentos}};
-    for (const AfastamentoDaEscala& a : e.afastamentos)
-        afastamentos << QStringList{a.numero, a.periodo.inicio.toString(kFormatoData),
-                                    a.periodo.fim.isValid() ? a.periodo.fim.toString(kFormatoData)
-                                                            : QString(),
-                                    QString::number(a.periodo.turno), a.periodo.motivo};
-    return TextoCsv({cabecalho, e.escala, relatorio, e.resumo, afastamentos});
+    QList<TabelaCsv> blocos{cabecalho, e.escala, relatorio, e.resumo};
+    if (!e.afastamentos.isEmpty()) {
+        TabelaCsv afastamentos{{kAfastamentos}};
+        for (const AfastamentoDaEscala& a : e.afastamentos)
+            afastamentos << QStringList{
+                a.numero, a.periodo.inicio.toString(kFormatoData),
+                a.periodo.fim.isValid() ? a.periodo.fim.toString(kFormatoData) : QString(),
+                QString::number(a.periodo.turno), a.periodo.motivo};
+        blocos << afastamentos;
+    }
+    if (e.reabertura.guardada) blocos << BlocoDaReabertura(e);
+    return TextoCsv(blocos);
 }
 
 namespace {
@@ -804,7 +991,8 @@ EscalaListada DoCabecalho(const QString& caminho) {
     }
     return EscalaListada{
         caminho, e.servico, e.nomeServico,
-        e.de,    e.ate,     QDateTime(e.confirmadaEm.date(), e.confirmadaEm.time(), Qt::UTC)};
+        e.de,    e.ate,     QDateTime(e.confirmadaEm.date(), e.confirmadaEm.time(), Qt::UTC),
+        e.versao};
 }
 
 // The newest period first; of one period, the latest confirmation; then by file name.
@@ -973,9 +1161,10 @@ void LerEscalasDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const Q
 }
 
 QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,
-                                   QStringList& erros) {
+                                   QStringList& erros, bool substituidas) {
     QList<Plantao> deServico;
     LerOsDoPeriodo(lista, dia, dia, erros, [&](const EscalaConfirmada& e) {
+        if (!substituidas && !e.substituidaPor.isEmpty()) return;
         Plantoes(
             e, [&dia](const QDate& d) { return d == dia; }, [](const QStringList&) { return true; },
             deServico);
@@ -987,7 +1176,7 @@ QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& d
 }
 
 AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero, const QDate& de,
-                            const QDate& ate) {
+                            const QDate& ate, bool substituidas) {
     AgendaDoIntegrante agenda;
     const QByteArray numeroUtf8 = numero.toUtf8();
     TextosRepetidos textos;
@@ -1003,6 +1192,7 @@ AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero
             Estrutura escala;
             LerBytes(bytes, e, guarda, escala, textos);
             if (e.ate < de || e.de > ate || guarda.linhas.empty()) continue;
+            if (!substituidas && !e.substituidaPor.isEmpty()) continue;
             const int fim = escala.linhas - (e.deTurnos ? 2 : 0);
             for (int c = 2; c < int(escala.datas.size()); ++c) {
                 const QDate dia = DataCurta(escala.datas[c]);
@@ -1079,4 +1269,41 @@ QList<AfastamentoNoPeriodo> AfastamentosNoPeriodo(const ListaDoHistorico& lista,
                          return x.inicio < y.inicio;
                      });
     return periodos;
+}
+
+QList<MudancaDePlantao> MudancasEntre(const EscalaConfirmada& antiga,
+                                      const EscalaConfirmada& nova) {
+    // Each turn of a day, with who served it in each record, in the order the days and turns
+    // come in the records.
+    struct Turno {
+        QDate dia;
+        QString turno;
+        QStringList antes, depois;
+    };
+    QList<Turno> turnos;
+    const auto lugar = [&turnos](const Plantao& p) -> Turno& {
+        for (Turno& t : turnos)
+            if (t.dia == p.dia && t.turno == p.turno) return t;
+        turnos << Turno{p.dia, p.turno, {}, {}};
+        return turnos.last();
+    };
+    const auto quem = [](const Plantao& p) { return p.numero + QStringLiteral(" - ") + p.nome; };
+    for (const Plantao& p : PlantoesDaEscala(antiga)) lugar(p).antes << quem(p);
+    for (const Plantao& p : PlantoesDaEscala(nova)) lugar(p).depois << quem(p);
+    std::stable_sort(turnos.begin(), turnos.end(), [](const Turno& a, const Turno& b) {
+        return a.dia != b.dia ? a.dia < b.dia : a.turno < b.turno;
+    });
+    QList<MudancaDePlantao> mudancas;
+    for (const Turno& t : turnos) {
+        QStringList sairam, entraram;
+        for (const QString& m : t.antes)
+            if (!t.depois.contains(m)) sairam << m;
+        for (const QString& m : t.depois)
+            if (!t.antes.contains(m)) entraram << m;
+        // A member who left paired with one who came: a swap or a substitution reads as one
+        // change; what is left over stands alone.
+        for (qsizetype i = 0; i < std::max(sairam.size(), entraram.size()); ++i)
+            mudancas << MudancaDePlantao{t.dia, t.turno, sairam.value(i), entraram.value(i)};
+    }
+    return mudancas;
 }

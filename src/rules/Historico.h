@@ -10,6 +10,7 @@
 // name and skipped, never rewritten).
 
 #include "data/StringGrid.h"
+#include "data/UGlobal.h"
 #include "rules/Agenda.h"
 #include "rules/ExportacaoEscala.h"
 #include "rules/RelatorioEscala.h"
@@ -38,9 +39,38 @@ struct AfastamentoDaEscala {
     AfastamentoNoPeriodo periodo;
 };
 
+// The version of the history files this program writes: 2 keeps what reopening a roster needs
+// and the marks of a record replaced by another. Files of version 1 (without the line
+// "Versão do arquivo") still read; they cannot be reopened.
+constexpr int VersaoDoHistorico = 2;
+
+// A member's register entry as a confirmation found it and as it left it (the run closes the
+// leave periods its days pass).
+struct RegistroMudado {
+    int slot = 0; // 1..MaxPes
+    TipoPes antes;
+    TipoPes depois;
+};
+
+// What reopening a roster needs, kept with its record: the service's stored state before the
+// confirmation, to recount from, and the digest of the service's own table (the counters of a
+// shift service, the sequence table of a sequenced one) as the confirmation left it, to know
+// that nothing changed it since.
+struct ReaberturaDaEscala {
+    bool guardada = false; // false in a file of version 1
+    QString digesto;       // SHA-256 of the table, in hexadecimal
+    // Shift service: the counters as the file held them before, their records in use by slot.
+    int ultTurnoAntes = 0;
+    QList<QPair<int, TipoResSv>> contadoresAntes;
+    // Sequenced service: the stored first day of its next roster before (ArqDiversos.Txt).
+    QString inicioSeguinteAntes;
+    QList<RegistroMudado> registro; // the entries of the register the confirmation changed
+};
+
 struct EscalaConfirmada {
-    int servico = 0;     // the slot, 1..10
-    QString nomeServico; // the names as they were at the confirmation
+    int versao = VersaoDoHistorico; // of the file it was read from
+    int servico = 0;                // the slot, 1..10
+    QString nomeServico;            // the names as they were at the confirmation
     QString tipo;
     int turnos = 1;       // turns a day
     bool deTurnos = true; // a shift service ("X" marks); false: sequenced (codes)
@@ -57,6 +87,12 @@ struct EscalaConfirmada {
     // The leave periods of its members that touch its days, as the register held them before
     // the run (a file written before they were kept has none).
     QList<AfastamentoDaEscala> afastamentos;
+    ReaberturaDaEscala reabertura;
+    // A record replaced by the confirmation of the same roster reopened and corrected: the file
+    // of the record in force and when it was confirmed. Empty for a record in force.
+    QString substituidaPor;
+    QDateTime substituidaEm;
+    QString substitui; // the record this one replaced, if any
 };
 
 // The rows of the members in EscalaConfirmada::escala: from the fourth to the last but two
@@ -101,6 +137,7 @@ struct EscalaListada {
     QDate de;
     QDate ate;
     QDateTime confirmadaEm; // the clock's time as written, kept as UTC: no time zone applied
+    int versao = 0;         // of the file, when its heading was read; 0: listed from the name
 };
 struct ListaDoHistorico {
     QList<EscalaListada> escalas; // the newest period first
@@ -140,9 +177,10 @@ void LerEscalasDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const Q
                          QStringList& erros,
                          const std::function<void(const EscalaConfirmada&)>& usar);
 
-// Who was on duty on a day, in every service the history holds.
+// Who was on duty on a day, in every service the history holds: by the rosters in force, or
+// (substituidas) by the replaced ones too.
 QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,
-                                   QStringList& erros);
+                                   QStringList& erros, bool substituidas = false);
 
 // A member's own schedule over a range of days, from the history.
 struct AgendaDoIntegrante {
@@ -151,8 +189,19 @@ struct AgendaDoIntegrante {
     QMap<QString, int> porMes;   // duties per month, keyed "yyyy-MM"
     QStringList erros;           // the files that did not read
 };
+// By the rosters in force, or (substituidas) by the replaced ones too.
 AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero, const QDate& de,
-                            const QDate& ate);
+                            const QDate& ate, bool substituidas = false);
+
+// The duties that differ between a replaced record and the one that replaced it, in column
+// order: who left a turn of a day and who came.
+struct MudancaDePlantao {
+    QDate dia;
+    QString turno;  // as PlantoesDaEscala names it
+    QString saiu;   // "number - name" of the member who no longer serves it; empty: none
+    QString entrou; // of the member who serves it now; empty: none
+};
+QList<MudancaDePlantao> MudancasEntre(const EscalaConfirmada& antiga, const EscalaConfirmada& nova);
 
 // The members of the rosters that touch a range of days, by number, each with his name in the
 // latest of them: where a member no longer in the register is found.

@@ -2,6 +2,7 @@
 // confirmation's other files or not at all, a damaged file costing only itself, and the
 // questions asked of it (who was on duty, a member's own schedule, his leave periods).
 
+#include "apoio/ErroDaAcao.h"
 #include "apoio/PastaDeDados.h"
 #include "data/CopiaDeSeguranca.h"
 #include "data/Erros.h"
@@ -547,6 +548,112 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             ErroVelmora, LerHistorico(antigo + "\r\nAfastamentos em vigor\r\n7;ontem;;2;\r\n",
                                       QStringLiteral("x.csv")));
+    }
+
+    // The version the readers met: a file written before the version line reads as version 1
+    // (without what reopening needs), a file of this program as its version with the block of
+    // the reopening and the marks of a replaced record given back; a newer version is refused.
+    void versoes() {
+        EscalaConfirmada e = EscalaDeTurnos();
+        e.reabertura.guardada = true;
+        e.reabertura.digesto = QStringLiteral("ab12");
+        e.reabertura.ultTurnoAntes = 11520;
+        TipoResSv v;
+        v.Numero = 7;
+        v.Total = -1; // a field a spreadsheet would take for a formula
+        v.USvG = 11519;
+        e.reabertura.contadoresAntes << qMakePair(3, v);
+        TipoPes antes{QStringLiteral("7"), QStringLiteral("JOÃO; DA CONCEIÇÃO"),
+                      QStringLiteral("3")};
+        antes.Afast[4] = {11500, 11510, QStringLiteral("Férias")};
+        TipoPes depois = antes;
+        depois.Afast[4] = {};
+        e.reabertura.registro << RegistroMudado{2, antes, depois};
+        e.substituidaPor = QStringLiteral("Historico/S03 nova.csv");
+        e.substituidaEm = Momento.addSecs(60);
+        e.substitui = QStringLiteral("Historico/S03 primeira.csv");
+        const QByteArray texto = TextoDoHistorico(e);
+        QVERIFY(texto.startsWith("\xEF\xBB\xBFVelmora - histórico de escala\r\nVersão do "
+                                 "arquivo;2\r\nServiço;3;"));
+        const EscalaConfirmada lida = LerHistorico(texto, QStringLiteral("x.csv"));
+        QCOMPARE(lida.versao, 2);
+        QCOMPARE(lida.escala, e.escala);
+        QCOMPARE(lida.resumo, e.resumo);
+        QCOMPARE(lida.substituidaPor, e.substituidaPor);
+        QCOMPARE(lida.substituidaEm, e.substituidaEm);
+        QCOMPARE(lida.substitui, e.substitui);
+        const ReaberturaDaEscala& r = lida.reabertura;
+        QVERIFY(r.guardada);
+        QCOMPARE(r.digesto, QStringLiteral("ab12"));
+        QCOMPARE(r.ultTurnoAntes, 11520);
+        QCOMPARE(r.contadoresAntes.size(), 1);
+        QCOMPARE(r.contadoresAntes[0].first, 3);
+        QCOMPARE(r.contadoresAntes[0].second.Total, -1);
+        QCOMPARE(r.contadoresAntes[0].second.USvG, 11519);
+        QCOMPARE(r.registro.size(), 1);
+        QCOMPARE(r.registro[0].antes.Nome, antes.Nome);
+        QCOMPARE(r.registro[0].antes.Afast[4].Ate, 11510);
+        QCOMPARE(r.registro[0].depois.Afast[4].De, 0);
+        QCOMPARE(TextoDoHistorico(lida), texto); // rewritten as read, byte for byte
+
+        // The file as the program wrote it before the version line: the same roster, version 1.
+        QByteArray antigo = TextoDoHistorico(EscalaDeTurnos());
+        antigo.replace("Versão do arquivo;2\r\n", "");
+        const EscalaConfirmada v1 = LerHistorico(antigo, QStringLiteral("x.csv"));
+        QCOMPARE(v1.versao, 1);
+        QVERIFY(!v1.reabertura.guardada);
+        QCOMPARE(v1.escala, e.escala);
+        QByteArray futuro = texto;
+        futuro.replace("Versão do arquivo;2", "Versão do arquivo;3");
+        QCOMPARE(Erro([&] { LerHistorico(futuro, QStringLiteral("x.csv")); }),
+                 QStringLiteral("o arquivo é da versão 3 do histórico, mais nova que a deste "
+                                "programa (2)"));
+    }
+
+    // What changed between a replaced record and the one in force: who left a turn and who
+    // came, a swap being two changes; a turn no one took any more stands alone.
+    void mudancasEntreRegistros() {
+        const EscalaConfirmada antiga = EscalaDeTurnos();
+        EscalaConfirmada nova = antiga;
+        // 01/12 turn 1: 7 -> 12; 02/12 turn 1: 12 -> 7 (a swap); 02/12 turn 2: 7 leaves.
+        nova.escala[3][2] = QString();
+        nova.escala[4][2] = QStringLiteral("X");
+        nova.escala[4][4] = QString();
+        nova.escala[3][4] = QStringLiteral("X");
+        nova.escala[3][5] = QString();
+        QStringList vistas;
+        for (const MudancaDePlantao& m : MudancasEntre(antiga, nova))
+            vistas << QStringLiteral("%1 %2: %3 -> %4")
+                          .arg(m.dia.toString(QStringLiteral("dd/MM")), m.turno, m.saiu, m.entrou);
+        QCOMPARE(vistas, (QStringList{
+                             "01/12 Turno 1: 7 - JOÃO DA CONCEIÇÃO -> 12 - MARIA \"MÃE\"; SILVA",
+                             "02/12 Turno 1: 12 - MARIA \"MÃE\"; SILVA -> 7 - JOÃO DA CONCEIÇÃO",
+                             "02/12 Turno 2: 7 - JOÃO DA CONCEIÇÃO -> ",
+                         }));
+        QVERIFY(MudancasEntre(antiga, antiga).isEmpty());
+    }
+
+    // The questions read the rosters in force; a replaced one only when asked for.
+    void substituidaForaDasConsultas() {
+        PastaDeDados pasta;
+        EscalaConfirmada antiga = EscalaDeTurnos();
+        antiga.substituidaPor = QStringLiteral("Historico/outra.csv");
+        antiga.substituidaEm = Momento.addSecs(60);
+        GuardarNoHistorico(antiga);
+        EscalaConfirmada nova = EscalaDeTurnos(Momento.addSecs(60));
+        nova.escala[3][2] = QString(); // 01/12 turn 1: 7 no longer
+        GuardarNoHistorico(nova);
+        const ListaDoHistorico lista = ListarHistorico();
+        QCOMPARE(lista.escalas.size(), 2);
+        QCOMPARE(lista.escalas[0].arquivo, nova.arquivo); // the later confirmation first
+        QStringList erros;
+        const QDate dia(2026, 12, 1);
+        QCOMPARE(Resumo(QuemEstavaDeServico(lista, dia, erros)),
+                 QStringList{"01/12 Guarda; Norte Turno 2 12"});
+        QCOMPARE(QuemEstavaDeServico(lista, dia, erros, true).size(), 3);
+        QCOMPARE(AgendaDe(lista, QStringLiteral("7"), dia, dia).plantoes.size(), 0);
+        QCOMPARE(AgendaDe(lista, QStringLiteral("7"), dia, dia, true).plantoes.size(), 1);
+        QVERIFY(erros.isEmpty());
     }
 
     // A member's leave periods that touch the range, an open one included.
