@@ -14,8 +14,6 @@
 #include <QSet>
 #include <array>
 
-using Conversao::IntToStr;
-
 namespace {
 
 struct ColunaDoPeriodo {
@@ -248,17 +246,6 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
     return resposta;
 }
 
-namespace {
-
-QString DescricaoDoCodigo(int servico, const QString& codigo) {
-    for (const TipoDescricao& d : VetDescricao)
-        if (d.NumServ == servico && d.Codigo == codigo && !d.Descricao.trimmed().isEmpty())
-            return QStringLiteral(" (") + d.Descricao.trimmed() + u')';
-    return QString();
-}
-
-} // namespace
-
 CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int servico) {
     CandidatosDoTurno resposta;
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq == u"0") return resposta;
@@ -302,12 +289,11 @@ CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int se
                 c.motivo = QStringLiteral("sem código neste dia");
                 grupos[3].append(c);
             } else if (codigo.startsWith(u'F', Qt::CaseInsensitive)) {
-                c.motivo = QStringLiteral("folga: ") + codigo + DescricaoDoCodigo(servico, codigo);
+                c.motivo = QStringLiteral("folga: ") + codigo;
                 grupos[1].append(c);
             } else {
                 c.pode = true;
-                c.motivo =
-                    QStringLiteral("trabalha: ") + codigo + DescricaoDoCodigo(servico, codigo);
+                c.motivo = QStringLiteral("trabalha: ") + codigo;
                 grupos[0].append(c);
             }
         }
