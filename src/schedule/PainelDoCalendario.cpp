@@ -20,9 +20,9 @@ StringGrid* NovaGradeDeContagem(const QString& nome, QObject* pai) {
 void NaGrade(const JusticaDoCalendario& justica, StringGrid& grade) {
     TabelaNaGrade(TabelaDaJustica(justica), grade);
     grade.setFixedRows(justica.integrantes.isEmpty() ? 0 : 1);
-    grade.setColWidth(0, 50);
-    grade.setColWidth(1, 170);
-    for (int c = 3; c < grade.colCount(); c += 2) grade.setColWidth(c, 36);
+    grade.setColWidth(0, 46);
+    grade.setColWidth(1, 150);
+    for (int c = 2; c < grade.colCount(); ++c) grade.setColWidth(c, c % 2 == 0 ? 44 : 32);
 }
 
 } // namespace

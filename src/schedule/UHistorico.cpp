@@ -112,6 +112,13 @@ void DatasSemAno(StringGrid& grade) {
     }
 }
 
+// The widths of a table of the calendar's counts: the measures narrow, their deviations narrower.
+void LarguraDaContagem(StringGrid& grade) {
+    grade.setColWidth(0, 46);
+    grade.setColWidth(1, 150);
+    for (int c = 2; c < grade.colCount(); ++c) grade.setColWidth(c, c % 2 == 0 ? 44 : 32);
+}
+
 const QString MensagemSemJustica =
     QStringLiteral("Calcule primeiro a justiça de um período (botão Calcular)");
 
@@ -302,7 +309,8 @@ QWidget* TFHistorico::CriarPaginaJustica() {
     EnterAciona(*EditDeJustica, *BCalcularJustica, QStringLiteral("De"));
     EnterAciona(*EditAteJustica, *BCalcularJustica, QStringLiteral("Até"));
     LJustica = NovoRotulo(QStringLiteral("LJustica"), QString(), TSJustica);
-    LJustica->setWordWrap(true);
+    CBServicoJustica->setMinimumWidth(200);
+    for (CampoTexto* campo : {EditDeJustica, EditAteJustica}) campo->setFixedWidth(90);
     SGJustica = new StringGrid(QStringLiteral("SGJustica"), 1, 1, this);
     SGJustica->setDefaultColWidth(56);
     GBJustica = new GraficoDeBarras(QStringLiteral("GBJustica"), TSJustica);
@@ -723,9 +731,7 @@ void TFHistorico::BCalcularJusticaClick() {
         QStringLiteral("%1 %2 a %3").arg(CBServicoJustica->currentText(), Data(de), Data(ate));
     TabelaNaGrade(TabelaDaJustica(m_justica), *SGJustica);
     SGJustica->setFixedRows(m_justica.integrantes.isEmpty() ? 0 : 1);
-    SGJustica->setColWidth(0, 50);
-    SGJustica->setColWidth(1, 170);
-    for (int c = 3; c < SGJustica->colCount(); c += 2) SGJustica->setColWidth(c, 36);
+    LarguraDaContagem(*SGJustica);
     MostrarServicosDificeis(*GBJustica, m_justica);
     if (m_justica.integrantes.isEmpty()) {
         LJustica->setText(
@@ -735,9 +741,9 @@ void TFHistorico::BCalcularJusticaClick() {
         const ContagemDoIntegrante& abaixo =
             m_justica.integrantes[m_justica.maisAbaixo[MedidaTotal]];
         LJustica->setText(
-            QStringLiteral("%1: %2 integrantes em %3 dias. Total: média %4, diferença %5; mais "
-                           "acima %6 - %7 (%8), mais abaixo %9 - %10 (%11)")
-                .arg(m_periodoDaJustica, Conversao::IntToStr(m_justica.integrantes.size()),
+            QStringLiteral("%1 integrantes em %2 dias. Total: média %3, diferença %4; mais acima "
+                           "%5 - %6 (%7), mais abaixo %8 - %9 (%10)")
+                .arg(Conversao::IntToStr(m_justica.integrantes.size()),
                      Conversao::IntToStr(m_justica.dias),
                      TextoDaMedia(m_justica.media[MedidaTotal]).section(u' ', 1),
                      TextoDoDesvio(m_justica.diferenca[MedidaTotal]).remove(u'+'), acima.numero,
