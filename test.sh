@@ -21,14 +21,9 @@ cd "$(dirname "$0")"
 ./tools/conferir-gravacoes.sh
 # The core shows no message: a refusal comes back to the window as a Resultado.
 ./tools/conferir-mensagens.sh
-# The suite checks the built-in holidays against an independent library, date-holidays from
-# npm, installed into the build folder for the tests alone (node runs it there offline).
-command -v npm >/dev/null || ./tools/instalar-dependencias.sh nodejs npm
-if [ ! -f build/referencia/node_modules/date-holidays/package.json ]; then
-    mkdir -p build/referencia
-    (cd build/referencia && npm install --no-audit --no-fund --silent --no-save \
-        date-holidays@3.37.0 >/dev/null)
-fi
+# The suite checks the built-in holidays against an independent library, installed into the
+# build folder for the tests alone.
+./tools/instalar-referencia-feriados.sh build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

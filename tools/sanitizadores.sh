@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/instalar-dependencias.sh
+./tools/instalar-referencia-feriados.sh build-san
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZERS=ON \
     -DVELMORA_BENCH=OFF >/dev/null
 cmake --build build-san
