@@ -127,6 +127,7 @@ struct GradesDasJanelas {
     StringGrid individual{QStringLiteral("Individual"), 21, 1};
     NumerosDoQuadro numeros;
     GradesSemJanela escala;
+    EscalaReaberta reaberta;
 };
 
 std::unique_ptr<GradesDasJanelas> g_grades;
@@ -315,6 +316,32 @@ QList<std::pair<const char*, Caso>> Casos() {
                                                               SGResSv(), 1, Relogio::agora());
               ConfirmarEscalaDeTurnos(1, G().escala.escalar, SGResSv(), registro,
                                       QDate(2011, 1, 11));
+          }}},
+        {"confirmação de escala reaberta e corrigida",
+         {QString(), QDate(2011, 1, 7),
+          [] {
+              CenarioDeTurnos();
+              EscolherServico(G().escala, 1);
+              EscalaDeTurnos(G().escala.g, ServAtual)
+                  .Executar(De("10/01/2011", "11/01/2011"), false);
+              EscalaConfirmada primeira = EscalaParaConfirmar(G().escala.escalar, &G().escala.falta,
+                                                              SGResSv(), 1, Relogio::agora());
+              ConfirmarEscalaDeTurnos(1, G().escala.escalar, SGResSv(), primeira,
+                                      QDate(2011, 1, 11));
+              QVERIFY(ReabrirEscala(primeira.arquivo, G().reaberta).feito);
+              EscalaReabertaNasGrades(G().reaberta, G().escala.g);
+              StringGrid& escalar = G().escala.escalar;
+              const int a = LinhaDe(escalar, QStringLiteral("11")),
+                        b = LinhaDe(escalar, QStringLiteral("12"));
+              escalar.setCell(2, a, QString());
+              escalar.setCell(2, b, QStringLiteral("X"));
+          },
+          [] {
+              EscalaConfirmada registro = EscalaParaConfirmar(G().escala.escalar, &G().escala.falta,
+                                                              SGResSv(), 1, Relogio::agora());
+              const Resultado r = ConfirmarEscalaReabertaDeTurnos(G().reaberta, G().escala.escalar,
+                                                                  SGResSv(), registro);
+              QVERIFY2(r.feito, qPrintable(r.mensagem));
           }}},
         {"confirmação de escala sequenciada",
          {QString(), QDate(2011, 1, 7),

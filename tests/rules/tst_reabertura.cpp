@@ -1,0 +1,297 @@
+// Reopening the last confirmed roster of a service to record a swap: what the reopening gives
+// back, the confirmation of the corrected roster storing what a first confirmation of it would
+// have stored (the counters file and the register byte for byte), the history keeping both
+// records, and the reopening refused, with its reason and nothing changed, once anything has
+// changed the service since.
+
+#include "apoio/PastaDeDados.h"
+#include "apoio/TabelasDeEscala.h"
+#include "data/Arquivos.h"
+#include "data/GravacaoConjunta.h"
+#include "data/NomesDosArquivos.h"
+#include "data/Relogio.h"
+#include "data/UGlobal.h"
+#include "rules/Confirmacao.h"
+#include "rules/Escalacao.h"
+#include "rules/Historico.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace apoio;
+
+namespace {
+
+const QDate Primeiro(2011, 1, 7);
+const QDate Segundo(2011, 1, 8);
+
+Periodo De(const QString& de, const QString& ate) {
+    Periodo periodo;
+    if (!ConferirPeriodo(de, ate, periodo).feito) qFatal("período recusado");
+    return periodo;
+}
+
+// CenarioDeTurnos written as files, service 1 chosen and its run of 10/01 and 11/01/2011 made.
+void Escalar(GradesSemJanela& grades, const QString& de = QStringLiteral("10/01/2011"),
+             const QString& ate = QStringLiteral("11/01/2011")) {
+    EscolherServico(grades, 1);
+    EscalaDeTurnos(grades.g, 1).Executar(De(de, ate), false);
+}
+
+void Preparar() {
+    CenarioDeTurnos();
+    GravarTudo();
+    GravarArqResSv(1);
+}
+
+// The swap of the first day: 11 gives his turn 1 to 12, and takes 12's turn 2.
+void Trocar(StringGrid& escalar) {
+    const int a = LinhaDe(escalar, QStringLiteral("11")),
+              b = LinhaDe(escalar, QStringLiteral("12"));
+    QCOMPARE(escalar.cell(2, a), QStringLiteral("X"));
+    QCOMPARE(escalar.cell(3, b), QStringLiteral("X"));
+    escalar.setCell(2, a, QString());
+    escalar.setCell(2, b, QStringLiteral("X"));
+    escalar.setCell(3, b, QString());
+    escalar.setCell(3, a, QStringLiteral("X"));
+}
+
+void Confirmar(GradesSemJanela& grades, const QDate& ate = QDate(2011, 1, 11)) {
+    EscalaConfirmada registro =
+        EscalaParaConfirmar(grades.escalar, &grades.falta, SGResSv(), 1, Relogio::agora());
+    ConfirmarEscalaDeTurnos(1, grades.escalar, SGResSv(), registro, ate);
+}
+
+QString UltimaDoServico(int servico) {
+    for (const EscalaListada& e : ListarHistorico().escalas)
+        if (e.servico == servico) return e.arquivo;
+    return QString();
+}
+
+} // namespace
+
+class TstReabertura : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        DataBase = QDate(2011, 1, 1);
+        DefinirSincronizacao(false);
+        Relogio::definirHoje(Primeiro);
+    }
+    void cleanup() { Relogio::definirHoje(QDate()); }
+
+    // Confirm, reopen, swap two members on one day, confirm: the counters file and the
+    // register are those of confirming the swapped roster in the first place; the history
+    // keeps both records, the first marked replaced by the second, and says what changed.
+    void trocaDepoisDaConfirmacao() {
+        QByteArray contadoresDaTroca, pessoalDaTroca;
+        {
+            PastaDeDados pasta;
+            Preparar();
+            GradesSemJanela grades;
+            Escalar(grades);
+            Trocar(grades.escalar);
+            Confirmar(grades);
+            contadoresDaTroca = pasta.ler(NomeArqResSv(1));
+            pessoalDaTroca = pasta.ler(ArqPessoal);
+        }
+        PastaDeDados pasta;
+        Preparar();
+        const auto contadoresAntes = VetResSv;
+        const QByteArray arquivoAntes = pasta.ler(NomeArqResSv(1));
+        GradesSemJanela grades;
+        Escalar(grades);
+        Confirmar(grades);
+        QVERIFY(pasta.ler(NomeArqResSv(1)) != contadoresDaTroca);
+        const QString primeira = UltimaDoServico(1);
+
+        Relogio::definirHoje(Segundo);
+        const auto arquivos = pasta.arquivosDeDados();
+        EscalaReaberta reaberta;
+        const Resultado r = ReabrirEscala(primeira, reaberta);
+        QVERIFY2(r.feito, qPrintable(r.mensagem));
+        QCOMPARE(pasta.arquivosDeDados(), arquivos); // reopening writes nothing
+        QCOMPARE(reaberta.confirmada.de, QDate(2011, 1, 10));
+        QCOMPARE(reaberta.confirmada.ate, QDate(2011, 1, 11));
+        for (int i = 1; i <= MaxPes; ++i)
+            QCOMPARE(ResSv(reaberta.contadores[i]), ResSv(contadoresAntes[i]));
+        QCOMPARE(reaberta.ultTurno, 18);
+        QCOMPARE(reaberta.registro[4].Afast[4].Ate, 19); // the leave the run closed, open again
+        QCOMPARE(VetPes[4].Afast[4].Ate, 0);             // while the register stays as stored
+
+        GradesSemJanela reabertas;
+        EscolherServico(reabertas, 1);
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        for (int c = 0; c <= 6; ++c) {
+            QCOMPARE(Linha(reabertas.escalar, 0, 2, 6), QStringLiteral("18 19 20 21 ."));
+            QCOMPARE(Marcados(reabertas.escalar, c), Marcados(grades.escalar, c));
+        }
+        QCOMPARE(ResSvDe("14"), ResSv(contadoresAntes[4])); // the counters before, on the grid
+        Trocar(reabertas.escalar);
+        EscalaConfirmada registro = EscalaParaConfirmar(reabertas.escalar, &reabertas.falta,
+                                                        SGResSv(), 1, Relogio::agora());
+        const Resultado c =
+            ConfirmarEscalaReabertaDeTurnos(reaberta, reabertas.escalar, SGResSv(), registro);
+        QVERIFY2(c.feito, qPrintable(c.mensagem));
+        QCOMPARE(pasta.ler(NomeArqResSv(1)), contadoresDaTroca);
+        QCOMPARE(pasta.ler(ArqPessoal), pessoalDaTroca);
+        QVERIFY(pasta.ler(NomeArqResSv(1)) != arquivoAntes);
+
+        const Historico h = CarregarHistorico();
+        QCOMPARE(h.escalas.size(), 2);
+        const EscalaConfirmada& nova = h.escalas[0];
+        const EscalaConfirmada& antiga = h.escalas[1];
+        QCOMPARE(nova.arquivo, registro.arquivo);
+        QCOMPARE(nova.substitui, primeira);
+        QVERIFY(nova.substituidaPor.isEmpty());
+        QCOMPARE(antiga.arquivo, primeira);
+        QCOMPARE(antiga.substituidaPor, registro.arquivo);
+        QCOMPARE(antiga.substituidaEm, registro.confirmadaEm);
+        QStringList mudancas;
+        for (const MudancaDePlantao& m : MudancasEntre(antiga, nova))
+            mudancas << m.turno + u' ' + m.saiu + QStringLiteral(" -> ") + m.entrou;
+        QCOMPARE(mudancas,
+                 (QStringList{"Turno 1 11 - ANA -> 12 - BRUNO", "Turno 2 12 - BRUNO -> 11 - ANA"}));
+        // The corrected roster is the service's last: it may be reopened in its turn, the
+        // replaced one no longer.
+        QVERIFY(ReabrirEscala(registro.arquivo, reaberta).feito);
+        QVERIFY(ReabrirEscala(primeira, reaberta)
+                    .mensagem.startsWith(QStringLiteral("Esta escala foi substituída em ")));
+    }
+
+    // Anything that changed the service since the confirmation: the roster is no longer
+    // reopened, nor its reopening confirmed, each refusal with its reason; nothing changes.
+    void recusada_data() {
+        QTest::addColumn<std::function<void()>>("mudar");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("escala mais recente")
+            << std::function<void()>([] {
+                   GradesSemJanela grades;
+                   Escalar(grades, QStringLiteral("12/01/2011"), QStringLiteral("13/01/2011"));
+                   Confirmar(grades, QDate(2011, 1, 13));
+               })
+            << QStringLiteral("Há uma escala mais recente deste serviço, de 12/01/2011 a "
+                              "13/01/2011, confirmada em 08/01/2011 00:00: só a última escala "
+                              "confirmada de um serviço pode ser reaberta.");
+        QTest::newRow("contadores editados")
+            << std::function<void()>([] {
+                   LerArqResSv(1);
+                   VetResSv[2].Total += 1;
+                   GravarArqResSv(1);
+               })
+            << QStringLiteral("Os contadores do serviço foram alterados depois desta "
+                              "confirmação. A escala não pode mais ser reaberta.");
+        QTest::newRow("inclusão no serviço")
+            << std::function<void()>([] {
+                   LerArqResSv(1);
+                   VetResSv[7].Numero = 17;
+                   GravarArqResSv(1);
+               })
+            << QStringLiteral("Houve inclusão, exclusão ou transferência de integrante no "
+                              "serviço depois desta confirmação. A escala não pode mais ser "
+                              "reaberta.");
+        QTest::newRow("afastamento do integrante mudado")
+            << std::function<void()>([] {
+                   VetPes[4].Afast[4] = TipoAfast{40, 45, "CURSO"};
+               })
+            << QStringLiteral("O cadastro do integrante 14 mudou depois desta confirmação. A "
+                              "escala não pode mais ser reaberta.");
+        QTest::newRow("serviço de outros turnos")
+            << std::function<void()>([] { VetServ[1].Turnos = 3; })
+            << QStringLiteral("O serviço desta escala foi excluído ou mudou de tipo ou de turnos "
+                              "depois da confirmação. A escala não pode mais ser reaberta.");
+    }
+    void recusada() {
+        QFETCH(std::function<void()>, mudar);
+        QFETCH(QString, motivo);
+        PastaDeDados pasta;
+        Preparar();
+        GradesSemJanela grades;
+        Escalar(grades);
+        Confirmar(grades);
+        const QString arquivo = UltimaDoServico(1);
+        Relogio::definirHoje(Segundo);
+        EscalaReaberta reaberta;
+        QVERIFY(ReabrirEscala(arquivo, reaberta).feito);
+        mudar();
+        const auto arquivos = pasta.arquivosDeDados();
+        const auto contadores = VetResSv;
+        EscalaReaberta outra;
+        QCOMPARE(ReabrirEscala(arquivo, outra).mensagem, motivo);
+        // The reopening confirmed after the change: refused as well, the files as they were.
+        GradesSemJanela reabertas;
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        EscalaConfirmada registro = EscalaParaConfirmar(reabertas.escalar, &reabertas.falta,
+                                                        SGResSv(), 1, Relogio::agora());
+        QCOMPARE(ConfirmarEscalaReabertaDeTurnos(reaberta, reabertas.escalar, SGResSv(), registro)
+                     .mensagem,
+                 motivo);
+        QCOMPARE(pasta.arquivosDeDados(), arquivos);
+        for (int i = 1; i <= MaxPes; ++i) QCOMPARE(ResSv(VetResSv[i]), ResSv(contadores[i]));
+        QCOMPARE(ListarHistorico().escalas.size(),
+                 QTest::currentDataTag() == QByteArray("escala mais recente") ? 2 : 1);
+    }
+
+    // A roster confirmed before the history kept what reopening needs is not reopened.
+    void arquivoAntigo() {
+        PastaDeDados pasta;
+        Preparar();
+        GradesSemJanela grades;
+        Escalar(grades);
+        Confirmar(grades);
+        const QString arquivo = UltimaDoServico(1);
+        QByteArray bytes = pasta.ler(arquivo);
+        bytes.replace("Versão do arquivo;2\r\n", "");
+        bytes.truncate(bytes.indexOf("\r\nReabertura\r\n"));
+        pasta.escrever(arquivo, bytes);
+        EscalaReaberta reaberta;
+        QCOMPARE(ReabrirEscala(arquivo, reaberta).mensagem,
+                 QStringLiteral("Esta escala foi confirmada por uma versão anterior do programa, "
+                                "que não guardava o que é preciso para reabri-la."));
+    }
+
+    // A sequenced roster: its next start is stored again, the same; the history keeps both.
+    void sequenciada() {
+        PastaDeDados pasta;
+        CenarioSequencial();
+        GravarTudo();
+        GravarArqResSeq(2);
+        GradesSemJanela grades;
+        EscolherServico(grades, 2);
+        EscalaSequencial(grades.g, 2).Executar(De("10/01/2011", "16/01/2011"));
+        EscalaConfirmada registro =
+            EscalaParaConfirmar(grades.escalar, nullptr, SGResSv(), 2, Relogio::agora());
+        ConfirmarEscalaSequencial(2, registro, QDate(2011, 1, 16));
+        const QByteArray diversos = pasta.ler(ArqDiversos), pessoal = pasta.ler(ArqPessoal);
+        QCOMPARE(VetDataSeq[2], QStringLiteral("17/01/2011"));
+
+        Relogio::definirHoje(Segundo);
+        EscalaReaberta reaberta;
+        QVERIFY(ReabrirEscala(registro.arquivo, reaberta).feito);
+        GradesSemJanela reabertas;
+        EscolherServico(reabertas, 2);
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        const int r = LinhaDe(reabertas.escalar, QStringLiteral("21"));
+        QCOMPARE(reabertas.escalar.cell(2, r), grades.escalar.cell(2, r));
+        reabertas.escalar.setCell(2, r, QStringLiteral("F1"));
+        EscalaConfirmada nova =
+            EscalaParaConfirmar(reabertas.escalar, nullptr, SGResSv(), 2, Relogio::agora());
+        QVERIFY(ConfirmarEscalaReabertaSequencial(reaberta, nova).feito);
+        QCOMPARE(pasta.ler(ArqDiversos), diversos);
+        QCOMPARE(pasta.ler(ArqPessoal), pessoal);
+        const Historico h = CarregarHistorico();
+        QCOMPARE(h.escalas.size(), 2);
+        QCOMPARE(h.escalas[1].substituidaPor, nova.arquivo);
+        QCOMPARE(MudancasEntre(h.escalas[1], h.escalas[0]).size(), 1);
+        // A change of the sequence table since: refused.
+        LerArqResSeq(2);
+        VetResSeq[1][1] = QStringLiteral("F2");
+        GravarArqResSeq(2);
+        QVERIFY(ReabrirEscala(nova.arquivo, reaberta)
+                    .mensagem.startsWith(QStringLiteral("A tabela da sequência do serviço mudou")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstReabertura)
+#include "tst_reabertura.moc"
