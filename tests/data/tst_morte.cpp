@@ -13,21 +13,30 @@
 //                  from the backup before under a second name) is the data folder's, but for
 //                  the roster kept since the last backup;
 //   recuperacao    two backups restored in turn: the data folder is always the one or the
-//                  other, byte for byte.
+//                  other, byte for byte;
+//   reabertura     the last roster of a shift service reopened, a mark changed and confirmed
+//                  again, over and over: the record in force is always the one whose counters
+//                  and register the files hold (it can be reopened), the one it replaced marked
+//                  so and still there.
 //
 // ./test.sh makes a few dozen kills of each; for a long run:
 //     VELMORA_MORTES=1000 ./build/tests/tst_morte
 
+#include "apoio/GradesSemJanela.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
+#include "data/Conversao.h"
 #include "data/CopiaDeSeguranca.h"
 #include "data/GravacaoConjunta.h"
+#include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/StringGrid.h"
 #include "data/UGlobal.h"
 #include "rules/Afastamentos.h"
+#include "rules/Confirmacao.h"
 #include "rules/Contadores.h"
+#include "rules/Escalacao.h"
 #include "rules/Historico.h"
 #include "rules/Transferencia.h"
 
@@ -141,6 +150,50 @@ void GuardarEscala(int k) {
     GuardarNoHistorico(e);
 }
 
+// The file of the last roster of service 1 in the history; empty when it has none.
+QString UltimaEscala() {
+    for (const EscalaListada& e : ListarHistorico().escalas)
+        if (e.servico == kTurno) return e.arquivo;
+    return QString();
+}
+
+// The roster of service 1 over the eleven days from its next start, run and confirmed.
+void PrimeiraConfirmacao() {
+    LerPessoal();
+    LerArqQuantPes();
+    QVERIFY(TornarServicoAtual(kTurno).feito);
+    apoio::GradesSemJanela g;
+    ListarIntegrantes(g.escalar, kTurno);
+    SalvarCopiaPes();
+    ResSvParaGrade(SGResSv());
+    const QDate de = DataDoTurnoComoData(1, UltTurnoResSv, TurnosServAtual);
+    Periodo periodo;
+    QVERIFY(ConferirPeriodo(Conversao::DateToStr(de), Conversao::DateToStr(de.addDays(10)), periodo)
+                .feito);
+    EscalaDeTurnos(g.g, kTurno).Executar(periodo, false);
+    EscalaConfirmada registro =
+        EscalaParaConfirmar(g.escalar, &g.falta, SGResSv(), kTurno, Relogio::agora());
+    ConfirmarEscalaDeTurnos(kTurno, g.escalar, SGResSv(), registro, periodo.ate);
+}
+
+// The last roster of service 1 reopened, the first member's mark of its first column turned
+// over, and confirmed: each on a day of its own, so that every record has a moment of its own.
+void Reconfirmar(int k) {
+    LerPessoal();
+    if (!TornarServicoAtual(kTurno).feito) std::abort();
+    EscalaReaberta reaberta;
+    if (!ReabrirEscala(UltimaEscala(), reaberta).feito) std::abort();
+    apoio::GradesSemJanela g;
+    SalvarCopiaPes();
+    EscalaReabertaNasGrades(reaberta, g.g);
+    g.escalar.setCell(2, 2, g.escalar.cell(2, 2).isEmpty() ? QStringLiteral("X") : QString());
+    Relogio::definirHoje(QDate(2030, 1, 1).addDays(k));
+    EscalaConfirmada registro =
+        EscalaParaConfirmar(g.escalar, &g.falta, SGResSv(), kTurno, Relogio::agora());
+    if (!ConfirmarEscalaReabertaDeTurnos(reaberta, g.escalar, SGResSv(), registro).feito)
+        std::abort();
+}
+
 // The history files of a folder, by name.
 QMap<QString, QByteArray> HistoricoDe(const QString& pasta) {
     QMap<QString, QByteArray> arquivos;
@@ -157,6 +210,8 @@ QStringList g_historicoDoBackup; // the history files of the backup after the ki
 
 int Filho(const QString& operacao) {
     LerServicos();
+    // The records kept so far: the next one takes the day after the last one's.
+    const int feitas = int(ListarHistorico().escalas.size());
     std::puts("pronto");
     std::fflush(stdout);
     for (int k = 0;; ++k) {
@@ -174,6 +229,8 @@ int Filho(const QString& operacao) {
             SalvarDados(g_unidadeA);
         } else if (operacao == u"recuperacao") {
             RecuperarDados(LerCopia(k % 2 ? g_unidadeA : g_unidadeB));
+        } else if (operacao == u"reabertura") {
+            Reconfirmar(feitas + k);
         }
     }
 }
@@ -226,6 +283,19 @@ QStringList Problemas(const PastaDeDados& pasta, const QString& operacao,
                              .arg(perdidos.first());
         g_historicoDoBackup = historico.keys();
     }
+    if (operacao == u"reabertura") {
+        LerServicos();
+        LerPessoal();
+        const QString ultima = UltimaEscala();
+        EscalaReaberta reaberta;
+        const Resultado r = ReabrirEscala(ultima, reaberta);
+        if (!r.feito) problemas << QStringLiteral("a última escala não reabre: ") + r.mensagem;
+        const QString substituida = reaberta.confirmada.substitui;
+        if (!substituida.isEmpty() && LerEscalaDoHistorico(substituida).substituidaPor != ultima)
+            problemas << QStringLiteral("a escala substituída não diz por qual");
+        if (!QDir(pasta.caminho(PastaDoHistorico)).entryList({"*.gravando"}, QDir::Files).isEmpty())
+            problemas << QStringLiteral("arquivos temporários no histórico");
+    }
     if (operacao == u"recuperacao") {
         const QMap<QString, QByteArray> dados = ArquivosDe(pasta.caminho());
         if (!copias.contains(dados))
@@ -246,7 +316,7 @@ private slots:
     void mortesDuranteAGravacao_data() {
         QTest::addColumn<QString>("operacao");
         for (const char* operacao :
-             {"inclusao", "sequenciada", "transferencia", "backup", "recuperacao"})
+             {"inclusao", "sequenciada", "transferencia", "backup", "recuperacao", "reabertura"})
             QTest::newRow(operacao) << QString::fromLatin1(operacao);
     }
     void mortesDuranteAGravacao() {
@@ -259,6 +329,11 @@ private slots:
         QList<QMap<QString, QByteArray>> copias;
         if (operacao == u"backup")
             for (int k = 0; k < 300; ++k) GuardarEscala(k); // a history of some years
+        if (operacao == u"reabertura") {
+            Relogio::definirHoje(QDate(2029, 12, 31));
+            PrimeiraConfirmacao();
+            Relogio::definirHoje(QDate());
+        }
         if (operacao == u"recuperacao" || operacao == u"backup") {
             SalvarDados(a.path());
             copias << ArquivosDe(pasta.caminho());
@@ -307,6 +382,8 @@ private slots:
         qInfo().noquote() << operacao << ":" << mortes << "mortes," << comProblemas
                           << "com arquivos discordantes, temporários ou cópias misturadas";
         QCOMPARE(comProblemas, 0);
+        // The children did reopen and confirm again, some of them to the end.
+        if (operacao == u"reabertura") QVERIFY(ListarHistorico().escalas.size() > 2);
     }
 };
 
