@@ -54,6 +54,7 @@ void ContadorDeJustica::somar(const EscalaConfirmada& e) {
         int c;
         ClasseDoDia classe;
         bool noite;
+        int turno; // 1..3 in a shift service, else 0
     };
     QList<Coluna> colunas;
     QSet<QDate> diasDaEscala;
@@ -64,11 +65,15 @@ void ContadorDeJustica::somar(const EscalaConfirmada& e) {
         const QDate dia = DataDaTabela(datas[c]);
         if (!dia.isValid() || dia < m_de || dia > m_ate) continue;
         diasDaEscala.insert(dia);
+        int turno = 0;
+        if (e.deTurnos && !Conversao::TentarStrToInt(turnos.value(c), turno)) turno = 0;
         colunas.append({c, ClasseParaContagem(calendario.dia(dia)),
-                        comNoites && turnos.value(c) == ultimoTurno});
+                        comNoites && turnos.value(c) == ultimoTurno,
+                        turno >= 1 && turno <= 3 ? turno : 0});
     }
     if (colunas.isEmpty()) return;
     m_comNoites = m_comNoites || comNoites;
+    if (e.deTurnos) m_turnos = std::max(m_turnos, std::clamp(e.turnos, 1, 3));
     m_dias.unite(diasDaEscala);
     const int fim = FimDasLinhasDeMembro(e);
     for (int r = PrimeiraLinhaDeMembro; r < fim; ++r) {
@@ -92,6 +97,7 @@ void ContadorDeJustica::somar(const EscalaConfirmada& e) {
             if (!servico) continue;
             ++contagem.valores[int(coluna.classe)];
             if (coluna.noite) ++contagem.valores[MedidaNoites];
+            ++contagem.porTurno[coluna.turno];
             ++contagem.valores[MedidaTotal];
         }
     }
@@ -101,6 +107,7 @@ JusticaDoCalendario ContadorDeJustica::resultado() const {
     JusticaDoCalendario j;
     j.integrantes = m_integrantes;
     j.comNoites = m_comNoites;
+    j.turnos = m_turnos;
     j.dias = int(m_dias.size());
     int diasDeTodos = 0;
     for (const ContagemDoIntegrante& c : j.integrantes) diasDeTodos += c.dias;
@@ -155,7 +162,8 @@ int ServicosDificeis(const ContagemDoIntegrante& c) {
            c.valores[MedidaNoites];
 }
 
-TabelaCsv TabelaDaJustica(const JusticaDoCalendario& j) {
+TabelaCsv TabelaDaJustica(const JusticaDoCalendario& j, bool comTurnos) {
+    const int turnos = comTurnos ? j.turnos : 0;
     QList<int> medidas{MedidaUteis, MedidaSabados, MedidaDomingos, MedidaFeriados};
     if (j.comNoites) medidas << MedidaNoites;
     medidas << MedidaTotal;
@@ -163,10 +171,12 @@ TabelaCsv TabelaDaJustica(const JusticaDoCalendario& j) {
     QStringList cabecalho{QStringLiteral("Número"), QStringLiteral("Nome"),
                           QStringLiteral("Dias no serviço")};
     for (int m : medidas) cabecalho << NomesDasMedidas()[m] << QStringLiteral("±");
+    for (int t = 1; t <= turnos; ++t) cabecalho << QStringLiteral("Turno %1").arg(t);
     tabela << cabecalho;
     for (const ContagemDoIntegrante& c : j.integrantes) {
         QStringList linha{c.numero, c.nome, IntToStr(c.dias)};
         for (int m : medidas) linha << IntToStr(c.valores[m]) << TextoDoDesvio(c.desvios[m]);
+        for (int t = 1; t <= turnos; ++t) linha << IntToStr(c.porTurno[t]);
         tabela << linha;
     }
     if (j.integrantes.isEmpty()) return tabela;

@@ -32,14 +32,16 @@ struct ContagemDoIntegrante {
     QString numero;
     QString nome; // as in the latest roster counted
     std::array<int, QuantasMedidas> valores{};
-    int dias = 0;                                 // days he belonged to the service
+    std::array<int, 4> porTurno{}; // 1..3: duties in that turn of a shift service; 0 unused
+    int dias = 0;                  // days he belonged to the service
     std::array<double, QuantasMedidas> desvios{}; // above (+) or below (-) his share
 };
 
 struct JusticaDoCalendario {
     QList<ContagemDoIntegrante> integrantes; // in the order they were first met
     bool comNoites = false;                  // some roster counted had night turns
-    int dias = 0;                            // days of the range in the rosters counted
+    int turnos = 0; // the most turns a day of the shift services counted (0: none)
+    int dias = 0;   // days of the range in the rosters counted
     // What a member of all the range did on average (the rate a day times the range's days).
     std::array<double, QuantasMedidas> media{};
     // The highest minus the lowest deviation, and who has them (-1: no member).
@@ -61,6 +63,7 @@ private:
     QHash<QString, int> m_indice; // number -> index in m_integrantes
     QSet<QDate> m_dias;
     bool m_comNoites = false;
+    int m_turnos = 0;
 };
 
 // The rosters of the history of slot servico (0: every service) whose days touch de..ate,
@@ -72,8 +75,9 @@ JusticaDoCalendario JusticaNoHistorico(const ListaDoHistorico& lista, int servic
 
 // The counts as a table: a heading row, one row per member (number, name, days, and for each
 // measure its count and the deviation), then the mean, the spread and who is furthest above
-// and below. Without nights the column of the nights is left out.
-TabelaCsv TabelaDaJustica(const JusticaDoCalendario& justica);
+// and below. Without nights the column of the nights is left out. comTurnos: after them, the
+// duties of each turn of the shift services ("Turno 1"...).
+TabelaCsv TabelaDaJustica(const JusticaDoCalendario& justica, bool comTurnos = false);
 // The counts as printed lines: "Justiça", an empty line, one line per member, an empty line and
 // the mean, the spread and who is furthest above and below, each measure abbreviated.
 QStringList LinhasDaJustica(const JusticaDoCalendario& justica);

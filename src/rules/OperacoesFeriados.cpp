@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <tuple>
 
 QStringList ProblemasDosFeriados(const TabelaDeFeriados& tabela) {
     QStringList problemas;

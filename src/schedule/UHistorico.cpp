@@ -729,7 +729,7 @@ void TFHistorico::BCalcularJusticaClick() {
     m_justica = JusticaNoHistorico(m_lista, servico, de, ate, erros);
     m_periodoDaJustica =
         QStringLiteral("%1 %2 a %3").arg(CBServicoJustica->currentText(), Data(de), Data(ate));
-    TabelaNaGrade(TabelaDaJustica(m_justica), *SGJustica);
+    TabelaNaGrade(TabelaDaJustica(m_justica, true), *SGJustica);
     SGJustica->setFixedRows(m_justica.integrantes.isEmpty() ? 0 : 1);
     LarguraDaContagem(*SGJustica);
     MostrarServicosDificeis(*GBJustica, m_justica);
@@ -775,6 +775,6 @@ void TFHistorico::BSalvarPdfJusticaClick() {
 
 void TFHistorico::BExportarCsvJusticaClick() {
     ExportarTabelaCsv(NomeDaJustica(),
-                      m_periodoDaJustica.isEmpty() ? TabelaCsv() : TabelaDaJustica(m_justica),
+                      m_periodoDaJustica.isEmpty() ? TabelaCsv() : TabelaDaJustica(m_justica, true),
                       NomeDaJustica());
 }

@@ -92,6 +92,11 @@ private slots:
         QCOMPARE(tabela[3], (QStringList{"103", "Integrante 103", "2", "2", "+1,1", "0", "-0,3",
                                          "0", "-0,1", "0", "-0,1", "1", "+0,3", "2", "+0,6"}));
         QCOMPARE(tabela[4].mid(0, 5), (QStringList{"", "Média", "6", "2,6", ""}));
+        // By turn: 101 had turns 1, 2, 1, 1; 102 turns 2, 1, 2, 2.
+        const TabelaCsv comTurnos = TabelaDaJustica(j, true);
+        QCOMPARE(comTurnos[0].mid(15), (QStringList{"Turno 1", "Turno 2"}));
+        QCOMPARE(comTurnos[1].mid(15), (QStringList{"3", "1"}));
+        QCOMPARE(comTurnos[2].mid(15), (QStringList{"1", "3"}));
         QCOMPARE(tabela.last().mid(0, 5), (QStringList{"", "Mais abaixo", "", "101", "-0,6"}));
     }
 
