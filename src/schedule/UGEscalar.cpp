@@ -396,6 +396,45 @@ void TFGEscalar::FormShow() {
     CBServicos->setCurrentIndex(-1);
     MostrarPaineis(true);
     RecomecarEdicoes();
+    m_reaberta.reset();
+    if (m_abrirComReaberta) MostrarEscalaReaberta();
+}
+
+void TFGEscalar::AbrirComEscalaReaberta(const EscalaReaberta& reaberta) {
+    m_abrirComReaberta = reaberta;
+}
+
+void TFGEscalar::MostrarEscalaReaberta() {
+    EscalaReaberta reaberta = std::move(*m_abrirComReaberta);
+    m_abrirComReaberta.reset();
+    const EscalaConfirmada& e = reaberta.confirmada;
+    CBServicos->setCurrentIndex(e.servico - 1);
+    CBServicosSelect();
+    if (m_servico != e.servico) return; // the service could not be chosen: it said why
+    GradesDaEscala g = grades();
+    LargurasIniciais(g);
+    EscalaReabertaNasGrades(reaberta, g);
+    EditDe->setText(DateToStr(e.de));
+    EditAte->setText(DateToStr(e.ate));
+    EscalaPendente = true;
+    EscalaConcluida = true;
+    EditadaAMao = false;
+    LConfirmacao->setText(
+        QStringLiteral("Escala do serviço %1 de %2 a %3 reaberta: corrija-a e confirme.")
+            .arg(e.nomeServico.trimmed(), DateToStr(e.de), DateToStr(e.ate)));
+    m_reaberta = std::move(reaberta);
+    RecomecarEdicoes();
+    AposEdicaoAMao();
+    EditadaAMao = false;
+}
+
+void TFGEscalar::DesistirDaReabertura() {
+    if (!m_reaberta) return;
+    m_reaberta.reset();
+    EscalaPendente = false;
+    EditadaAMao = false;
+    LConfirmacao->setText(
+        QStringLiteral("Reabertura desfeita: a escala confirmada continua em vigor."));
 }
 
 // Closing undoes the pending roster: one changed by hand is not lost without a question.
@@ -411,6 +450,8 @@ void TFGEscalar::FormClose() {
         BDesfazerServClick();
         BDesfazerSeqClick();
     }
+    m_reaberta.reset();
+    m_abrirComReaberta.reset();
     GradesDaEscala g = grades();
     EsvaziarGrades(g);
     RecomecarEdicoes();
@@ -516,7 +557,19 @@ bool TFGEscalar::PeriodoLivreOuAceito() {
                  confirmada.confirmadaEm.toString(QStringLiteral("dd/MM/yyyy hh:mm"))));
 }
 
+namespace {
+
+const QString MensagemReabertaNaoSeEscala = QStringLiteral(
+    "A escala reaberta não é escalada de novo: corrija-a à mão e confirme, ou desfaça para "
+    "desistir da reabertura.");
+
+} // namespace
+
 void TFGEscalar::BEscalarServClick() {
+    if (m_reaberta) {
+        Dialogos::atual().mensagem(MensagemReabertaNaoSeEscala);
+        return;
+    }
     if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
     // A new run starts the hand edits afresh, also when it stops on an error.
     const auto recomecar = qScopeGuard([this] { RecomecarEdicoes(); });
@@ -529,6 +582,10 @@ void TFGEscalar::BEscalarServClick() {
 }
 
 void TFGEscalar::BEscalarSeqClick() {
+    if (m_reaberta) {
+        Dialogos::atual().mensagem(MensagemReabertaNaoSeEscala);
+        return;
+    }
     if (!ServicoParaEscalar() || !PeriodoLivreOuAceito()) return;
     const auto recomecar = qScopeGuard([this] { RecomecarEdicoes(); });
     Periodo periodo;
@@ -544,6 +601,7 @@ void TFGEscalar::BDesfazerServClick() {
     GradesDaEscala g = grades();
     DesfazerServ(g, PostosEditados);
     EditadaAMao = false;
+    DesistirDaReabertura();
     RecomecarEdicoes();
 }
 
@@ -552,6 +610,7 @@ void TFGEscalar::BDesfazerSeqClick() {
     GradesDaEscala g = grades();
     DesfazerSeq(g);
     EditadaAMao = false;
+    DesistirDaReabertura();
     RecomecarEdicoes();
 }
 
@@ -596,7 +655,32 @@ EscalaConfirmada TFGEscalar::RegistroDaConfirmacao(bool deTurnos) {
     return EscalaParaConfirmar(relatorioDaEscala, ServAtual, agora);
 }
 
+void TFGEscalar::ConfirmarReaberta(bool deTurnos) {
+    const QStringList arquivos = deTurnos ? QStringList{NomeArqResSv(ServAtual), ArqPessoal}
+                                          : QStringList{ArqDiversos, ArqPessoal};
+    if (!PodeConfirmar(arquivos)) return;
+    EscalaConfirmada registro = RegistroDaConfirmacao(deTurnos);
+    const Resultado r =
+        deTurnos ? ConfirmarEscalaReabertaDeTurnos(*m_reaberta, *SGEscalar, SGResSv(), registro)
+                 : ConfirmarEscalaReabertaSequencial(*m_reaberta, registro);
+    if (!MostrarResultado(r)) return;
+    const QDate de = m_reaberta->confirmada.de, ate = m_reaberta->confirmada.ate;
+    m_reaberta.reset();
+    ConcluirConfirmacao();
+    LConfirmacao->setText(
+        QStringLiteral("Escala do serviço %1 de %2 a %3 corrigida e confirmada: ela substitui a "
+                       "anterior no histórico.")
+            .arg(VetServ[ServAtual].NomeServ.trimmed(), DateToStr(de), DateToStr(ate)));
+    const QDate seguinte = ate.addDays(1);
+    EditDe->setText(DateToStr(seguinte));
+    EditAte->setText(DateToStr(seguinte.addDays(10)));
+}
+
 void TFGEscalar::BConfirmarServClick() {
+    if (m_reaberta) {
+        ConfirmarReaberta(true);
+        return;
+    }
     if (!PodeConfirmar({NomeArqResSv(ServAtual), ArqPessoal})) return;
     // The roster as it stands, before the recount and the emptying of the grids: its report
     // shown by the report window and kept in the history.
@@ -612,6 +696,10 @@ void TFGEscalar::BConfirmarServClick() {
 }
 
 void TFGEscalar::BConfirmarSeqClick() {
+    if (m_reaberta) {
+        ConfirmarReaberta(false);
+        return;
+    }
     if (!PodeConfirmar({ArqDiversos, ArqPessoal})) return;
     EscalaConfirmada registro = RegistroDaConfirmacao(false);
     const QDate ate = DataDoCampo(EditAte->text(), QStringLiteral("Até"));

@@ -4,11 +4,13 @@
 // itself is in Escalacao and RelatorioEscala; the handlers here read the controls and call it.
 
 #include "rules/Candidatos.h"
+#include "rules/Confirmacao.h"
 #include "rules/EdicoesDaEscala.h"
 #include "rules/Escalacao.h"
 #include "widgets/Janela.h"
 
 #include <QStringList>
+#include <optional>
 
 class QFrame;
 class QGridLayout;
@@ -55,6 +57,11 @@ public:
     // Enter or a double click on a candidate: he is marked in the turn of the current cell,
     // in place of the member whose duty that cell is.
     void SGCandidatosEscolher();
+    // The next opening of the window shows this reopened roster of the history, pending, to be
+    // corrected by hand and confirmed (rules/Confirmacao.h).
+    void AbrirComEscalaReaberta(const EscalaReaberta& reaberta);
+    // The roster pending is a reopened one.
+    bool EscalaReabertaPendente() const { return m_reaberta.has_value(); }
 
     // A run has been made that is neither confirmed nor replaced.
     bool EscalaPendente = false;
@@ -149,7 +156,18 @@ private:
     // The day (and the turn) of the candidates shown: "17/12/2026, turno 1".
     QString TurnoDosCandidatos() const;
 
+    // The reopened roster laid on the grids as the pending run: its period is its own, it is
+    // not run again, and undoing it gives the reopening up.
+    void MostrarEscalaReaberta();
+    // The reopening given up (undone, another service chosen, the window closed): the record
+    // confirmed stays in force.
+    void DesistirDaReabertura();
+    // "Confirmar" of a reopened roster.
+    void ConfirmarReaberta(bool deTurnos);
+
     int m_servico = 0; // the service chosen since the window opened (0: none)
+    std::optional<EscalaReaberta> m_reaberta;         // the reopened roster pending
+    std::optional<EscalaReaberta> m_abrirComReaberta; // to be shown at the next opening
     EdicoesDaEscala m_edicoes;
     CandidatosDoTurno m_candidatos; // what the panel shows
     QWidget* m_recuoDias = nullptr;

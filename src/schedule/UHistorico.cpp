@@ -5,15 +5,18 @@
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/UGlobal.h"
+#include "rules/Confirmacao.h"
 #include "rules/Escalacao.h"
 #include "schedule/PainelDoCalendario.h"
 #include "schedule/SaidasDoRelatorio.h"
+#include "schedule/UGEscalar.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
 #include "widgets/GraficoDeBarras.h"
 #include "widgets/MarcasDoCalendario.h"
 #include "widgets/Navegacao.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -193,6 +196,8 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     ladoALado->addLayout(paginaResumo, 1);
     ladoALado->addWidget(PDiasDoCalendario, 1);
     detalhes->addTab(resumo, QStringLiteral("Resumo"));
+    LBAlteracoes = new ListaDeLinhas(QStringLiteral("LBAlteracoes"), pagina);
+    detalhes->addTab(LBAlteracoes, QStringLiteral("Alterações"));
     // The buttons after the list and the detail in the Tab order, as the eye meets them.
     BImprimir = NovoBotao(QStringLiteral("BImprimir"), QStringLiteral("Imprimir"), pagina);
     BExportarCsv =
@@ -200,9 +205,13 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     BSalvarPdf = NovoBotao(QStringLiteral("BSalvarPdf"), QStringLiteral("Salvar PDF"), pagina);
     BExportarAgenda =
         NovoBotao(QStringLiteral("BExportarAgenda"), QStringLiteral("Exportar Agenda"), pagina);
+    BReabrir =
+        NovoBotao(QStringLiteral("BReabrir"), QStringLiteral("Reabrir para alterar"), pagina);
+    BReabrir->setToolTip(QStringLiteral("A última escala confirmada de um serviço volta à "
+                                        "janela de escala, para registrar trocas e substituições"));
 
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda})
+    for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda, BReabrir})
         botoes->addWidget(b);
     botoes->addStretch();
     auto* layout = new QVBoxLayout(pagina);
@@ -231,6 +240,9 @@ QWidget* TFHistorico::CriarPaginaQuem() {
         NovoRotulo(QStringLiteral("LDia"), QStringLiteral("Quem estava de serviço em"), pagina));
     topo->addWidget(EditDia);
     topo->addWidget(BProcurar);
+    CBSubstituidasQuem = new QCheckBox(QStringLiteral("Incluir escalas substituídas"), pagina);
+    CBSubstituidasQuem->setObjectName(QStringLiteral("CBSubstituidasQuem"));
+    topo->addWidget(CBSubstituidasQuem);
     topo->addStretch();
     auto* layout = new QVBoxLayout(pagina);
     layout->addLayout(topo);
@@ -275,6 +287,10 @@ QWidget* TFHistorico::CriarPaginaIntegrante() {
     campos->addWidget(NovoRotulo(QStringLiteral("LAte"), QStringLiteral("Até"), pagina));
     campos->addWidget(EditAte);
     campos->addWidget(BMostrar);
+    CBSubstituidasIntegrante =
+        new QCheckBox(QStringLiteral("Incluir escalas substituídas"), pagina);
+    CBSubstituidasIntegrante->setObjectName(QStringLiteral("CBSubstituidasIntegrante"));
+    campos->addWidget(CBSubstituidasIntegrante);
     auto* contagens = new QVBoxLayout;
     contagens->addWidget(VisaoSomenteLeitura(SGTurnos, pagina), 1);
     contagens->addWidget(VisaoSomenteLeitura(SGMeses, pagina), 1);
@@ -366,6 +382,7 @@ void TFHistorico::LigarEventos() {
     Ligar(BExportarCsv, &QPushButton::clicked, this, [this] { BExportarCsvClick(); });
     Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
     Ligar(BExportarAgenda, &QPushButton::clicked, this, [this] { BExportarAgendaClick(); });
+    Ligar(BReabrir, &QPushButton::clicked, this, [this] { BReabrirClick(); });
     Ligar(BProcurar, &QPushButton::clicked, this, [this] { BProcurarClick(); });
     Ligar(BMostrar, &QPushButton::clicked, this, [this] { BMostrarClick(); });
     Ligar(BExportarAgendaIntegrante, &QPushButton::clicked, this,
@@ -512,6 +529,7 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     });
     LBRelatorio->definirLinhas(m_escala.relatorio);
     MostrarResumo(m_escala.resumo);
+    MostrarAlteracoes();
     if (escala)
         PDiasDoCalendario->mostrar(m_escala, m_lista);
     else
@@ -541,6 +559,53 @@ void TFHistorico::MostrarResumo(const TabelaCsv& bloco) {
                        tabela[r].value(coluna).toInt()});
     const double media = MediaDasBarras(barras);
     GBResumo->definir(barras, barras.isEmpty() ? -1 : media, TextoDaMedia(media));
+}
+
+void TFHistorico::MostrarAlteracoes() {
+    QStringList linhas;
+    const auto momento = [](const QDateTime& m) {
+        return m.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    };
+    // The other record of the pair read now, as the roster shown was; one that does not read
+    // is said in the list.
+    const auto mudancas = [&linhas](const EscalaConfirmada& antiga, const EscalaConfirmada& nova) {
+        const QList<MudancaDePlantao> lista = MudancasEntre(antiga, nova);
+        if (lista.isEmpty()) linhas << QStringLiteral("Nenhum plantão mudou de integrante.");
+        for (const MudancaDePlantao& m : lista)
+            linhas << QStringLiteral("%1 %2: saiu %3, entrou %4")
+                          .arg(Conversao::DateToStr(m.dia), m.turno,
+                               m.saiu.isEmpty() ? QStringLiteral("ninguém") : m.saiu,
+                               m.entrou.isEmpty() ? QStringLiteral("ninguém") : m.entrou);
+    };
+    try {
+        if (m_temEscala && !m_escala.substituidaPor.isEmpty()) {
+            const EscalaConfirmada nova = LerEscalaDoHistorico(m_escala.substituidaPor);
+            linhas << QStringLiteral("Escala substituída em %1 pela escala corrigida; o que mudou:")
+                          .arg(momento(m_escala.substituidaEm));
+            mudancas(m_escala, nova);
+        } else if (m_temEscala && !m_escala.substitui.isEmpty()) {
+            const EscalaConfirmada antiga = LerEscalaDoHistorico(m_escala.substitui);
+            linhas << QStringLiteral("Escala em vigor; corrige a confirmada em %1. O que mudou:")
+                          .arg(momento(antiga.confirmadaEm));
+            mudancas(antiga, m_escala);
+        } else if (m_temEscala) {
+            linhas << QStringLiteral("Escala em vigor, sem alterações depois da confirmação.");
+        }
+    } catch (const ErroVelmora& erro) {
+        linhas << erro.mensagem();
+    }
+    LBAlteracoes->definirLinhas(linhas);
+}
+
+void TFHistorico::BReabrirClick() {
+    const EscalaConfirmada* e = escalaEscolhida();
+    if (!e) return;
+    EscalaReaberta reaberta;
+    if (!MostrarResultado(ReabrirEscala(e->arquivo, reaberta))) return;
+    auto* escalar = JanelaDoPrograma<TFGEscalar>(QStringLiteral("FGEscalar"));
+    if (!escalar) return;
+    escalar->AbrirComEscalaReaberta(reaberta);
+    MostrarSeExistir(escalar);
 }
 
 void TFHistorico::CBServicosSelect() {
@@ -597,7 +662,8 @@ void TFHistorico::BProcurarClick() {
     const QDate dia = Conversao::DataDoCampo(EditDia->text(), QStringLiteral("Dia"));
     QList<QStringList> linhas;
     QStringList erros;
-    for (const Plantao& p : QuemEstavaDeServico(m_lista, dia, erros))
+    for (const Plantao& p :
+         QuemEstavaDeServico(m_lista, dia, erros, CBSubstituidasQuem->isChecked()))
         linhas << QStringList{p.nomeServico, p.turno, p.numero, p.nome};
     Listar(*SGQuem, linhas);
     LQuem->setText(linhas.isEmpty()
@@ -672,7 +738,7 @@ void TFHistorico::BMostrarClick() {
         m_nomeDaAgenda.clear();
         return;
     }
-    m_agenda = AgendaDe(m_lista, numero, de, ate);
+    m_agenda = AgendaDe(m_lista, numero, de, ate, CBSubstituidasIntegrante->isChecked());
     m_nomeDaAgenda = numero + QStringLiteral(" - ") + nome;
     LIntegrante->setText(QStringLiteral("%1: %2 serviço(s) de %3 a %4")
                              .arg(m_nomeDaAgenda)

@@ -14,6 +14,7 @@ class GraficoDeBarras;
 class Grade;
 class ListaDeLinhas;
 class PainelDoCalendario;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -32,6 +33,8 @@ public:
     void BExportarCsvClick();
     void BSalvarPdfClick();
     void BExportarAgendaClick();
+    // "Reabrir para alterar": the roster shown back into the schedule window, to be corrected.
+    void BReabrirClick();
     void BProcurarClick();
     void BMostrarClick();
     void BExportarAgendaIntegranteClick();
@@ -55,13 +58,17 @@ public:
     QPushButton* BExportarCsv;
     QPushButton* BSalvarPdf;
     QPushButton* BExportarAgenda;
+    QPushButton* BReabrir;
+    // What changed between the roster shown and the one it replaced or that replaced it.
+    ListaDeLinhas* LBAlteracoes;
     // Beside the summary: the roster's duties by kind of day and its year's.
     PainelDoCalendario* PDiasDoCalendario;
     // Who was on duty on a day.
     CampoTexto* EditDia;
     QPushButton* BProcurar;
     QLabel* LQuem;
-    StringGrid* SGQuem; // Serviço, Turno, Número, Nome
+    StringGrid* SGQuem;            // Serviço, Turno, Número, Nome
+    QCheckBox* CBSubstituidasQuem; // the replaced rosters read too
     // A member's own schedule.
     CampoTexto* EditIntegrante; // his number or (part of) his name
     CampoTexto* EditDe;
@@ -74,6 +81,7 @@ public:
     GraficoDeBarras* GBMeses; // his duties per month
     ListaDeLinhas* LBAfastamentos;
     QPushButton* BExportarAgendaIntegrante;
+    QCheckBox* CBSubstituidasIntegrante; // the replaced rosters read too
     // Fairness over a range: every member's duties by kind of day and turn, against the mean.
     QWidget* TSJustica;
     CaixaLista* CBServicoJustica; // "Todos os serviços", then each service the history holds
@@ -101,6 +109,8 @@ private:
     void ListarEscalas();
     void MostrarEscala(const EscalaConfirmada* escala);
     void MostrarResumo(const TabelaCsv& bloco);
+    // The lines of LBAlteracoes for the roster shown.
+    void MostrarAlteracoes();
     // The messages of the files that did not read, in one message.
     static void MostrarErros(const QStringList& erros);
     // The roster shown; nullptr (and the message shown) when none is.

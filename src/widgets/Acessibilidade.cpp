@@ -212,6 +212,7 @@ QString NomeDaGrade(const QString& nome) {
         {QStringLiteral("SGSeqTur"), QStringLiteral("Sequência dos turnos")},
         {QStringLiteral("SGRelatorio"), QStringLiteral("Relatório")},
         {QStringLiteral("LBRelatorio"), QStringLiteral("Relatório")},
+        {QStringLiteral("LBAlteracoes"), QStringLiteral("Alterações da escala")},
         {QStringLiteral("SGQuantPes"), QStringLiteral("Postos por dia e turno")},
         {QStringLiteral("SGPosNaSeq"), QStringLiteral("Posições na sequência")},
         {QStringLiteral("SGIndividual"), QStringLiteral("Sequência do integrante")},

@@ -4,6 +4,7 @@
 // history file costs only itself.
 
 #include "ApoioEscala.h"
+#include "data/Relogio.h"
 #include "rules/Historico.h"
 #include "schedule/UHistorico.h"
 #include "widgets/GraficoDeBarras.h"
@@ -189,6 +190,95 @@ private slots:
 
     // A member's leave periods are told in the turns of his own service, whatever service the
     // schedule window chose last (a single-turn one, a three-turn one, none).
+    // "Reabrir para alterar": the last roster of PORTARIA back in the schedule window as
+    // confirmed; a duty given to another member there and confirmed; the history then shows
+    // both records, the change between them, and reads the one in force; the replaced one is
+    // no longer reopened, and a reopening undone leaves the record in force.
+    void reabrirTrocarEConfirmar() {
+        auto& [pasta, dialogos] = ambiente();
+        const TabelaCsv confirmada = Confirmar(dialogos, 1, true);
+        const QString dia = confirmada[0][2];
+        QString saiu, entrou;
+        const auto reabrir = [&dialogos](int linha, const std::function<void(TFGEscalar&)>& acao) {
+            NaJanelaModal(
+                dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& janela) {
+                    auto& h = static_cast<TFHistorico&>(janela);
+                    h.SGEscalasClick(linha);
+                    if (acao)
+                        dialogos.aoAbrir(QStringLiteral("FGEscalar"),
+                                         [&](Janela& j) { acao(static_cast<TFGEscalar&>(j)); });
+                    h.BReabrir->click();
+                });
+        };
+        reabrir(1, [&](TFGEscalar& j) {
+            QVERIFY(j.EscalaPendente);
+            QVERIFY(j.EscalaReabertaPendente());
+            QCOMPARE(TabelaDaEscala(*j.SGEscalar, j.SGFaltaEscalar, TurnosServAtual), confirmada);
+            QVERIFY(j.LConfirmacao->text().contains(QStringLiteral("reaberta")));
+            // A new run is refused: the roster keeps its period and its marks.
+            j.BEscalarServ->click();
+            QCOMPARE(dialogos.mensagens.takeLast(),
+                     QStringLiteral("A escala reaberta não é escalada de novo: corrija-a à mão e "
+                                    "confirme, ou desfaça para desistir da reabertura."));
+            // The first duty of the first column goes to a member who has none that day.
+            const StringGrid& g = *j.SGEscalar;
+            int de = -1, para = -1;
+            for (int r = 2; r < g.rowCount() - 1; ++r) {
+                if (g.cell(0, r).isEmpty()) continue;
+                if (de < 0 && EhMarca(g.cell(2, r))) de = r;
+                if (para < 0 && g.cell(2, r).isEmpty() && g.cell(3, r).isEmpty()) para = r;
+            }
+            QVERIFY(de > 0 && para > 0);
+            saiu = g.cell(0, de) + QStringLiteral(" - ") + g.cell(1, de);
+            entrou = g.cell(0, para) + QStringLiteral(" - ") + g.cell(1, para);
+            j.GradeEscalar->digitar(2, de, QString());
+            j.GradeEscalar->digitar(2, para, QStringLiteral("X"));
+            Relogio::definirHoje(Relogio::hoje().addDays(1));
+            j.BConfirmarServ->click();
+            QVERIFY(!j.EscalaPendente);
+            QVERIFY(!j.EscalaReabertaPendente());
+            QVERIFY(j.LConfirmacao->text().contains(QStringLiteral("corrigida e confirmada")));
+        });
+        QCOMPARE(QDir(pasta.caminho(QStringLiteral("Historico")))
+                     .entryList({QStringLiteral("*.csv")}, QDir::Files)
+                     .size(),
+                 2);
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")),
+                      [&](Janela& janela) {
+                          auto& h = static_cast<TFHistorico&>(janela);
+                          QCOMPARE(h.SGEscalas->rowCount(), 3); // both records of the roster
+                          h.SGEscalasClick(1);                  // the one in force, confirmed later
+                          QCOMPARE(h.LBAlteracoes->linhas().value(1),
+                                   QStringLiteral("%1 Turno 1: saiu %2, entrou %3")
+                                       .arg(confirmada[0][2], saiu, entrou));
+                          h.SGEscalasClick(2);
+                          QVERIFY(h.LBAlteracoes->linhas().value(0).startsWith(
+                              QStringLiteral("Escala substituída em ")));
+                          h.BReabrir->click();
+                          QVERIFY(dialogos.mensagens.takeLast().startsWith(
+                              QStringLiteral("Esta escala foi substituída em ")));
+                          // Who was on duty: the member who came, not the one who left, unless
+                          // asked.
+                          h.EditDia->setText(dia);
+                          h.BProcurarClick();
+                          QString quem;
+                          for (int r = 1; r < h.SGQuem->rowCount(); ++r)
+                              quem += h.SGQuem->cell(2, r) + u' ';
+                          QVERIFY(quem.contains(entrou.section(u' ', 0, 0) + u' '));
+                          QVERIFY(!quem.contains(saiu.section(u' ', 0, 0) + u' '));
+                      });
+        // Reopened again and undone: the record in force stays, nothing is written.
+        const auto arquivos = pasta.arquivosDeDados();
+        reabrir(1, [&](TFGEscalar& j) {
+            QVERIFY(j.EscalaReabertaPendente());
+            j.BDesfazerServ->click();
+            QVERIFY(!j.EscalaReabertaPendente());
+            QVERIFY(!j.EscalaPendente);
+            j.BConfirmarServ->click(); // nothing pending: nothing to confirm
+        });
+        QCOMPARE(pasta.arquivosDeDados(), arquivos);
+    }
+
     void afastamentosNosTurnosDoIntegrante_data() {
         QTest::addColumn<int>("escolhido");
         QTest::newRow("nenhum") << 0;
