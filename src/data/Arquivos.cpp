@@ -339,7 +339,9 @@ Resultado PodeGravar(const QStringList& arquivos) {
 void CarregarDadosIniciais() {
     // A new session: only what this start-up cannot read is marked.
     NaoLidos().clear();
-    const QString sequencia[] = {kDiversos, kPessoal, kServicos, kQuantPes};
+    // The office's days last: a folder whose load stopped before them keeps them unread too,
+    // so that their window cannot save an empty list over the file.
+    const QString sequencia[] = {kDiversos, kPessoal, kServicos, kQuantPes, ArqFeriados};
     for (const QString& arquivo : sequencia) NaoLidos().insert(arquivo, kDiversos);
     QString atual = kDiversos;
     try {

@@ -267,7 +267,7 @@ void TFFeriados::BGravarClick() {
 }
 
 void TFFeriados::Button1Click() {
-    AbrirManual(QStringLiteral("001"));
+    AbrirManual(QStringLiteral("015")); // the maintenance page's section, where it is reached
 }
 
 void TFFeriados::BSairClick() {

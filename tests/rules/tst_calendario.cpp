@@ -222,6 +222,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(pasta.caminho(ArqFeriados)));
     }
 
+    // A start-up that stopped before the office's days (a damaged register) leaves them unread:
+    // their save is refused and the file stays as it is.
+    void inicioInterrompidoNaoGravaPorCima() {
+        PastaDeDados pasta(PastaDeDados::demo());
+        pasta.escrever(ArqFeriados, TextoDosFeriados(Escritorio()));
+        pasta.escrever(QStringLiteral("Pessoal.Txt"), "x\r\nNome\r\n1\r\nabc\r\n");
+        QVERIFY(!Erro(CarregarDadosIniciais).isEmpty());
+        QCOMPARE(FeriadosDoEscritorio(), TabelaDeFeriados{});
+        const Resultado r = GravarFeriados({});
+        QVERIFY(!r.feito);
+        QCOMPARE(r.mensagem, MensagemArquivoNaoLido(QStringLiteral("Pessoal.Txt")));
+        QCOMPARE(pasta.ler(ArqFeriados), TextoDosFeriados(Escritorio()));
+        LerArqFeriados(); // read whole, the mark goes (for the tests after this one)
+    }
+
     void gravar() {
         PastaDeDados pasta;
         TabelaDeFeriados t = Escritorio();
