@@ -72,6 +72,9 @@ QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
         AcrescentarLinha(saida, QStringLiteral("BEGIN:VEVENT"));
         AcrescentarLinha(saida, QStringLiteral("UID:") + UidDoPlantao(p));
         AcrescentarLinha(saida, QStringLiteral("DTSTAMP:") + estampa);
+        if (p.sequencia > 0)
+            AcrescentarLinha(saida, QStringLiteral("SEQUENCE:") + QString::number(p.sequencia));
+        if (p.cancelado) AcrescentarLinha(saida, QStringLiteral("STATUS:CANCELLED"));
         AcrescentarLinha(saida, QStringLiteral("DTSTART;VALUE=DATE:") + DataIcs(p.dia));
         AcrescentarLinha(saida, QStringLiteral("DTEND;VALUE=DATE:") + DataIcs(p.dia.addDays(1)));
         AcrescentarLinha(saida, QStringLiteral("SUMMARY:") +

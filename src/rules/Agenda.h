@@ -19,6 +19,11 @@ struct Plantao {
     QString turno;       // "Turno 1"... for a shift service, the day's code for a sequenced one
     QString numero;      // the member's number
     QString nome;        // the member's name
+    // The revision of the roster it comes from (0: as first confirmed; each correction of the
+    // roster, one more), its event's SEQUENCE; and a duty its member no longer has since a
+    // correction, exported so that a calendar that imported it drops it.
+    int sequencia = 0;
+    bool cancelado = false;
 };
 
 // The UID of a duty's event: the same duty always gives the same UID.
@@ -26,6 +31,7 @@ QString UidDoPlantao(const Plantao& plantao);
 
 // The calendar text: UTF-8, CR LF after every line, lines longer than 75 octets folded (never
 // inside a character), text values escaped. carimbo is the moment of the export (DTSTAMP);
-// nomeDaAgenda names the calendar for the programs that show it.
+// nomeDaAgenda names the calendar for the programs that show it. A duty of a corrected roster
+// carries its SEQUENCE, a cancelled one STATUS:CANCELLED.
 QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
                      const QString& nomeDaAgenda);

@@ -1160,6 +1160,31 @@ void LerEscalasDoPeriodo(const ListaDoHistorico& lista, const QDate& de, const Q
     LerOsDoPeriodo(lista, de, ate, erros, usar);
 }
 
+QList<Plantao> PlantoesParaAgenda(const EscalaConfirmada& e) {
+    QList<Plantao> plantoes = PlantoesDaEscala(e);
+    QSet<QString> vistos;
+    for (const Plantao& p : std::as_const(plantoes)) vistos.insert(UidDoPlantao(p));
+    QList<Plantao> cancelados;
+    int revisao = 0;
+    QSet<QString> lidos{e.arquivo};
+    for (QString anterior = e.substitui; !anterior.isEmpty() && !lidos.contains(anterior);) {
+        lidos.insert(anterior);
+        ++revisao;
+        const EscalaConfirmada antiga = LerEscalaDoHistorico(anterior);
+        for (Plantao p : PlantoesDaEscala(antiga)) {
+            const QString uid = UidDoPlantao(p);
+            if (vistos.contains(uid)) continue;
+            vistos.insert(uid);
+            p.cancelado = true;
+            cancelados << p;
+        }
+        anterior = antiga.substitui;
+    }
+    for (Plantao& p : plantoes) p.sequencia = revisao;
+    for (Plantao& p : cancelados) p.sequencia = revisao;
+    return plantoes + cancelados;
+}
+
 QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& dia,
                                    QStringList& erros, bool substituidas) {
     QList<Plantao> deServico;
@@ -1180,6 +1205,12 @@ AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero
     AgendaDoIntegrante agenda;
     const QByteArray numeroUtf8 = numero.toUtf8();
     TextosRepetidos textos;
+    // The links between the records read (the one each replaced, the one that replaced it),
+    // for the revision of a record and the record in force after a replaced one; and the
+    // member's duties in replaced records, with the record they come from.
+    QHash<QString, std::pair<QString, QString>> ligacoes;
+    QList<std::pair<Plantao, QString>> substituidos;
+    QList<QString> origens; // the record of each duty of agenda.plantoes
     // Each roster of the period read and checked whole, only the member's own rows kept: his
     // duties are taken from them as PlantoesDaEscala takes them, columns first.
     for (const EscalaListada& listada : lista.escalas) {
@@ -1191,8 +1222,9 @@ AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero
             GuardaDoIntegrante guarda(numeroUtf8);
             Estrutura escala;
             LerBytes(bytes, e, guarda, escala, textos);
+            ligacoes.insert(listada.arquivo, {e.substitui, e.substituidaPor});
             if (e.ate < de || e.de > ate || guarda.linhas.empty()) continue;
-            if (!substituidas && !e.substituidaPor.isEmpty()) continue;
+            const bool substituida = !substituidas && !e.substituidaPor.isEmpty();
             const int fim = escala.linhas - (e.deTurnos ? 2 : 0);
             for (int c = 2; c < int(escala.datas.size()); ++c) {
                 const QDate dia = DataCurta(escala.datas[c]);
@@ -1209,14 +1241,49 @@ AgendaDoIntegrante AgendaDe(const ListaDoHistorico& lista, const QString& numero
                         if (Folga(celula)) continue;
                         turno = celula;
                     }
-                    agenda.plantoes << Plantao{dia,   e.servico, e.nomeServico,
-                                               turno, numero,    textos.texto(campos[1])};
+                    const Plantao p{dia,   e.servico, e.nomeServico,
+                                    turno, numero,    textos.texto(campos[1])};
+                    if (substituida) {
+                        substituidos.append({p, listada.arquivo});
+                    } else {
+                        agenda.plantoes << p;
+                        origens << listada.arquivo;
+                    }
                 }
             }
         } catch (const ErroVelmora& erro) {
             agenda.erros << MensagemDoArquivo(listada.arquivo, erro);
         }
     }
+    // A record's revision: how many it replaced, one after the other; a chain is never longer
+    // than the history, which bounds a loop a hand-edited file could make.
+    const auto revisao = [&ligacoes](QString arquivo) {
+        int n = 0;
+        while (n < ligacoes.size() && !ligacoes.value(arquivo).first.isEmpty()) {
+            arquivo = ligacoes.value(arquivo).first;
+            ++n;
+        }
+        return n;
+    };
+    const auto emVigor = [&ligacoes](QString arquivo) {
+        for (int n = 0; n < ligacoes.size() && !ligacoes.value(arquivo).second.isEmpty(); ++n)
+            arquivo = ligacoes.value(arquivo).second;
+        return arquivo;
+    };
+    for (qsizetype i = 0; i < agenda.plantoes.size(); ++i)
+        agenda.plantoes[i].sequencia = revisao(origens[i]);
+    QSet<QString> vistos;
+    for (const Plantao& p : std::as_const(agenda.plantoes)) vistos.insert(UidDoPlantao(p));
+    for (auto& [p, arquivo] : substituidos) {
+        const QString uid = UidDoPlantao(p);
+        if (vistos.contains(uid)) continue;
+        vistos.insert(uid);
+        p.cancelado = true;
+        p.sequencia = revisao(emVigor(arquivo));
+        agenda.cancelados << p;
+    }
+    std::stable_sort(agenda.cancelados.begin(), agenda.cancelados.end(),
+                     [](const Plantao& a, const Plantao& b) { return a.dia < b.dia; });
     std::stable_sort(agenda.plantoes.begin(), agenda.plantoes.end(),
                      [](const Plantao& a, const Plantao& b) {
                          if (a.dia != b.dia) return a.dia < b.dia;

@@ -168,6 +168,11 @@ Historico CarregarHistorico();
 // being the code. In column order, members in row order.
 QList<Plantao> PlantoesDaEscala(const EscalaConfirmada& escala);
 
+// The duties of a record as its calendar exports them: each with the record's revision (the
+// records it replaced, one after the other, read from the history) as its SEQUENCE, and the
+// duties of those records that it no longer has, cancelled. Throws when one does not read.
+QList<Plantao> PlantoesParaAgenda(const EscalaConfirmada& escala);
+
 // The questions below read only the rosters whose period touches the days asked; a file that
 // does not read adds its message to erros and is passed over.
 
@@ -184,7 +189,10 @@ QList<Plantao> QuemEstavaDeServico(const ListaDoHistorico& lista, const QDate& d
 
 // A member's own schedule over a range of days, from the history.
 struct AgendaDoIntegrante {
-    QList<Plantao> plantoes;     // in date order
+    QList<Plantao> plantoes; // in date order, each with the revision of its roster
+    // The duties of replaced rosters that the member no longer has in the ones in force, for
+    // his calendar (cancelled, with the revision of the roster in force); in date order.
+    QList<Plantao> cancelados;
     QMap<QString, int> porTurno; // duties per turn ("Turno 1"... or the sequenced code)
     QMap<QString, int> porMes;   // duties per month, keyed "yyyy-MM"
     QStringList erros;           // the files that did not read

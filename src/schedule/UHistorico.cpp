@@ -654,7 +654,7 @@ void TFHistorico::BExportarAgendaClick() {
     if (!e) return;
     const QString nome =
         QStringLiteral("%1 %2 a %3").arg(e->nomeServico, Data(e->de), Data(e->ate));
-    ExportarAgenda(PlantoesDaEscala(*e), SemCaracteresDeArquivo(nome) + QStringLiteral(".ics"),
+    ExportarAgenda(PlantoesParaAgenda(*e), SemCaracteresDeArquivo(nome) + QStringLiteral(".ics"),
                    nome);
 }
 
@@ -770,7 +770,7 @@ void TFHistorico::BMostrarClick() {
 }
 
 void TFHistorico::BExportarAgendaIntegranteClick() {
-    ExportarAgenda(m_agenda.plantoes,
+    ExportarAgenda(m_agenda.plantoes + m_agenda.cancelados,
                    SemCaracteresDeArquivo(m_nomeDaAgenda) + QStringLiteral(".ics"), m_nomeDaAgenda);
 }
 

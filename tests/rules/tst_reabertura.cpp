@@ -11,10 +11,13 @@
 #include "data/NomesDosArquivos.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
+#include "rules/Agenda.h"
 #include "rules/Confirmacao.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
@@ -158,6 +161,90 @@ private slots:
         QVERIFY(ReabrirEscala(registro.arquivo, reaberta).feito);
         QVERIFY(ReabrirEscala(primeira, reaberta)
                     .mensagem.startsWith(QStringLiteral("Esta escala foi substituída em ")));
+    }
+
+    // The calendar follows the correction: exported again, a member's duties carry the same
+    // UIDs with a higher SEQUENCE, and the duty he gave away is cancelled in his file; a
+    // calendar library importing the first file and then the second keeps his duties of the
+    // roster in force only.
+    void agendaDepoisDaTroca() {
+        PastaDeDados pasta;
+        Preparar();
+        GradesSemJanela grades;
+        Escalar(grades);
+        Confirmar(grades);
+        const QDate de(2011, 1, 10), ate(2011, 1, 11);
+        const AgendaDoIntegrante antes = AgendaDe(ListarHistorico(), QStringLiteral("11"), de, ate);
+        QVERIFY(antes.cancelados.isEmpty());
+        const QByteArray primeira =
+            AgendaIcs(antes.plantoes, QDateTime(Primeiro, QTime(9, 0)), "11");
+        QVERIFY(!primeira.contains("SEQUENCE:")); // a roster never corrected: as before
+
+        Relogio::definirHoje(Segundo);
+        EscalaReaberta reaberta;
+        QVERIFY(ReabrirEscala(UltimaDoServico(1), reaberta).feito);
+        GradesSemJanela reabertas;
+        EscolherServico(reabertas, 1);
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        Trocar(reabertas.escalar);
+        EscalaConfirmada registro = EscalaParaConfirmar(reabertas.escalar, &reabertas.falta,
+                                                        SGResSv(), 1, Relogio::agora());
+        QVERIFY(ConfirmarEscalaReabertaDeTurnos(reaberta, reabertas.escalar, SGResSv(), registro)
+                    .feito);
+
+        const AgendaDoIntegrante depois =
+            AgendaDe(ListarHistorico(), QStringLiteral("11"), de, ate);
+        QCOMPARE(depois.cancelados.size(), 1);
+        QCOMPARE(depois.cancelados[0].dia, de);
+        QCOMPARE(depois.cancelados[0].turno, QStringLiteral("Turno 1"));
+        QCOMPARE(UidDoPlantao(depois.cancelados[0]), UidDoPlantao(antes.plantoes[0]));
+        for (const Plantao& p : depois.plantoes + depois.cancelados) QCOMPARE(p.sequencia, 1);
+        // The roster's own calendar: the two duties that changed hands cancelled.
+        int cancelados = 0;
+        for (const Plantao& p : PlantoesParaAgenda(registro)) cancelados += p.cancelado;
+        QCOMPARE(cancelados, 2);
+
+        const QByteArray segunda =
+            AgendaIcs(depois.plantoes + depois.cancelados, QDateTime(Segundo, QTime(9, 0)), "11");
+        pasta.escrever(QStringLiteral("primeira.ics"), primeira);
+        pasta.escrever(QStringLiteral("segunda.ics"), segunda);
+        const QString python =
+            QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        if (python.isEmpty()) QSKIP("sem /usr/bin/python3");
+        // An import of each file in turn, as a calendar program makes it: an event replaces the
+        // one of its UID when its SEQUENCE is not lower, and a cancelled one goes away.
+        QProcess processo;
+        processo.start(
+            python,
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import sys, icalendar\n"
+                 "agenda = {}\n"
+                 "for nome in sys.argv[1:]:\n"
+                 "    c = icalendar.Calendar.from_ical(open(nome, 'rb').read())\n"
+                 "    for e in c.walk('VEVENT'):\n"
+                 "        uid, seq = str(e['UID']), int(e.get('SEQUENCE', 0))\n"
+                 "        if uid in agenda and agenda[uid][0] > seq: continue\n"
+                 "        if str(e.get('STATUS', '')) == 'CANCELLED': agenda.pop(uid, None)\n"
+                 "        else: agenda[uid] = (seq, e.decoded('DTSTART').strftime('%d/%m'), "
+                 "str(e['SUMMARY']))\n"
+                 "for uid in sorted(agenda, key=lambda u: agenda[u][1:]):\n"
+                 "    print(*agenda[uid], sep='|')\n"),
+             pasta.caminho(QStringLiteral("primeira.ics")),
+             pasta.caminho(QStringLiteral("segunda.ics"))});
+        QVERIFY(processo.waitForFinished(30000));
+        if (processo.exitCode() != 0 &&
+            processo.readAllStandardError().contains("No module named 'icalendar'"))
+            QSKIP("sem python3-icalendar");
+        QCOMPARE(processo.exitCode(), 0);
+        QStringList esperados;
+        for (const Plantao& p : depois.plantoes)
+            esperados << QStringLiteral("1|%1|TESTE - %2")
+                             .arg(p.dia.toString(QStringLiteral("dd/MM")), p.turno);
+        QStringList lidos = QString::fromUtf8(processo.readAllStandardOutput()).split(u'\n');
+        lidos.removeAll(QString());
+        QCOMPARE(lidos, esperados);
+        QVERIFY(!lidos.contains(QStringLiteral("1|10/01|TESTE - Turno 1")));
     }
 
     // Anything that changed the service since the confirmation: the roster is no longer
