@@ -75,6 +75,15 @@ void ContadorDeJustica::somar(const EscalaConfirmada& e) {
     m_comNoites = m_comNoites || comNoites;
     if (e.deTurnos) m_turnos = std::max(m_turnos, std::clamp(e.turnos, 1, 3));
     m_dias.unite(diasDaEscala);
+    // The days each member was on leave of every turn (a leave of one turn of several leaves
+    // him the others to serve).
+    QHash<QString, QSet<QDate>> deLicenca;
+    for (const AfastamentoDaEscala& a : e.afastamentos) {
+        if (a.periodo.turno != 0 && e.turnos > 1) continue;
+        for (const QDate& dia : std::as_const(diasDaEscala))
+            if (dia >= a.periodo.inicio && (!a.periodo.fim.isValid() || dia <= a.periodo.fim))
+                deLicenca[a.numero].insert(dia);
+    }
     const int fim = FimDasLinhasDeMembro(e);
     for (int r = PrimeiraLinhaDeMembro; r < fim; ++r) {
         const QStringList& membro = e.escala[r];
@@ -87,7 +96,9 @@ void ContadorDeJustica::somar(const EscalaConfirmada& e) {
         }
         ContagemDoIntegrante& contagem = m_integrantes[*indice];
         contagem.nome = membro.value(1);
-        contagem.dias += int(diasDaEscala.size());
+        const auto licenca = deLicenca.constFind(numero.trimmed());
+        contagem.dias +=
+            int(diasDaEscala.size()) - (licenca == deLicenca.cend() ? 0 : int(licenca->size()));
         for (const Coluna& coluna : colunas) {
             const QString celula = membro.value(coluna.c);
             const bool servico = e.deTurnos

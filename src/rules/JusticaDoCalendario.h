@@ -2,9 +2,10 @@
 // Fairness across the calendar: each member's duties by kind of day (weekdays, Saturdays,
 // Sundays, holidays: rules/Calendario) and his nights, over one roster or over a range of the
 // history, against what the members did on average. A member counts over the days he belonged
-// to the service (the days of its rosters he is listed in), so that one who joined in the range
-// is compared over those days only: his share is the members' rate of duties a day times his
-// days. A night is a duty in the last turn of a shift service of two or three turns.
+// to the service (the days of its rosters he is listed in, less those he was on leave of every
+// turn), so that one who joined in the range, or was away, is compared over those days only:
+// his share is the members' rate of duties a day times his days. A night is a duty in the last turn
+// of a shift service of two or three turns.
 
 #include "rules/ExportacaoEscala.h"
 #include "rules/Historico.h"
@@ -33,7 +34,7 @@ struct ContagemDoIntegrante {
     QString nome; // as in the latest roster counted
     std::array<int, QuantasMedidas> valores{};
     std::array<int, 4> porTurno{}; // 1..3: duties in that turn of a shift service; 0 unused
-    int dias = 0;                  // days he belonged to the service
+    int dias = 0; // days he belonged to the service and was not on leave of every turn
     std::array<double, QuantasMedidas> desvios{}; // above (+) or below (-) his share
 };
 

@@ -53,12 +53,14 @@ void TFFeriados::CriarControles() {
     CBEstado->addItem(SemEstado);
     for (const UnidadeDaFederacao& uf : UnidadesDaFederacao())
         CBEstado->addItem(uf.sigla + QStringLiteral(" - ") + uf.nome);
+    // Tab goes as the eye does: the state, then the "Manual" beside it.
+    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
     LDias = NovoRotulo(QStringLiteral("LDias"), QStringLiteral("Dias do escritório:"), this);
     SGFeriados = new StringGrid(QStringLiteral("SGFeriados"), 3, 2, this);
     SGFeriados->setFixedRows(1);
     SGFeriados->setColWidth(0, 80);
-    SGFeriados->setColWidth(1, 230);
-    SGFeriados->setColWidth(2, 110);
+    SGFeriados->setColWidth(1, 200);
+    SGFeriados->setColWidth(2, 120);
     m_visao = new Grade(SGFeriados, this);
     m_visao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LData =
@@ -81,7 +83,6 @@ void TFFeriados::CriarControles() {
     LGravado = NovoRotulo(QStringLiteral("LGravado"), QString(), this);
     LGravado->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
     BGravar = NovoBotao(QStringLiteral("BGravar"), QStringLiteral("Gravar"), this);
-    Button1 = NovoBotao(QStringLiteral("Button1"), QStringLiteral("Manual"), this);
     BSair = NovoBotao(QStringLiteral("BSair"), QStringLiteral("Sair"), this);
     EnterAciona(*EditNome, *BIncluir, QStringLiteral("Nome"));
 }

@@ -100,6 +100,24 @@ private slots:
         QCOMPARE(tabela.last().mid(0, 5), (QStringList{"", "Mais abaixo", "", "101", "-0,6"}));
     }
 
+    // A member on leave of every turn for two of the four days is compared over the other two;
+    // a leave of one turn of two leaves him the day.
+    void afastadoComparadoNosSeusDias() {
+        EscalaConfirmada e =
+            Turnos(1, QDate(2026, 12, 1), 4, {{"101", "X.X.X.X."}, {"102", "X.X....."}});
+        e.afastamentos = {{"102", {QDate(2026, 12, 3), QDate(), 0, "FERIAS"}},
+                          {"101", {QDate(2026, 12, 1), QDate(2026, 12, 4), 2, "CURSO"}}};
+        ContadorDeJustica contador(QDate(2026, 12, 1), QDate(2026, 12, 31));
+        contador.somar(e);
+        const JusticaDoCalendario j = contador.resultado();
+        QCOMPARE(De(j, "101").dias, 4);
+        QCOMPARE(De(j, "102").dias, 2);
+        // 6 duties over 6 member-days: one a day; each did his share.
+        QCOMPARE(De(j, "101").desvios[MedidaTotal], 0.0);
+        QCOMPARE(De(j, "102").desvios[MedidaTotal], 0.0);
+        QCOMPARE(j.media[MedidaTotal], 4.0);
+    }
+
     // A ponto facultativo counts as its weekday; an office holiday as a holiday; the range cuts
     // a roster to its days; a sequenced roster has no nights and a day off is no duty.
     void diasDoEscritorioFaixaESequencial() {
