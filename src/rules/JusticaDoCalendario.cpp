@@ -220,8 +220,9 @@ QStringList LinhasDaJustica(const JusticaDoCalendario& j) {
         for (int m : medidas)
             partes << QStringLiteral("%1 %2 (%3)")
                           .arg(curtos[m], IntToStr(c.valores[m]), TextoDoDesvio(c.desvios[m]));
-        linhas << QStringLiteral("%1 - %2, %3 dias: %4")
-                      .arg(c.numero, c.nome, IntToStr(c.dias), partes.join(QStringLiteral("; ")));
+        // Two lines a member, so that a line fits the printed page.
+        linhas << QStringLiteral("%1 - %2, %3 dias:").arg(c.numero, c.nome, IntToStr(c.dias))
+               << QStringLiteral("    ") + partes.join(QStringLiteral("; "));
     }
     if (j.integrantes.isEmpty()) return linhas;
     QStringList media, diferenca, acima, abaixo;

@@ -79,7 +79,8 @@ JusticaDoCalendario JusticaNoHistorico(const ListaDoHistorico& lista, int servic
 // and below. Without nights the column of the nights is left out. comTurnos: after them, the
 // duties of each turn of the shift services ("Turno 1"...).
 TabelaCsv TabelaDaJustica(const JusticaDoCalendario& justica, bool comTurnos = false);
-// The counts as printed lines: "Justiça", an empty line, one line per member, an empty line and
+// The counts as printed lines: "Justiça", an empty line, two lines per member (who, and his
+// counts), an empty line and
 // the mean, the spread and who is furthest above and below, each measure abbreviated.
 QStringList LinhasDaJustica(const JusticaDoCalendario& justica);
 // A deviation as the table writes it: "+1,5", "-0,3", "0".

@@ -92,6 +92,14 @@ private slots:
         QCOMPARE(tabela[3], (QStringList{"103", "Integrante 103", "2", "2", "+1,1", "0", "-0,3",
                                          "0", "-0,1", "0", "-0,1", "1", "+0,3", "2", "+0,6"}));
         QCOMPARE(tabela[4].mid(0, 5), (QStringList{"", "Média", "6", "2,6", ""}));
+        // Printed: two lines a member, then the mean, the spread, who is above and below.
+        const QStringList linhas = LinhasDaJustica(j);
+        QCOMPARE(linhas.mid(0, 4),
+                 (QStringList{"Justiça", "", "101 - Integrante 101, 6 dias:",
+                              "    úteis 2 (-0,6); sáb 0 (-0,9); dom 1 (+0,6); fer 1 (+0,6); "
+                              "noites 1 (-1,1); total 4 (-0,3)"}));
+        QCOMPARE(linhas.size(), 2 + 3 * 2 + 5);
+        QVERIFY(linhas.last().startsWith("Mais abaixo: úteis 101 (-0,6); sáb 101 (-0,9)"));
         // By turn: 101 had turns 1, 2, 1, 1; 102 turns 2, 1, 2, 2.
         const TabelaCsv comTurnos = TabelaDaJustica(j, true);
         QCOMPARE(comTurnos[0].mid(15), (QStringList{"Turno 1", "Turno 2"}));

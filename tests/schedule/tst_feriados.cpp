@@ -27,6 +27,8 @@ int ColunaDoDia(const TFGEscalar& j, const QDate& dia) {
     return -1;
 }
 
+#ifndef Q_OS_WIN
+// The lines of a PDF as pdftotext (poppler-utils, a Linux program) reads them.
 QStringList TextoDoPdf(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
@@ -36,6 +38,7 @@ QStringList TextoDoPdf(const QString& pdf) {
         if (!l.trimmed().isEmpty()) linhas << l.simplified();
     return linhas;
 }
+#endif
 
 // Includes a day in the window as a person does.
 void Incluir(TFFeriados& f, const QString& data, const QString& nome, int tipo) {
@@ -135,8 +138,9 @@ private slots:
             QCOMPARE(j.GradeDiasReais->marcaDaColuna(2).descricao, QString());
             j.BRelatorioServ->click();
         });
-        const QString pdf = TextoDoPdf(pasta.caminho("relatorio.pdf")).join(u' ');
+        QVERIFY(pasta.ler("relatorio.pdf").startsWith("%PDF"));
 #ifndef Q_OS_WIN
+        const QString pdf = TextoDoPdf(pasta.caminho("relatorio.pdf")).join(u' ');
         QVERIFY2(pdf.contains("25/12/2026 - Sex - Natal (feriado)"), qPrintable(pdf));
         QVERIFY2(pdf.contains("01/01/2027 - Sex - Confraternização Universal (feriado)"),
                  qPrintable(pdf));

@@ -78,12 +78,15 @@ QMap<QString, Contas> DaGrade(const StringGrid& grade) {
     return contas;
 }
 
+#ifndef Q_OS_WIN
+// The text of a PDF as pdftotext (poppler-utils, a Linux program) reads it.
 QString TextoDoPdf(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     if (!p.waitForFinished() || p.exitCode() != 0) return QStringLiteral("(pdftotext falhou)");
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
+#endif
 
 // The data files of the run without office days, to compare the run with them.
 QMap<QString, QByteArray> g_semFeriados;
