@@ -157,8 +157,10 @@ JusticaDoCalendario JusticaNoHistorico(const ListaDoHistorico& lista, int servic
     }
     // Oldest first, so that a member's name is the one of his latest roster.
     std::reverse(doServico.escalas.begin(), doServico.escalas.end());
-    LerEscalasDoPeriodo(doServico, de, ate, erros,
-                        [&contador](const EscalaConfirmada& e) { contador.somar(e); });
+    // A roster replaced by its correction is not counted: the correction is.
+    LerEscalasDoPeriodo(doServico, de, ate, erros, [&contador](const EscalaConfirmada& e) {
+        if (e.substituidaPor.isEmpty()) contador.somar(e);
+    });
     if (mais) contador.somar(*mais);
     return contador.resultado();
 }

@@ -158,15 +158,21 @@ private slots:
         QVERIFY(!TabelaDaJustica(j)[0].contains("Noites"));
     }
 
-    // From the history's files: the service asked only, the range, and the roster being reported
-    // counted once even when a roster of its days is already kept.
+    // From the history's files: the service asked only, the range, the rosters in force (a
+    // replaced one left out), and the roster being reported counted once even when a roster of
+    // its days is already kept.
     void doHistorico() {
         PastaDeDados pasta;
         DefinirSincronizacao(false);
         EscalaConfirmada a = Turnos(1, QDate(2026, 12, 24), 4, {{"101", "X..X..X."}});
         EscalaConfirmada b = Turnos(2, QDate(2026, 12, 24), 4, {{"301", "XXXXXXXX"}});
         EscalaConfirmada c = Turnos(1, QDate(2027, 1, 1), 2, {{"101", "XXXX"}});
-        for (EscalaConfirmada* e : {&a, &b, &c}) GuardarNoHistorico(*e);
+        // c as first confirmed, replaced by its correction c: not counted.
+        EscalaConfirmada substituida = Turnos(1, QDate(2027, 1, 1), 2, {{"101", "XXX."}});
+        substituida.confirmadaEm = substituida.confirmadaEm.addSecs(-60);
+        substituida.substituidaPor = QStringLiteral("Historico/c.csv");
+        substituida.substituidaEm = c.confirmadaEm;
+        for (EscalaConfirmada* e : {&a, &b, &c, &substituida}) GuardarNoHistorico(*e);
         DefinirSincronizacao(true);
         const ListaDoHistorico lista = ListarHistorico();
         QStringList erros;
