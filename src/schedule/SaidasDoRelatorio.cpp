@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -149,4 +151,96 @@ void ExportarTabelaCsv(const QString& titulo, const TabelaCsv& tabela, const QSt
         QStringLiteral("Planilha CSV (*.csv)"));
     if (arquivo.isEmpty()) return;
     Gravar(arquivo, TextoCsv({TabelaCsv{{titulo}}, tabela}));
+}
+
+namespace {
+
+QColor CorDaTinta(int tinta) {
+    switch (tinta) {
+    case 1:
+        return QColor(0xDC, 0xDC, 0xF0); // a weekend, as the roster's grid marks it
+    case 2:
+        return QColor(0xFF, 0xE6, 0xBE); // a holiday or ponto facultativo
+    default:
+        return QColor(0xEE, 0xEE, 0xEE); // the heading
+    }
+}
+
+void PaginaDoQuadroEmA4(QPagedPaintDevice& dispositivo) {
+    dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+}
+
+} // namespace
+
+bool PintarQuadroMensal(QPagedPaintDevice& dispositivo, int resolucao, const QuadroMensal& quadro,
+                        const QDate& hoje) {
+    const QRect pagina = dispositivo.pageLayout().paintRectPixels(resolucao);
+    QFont fonte(FonteDaImpressao);
+    fonte.setPixelSize(AlturaDaFonteDoQuadro(pagina.size()));
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    const QFontMetrics medidas(fonte, &dispositivo);
+    const QFontMetrics medidasNegrito(negrito, &dispositivo);
+    const QList<PaginaDoQuadro> paginas =
+        DisporQuadroMensal(quadro, pagina.size(), hoje, [&](const QString& t, bool emNegrito) {
+            return (emNegrito ? medidasNegrito : medidas).horizontalAdvance(t);
+        });
+    QPainter pintor;
+    if (!pintor.begin(&dispositivo)) return false;
+    pintor.setPen(Qt::black);
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        if (p > 0) dispositivo.newPage();
+        for (const PecaDoQuadro& peca : paginas[p]) {
+            switch (peca.tipo) {
+            case PecaDoQuadro::Fundo:
+                pintor.fillRect(peca.area, CorDaTinta(peca.tinta));
+                break;
+            case PecaDoQuadro::Traco:
+                pintor.fillRect(peca.area, Qt::black);
+                break;
+            case PecaDoQuadro::Texto:
+                pintor.setFont(peca.negrito ? negrito : fonte);
+                pintor.drawText(peca.area,
+                                int(peca.alinharAEsquerda ? Qt::AlignLeft : Qt::AlignHCenter) |
+                                    Qt::AlignVCenter,
+                                peca.texto);
+                break;
+            }
+        }
+    }
+    pintor.end();
+    return true;
+}
+
+bool ImprimirQuadroMensal(const QuadroMensal& quadro) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setCopyCount(1);
+    impressora.setDocName(TituloDoQuadro(quadro.ano, quadro.mes));
+    PaginaDoQuadroEmA4(impressora);
+    if (!Dialogos::atual().dialogoImpressao(impressora)) return false;
+    if (!PintarQuadroMensal(impressora, impressora.resolution(), quadro, Relogio::hoje())) {
+        Dialogos::atual().mensagem(QStringLiteral("Não foi possível imprimir o quadro mensal"));
+        return false;
+    }
+    return true;
+}
+
+void SalvarPdfQuadroMensal(const QuadroMensal& quadro) {
+    const QString nome = Dialogos::atual().arquivoParaGravar(
+        QStringLiteral("Salvar PDF"),
+        SemCaracteresDeArquivo(TituloDoQuadro(quadro.ano, quadro.mes)) + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
+    if (nome.isEmpty()) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(TituloDoQuadro(quadro.ano, quadro.mes));
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    PaginaDoQuadroEmA4(impressora);
+    impressora.setOutputFileName(TemporarioDeExportacao(nome));
+    const bool impresso =
+        PintarQuadroMensal(impressora, impressora.resolution(), quadro, Relogio::hoje());
+    const QString erro =
+        ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
+    if (!erro.isEmpty())
+        Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
 }

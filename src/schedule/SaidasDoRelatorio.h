@@ -7,11 +7,13 @@
 
 #include "rules/Agenda.h"
 #include "rules/ExportacaoEscala.h"
+#include "rules/QuadroMensal.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 extern const QString MensagemSemEscala;
@@ -42,3 +44,12 @@ void ExportarCsv(const TabelaCsv& escala, const TabelaCsv& resumo, const QString
 // Asks for a file name (sugestao) and writes the calendar file of the duties.
 void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
                     const QString& nomeDaAgenda);
+
+// The monthly sheet on the pages of a device (a printer or a PDF writer), A4 landscape, as
+// DisporQuadroMensal lays it out; false when the device cannot be painted on.
+bool PintarQuadroMensal(QPagedPaintDevice& dispositivo, int resolucao, const QuadroMensal& quadro,
+                        const QDate& hoje);
+// Asks for the printer and prints the monthly sheet; true when printed.
+bool ImprimirQuadroMensal(const QuadroMensal& quadro);
+// Asks for a file name and writes the monthly sheet there as PDF.
+void SalvarPdfQuadroMensal(const QuadroMensal& quadro);

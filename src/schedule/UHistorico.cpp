@@ -210,10 +210,22 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     BReabrir->setToolTip(QStringLiteral("A última escala confirmada de um serviço volta à "
                                         "janela de escala, para registrar trocas e substituições"));
 
+    EditMes = new CampoTexto(QStringLiteral("EditMes"), pagina, QStringLiteral("Mês"));
+    EditMes->setMaximumWidth(80);
+    EditMes->setToolTip(QStringLiteral("O mês do quadro mensal, MM/AAAA"));
+    BImprimirQuadro = NovoBotao(QStringLiteral("BImprimirQuadro"),
+                                QStringLiteral("Imprimir Quadro Mensal"), pagina);
+    BSalvarPdfQuadro = NovoBotao(QStringLiteral("BSalvarPdfQuadro"),
+                                 QStringLiteral("PDF do Quadro Mensal"), pagina);
+
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda, BReabrir})
         botoes->addWidget(b);
     botoes->addStretch();
+    botoes->addWidget(NovoRotulo(QStringLiteral("LMes"), QStringLiteral("Mês:"), pagina));
+    botoes->addWidget(EditMes);
+    botoes->addWidget(BImprimirQuadro);
+    botoes->addWidget(BSalvarPdfQuadro);
     auto* layout = new QVBoxLayout(pagina);
     layout->addLayout(topo);
     layout->addWidget(m_visaoEscalas, 1);
@@ -383,6 +395,8 @@ void TFHistorico::LigarEventos() {
     Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
     Ligar(BExportarAgenda, &QPushButton::clicked, this, [this] { BExportarAgendaClick(); });
     Ligar(BReabrir, &QPushButton::clicked, this, [this] { BReabrirClick(); });
+    Ligar(BImprimirQuadro, &QPushButton::clicked, this, [this] { BImprimirQuadroClick(); });
+    Ligar(BSalvarPdfQuadro, &QPushButton::clicked, this, [this] { BSalvarPdfQuadroClick(); });
     Ligar(BProcurar, &QPushButton::clicked, this, [this] { BProcurarClick(); });
     Ligar(BMostrar, &QPushButton::clicked, this, [this] { BMostrarClick(); });
     Ligar(BExportarAgendaIntegrante, &QPushButton::clicked, this,
@@ -416,6 +430,7 @@ void TFHistorico::FormActivate() {
     ListarEscalas();
     const QDate hoje = Relogio::hoje();
     if (EditDia->text().isEmpty()) EditDia->setText(Conversao::DateToStr(hoje));
+    if (EditMes->text().isEmpty()) EditMes->setText(hoje.toString(QStringLiteral("MM/yyyy")));
     if (EditDe->text().isEmpty()) EditDe->setText(Conversao::DateToStr(QDate(hoje.year(), 1, 1)));
     if (EditAte->text().isEmpty())
         EditAte->setText(Conversao::DateToStr(QDate(hoje.year(), 12, 31)));
@@ -530,9 +545,11 @@ void TFHistorico::MostrarEscala(const EscalaConfirmada* escala) {
     LBRelatorio->definirLinhas(m_escala.relatorio);
     MostrarResumo(m_escala.resumo);
     MostrarAlteracoes();
-    if (escala)
+    if (escala) {
+        // The sheet of the roster's month is at hand; another month can be typed over it.
+        EditMes->setText(m_escala.de.toString(QStringLiteral("MM/yyyy")));
         PDiasDoCalendario->mostrar(m_escala, m_lista);
-    else
+    } else
         PDiasDoCalendario->limpar();
 }
 
@@ -656,6 +673,42 @@ void TFHistorico::BExportarAgendaClick() {
         QStringLiteral("%1 %2 a %3").arg(e->nomeServico, Data(e->de), Data(e->ate));
     ExportarAgenda(PlantoesParaAgenda(*e), SemCaracteresDeArquivo(nome) + QStringLiteral(".ics"),
                    nome);
+}
+
+bool TFHistorico::QuadroDoMes(QuadroMensal& quadro) {
+    const QString texto = EditMes->text().trimmed();
+    const QDate primeiro = QDate::fromString(QStringLiteral("01/") + texto.rightJustified(7, u'0'),
+                                             QStringLiteral("dd/MM/yyyy"));
+    if (!primeiro.isValid()) {
+        Dialogos::atual().mensagem(QStringLiteral("Informe o mês do quadro como MM/AAAA"));
+        return false;
+    }
+    const QDate ultimo = primeiro.addDays(primeiro.daysInMonth() - 1);
+    const QString servico = CBServicos->currentIndex() > 0 ? CBServicos->currentText() : QString();
+    QList<EscalaConfirmada> escalas;
+    QStringList erros;
+    LerEscalasDoPeriodo(m_lista, primeiro, ultimo, erros, [&](const EscalaConfirmada& e) {
+        if (servico.isEmpty() || e.nomeServico == servico) escalas << e;
+    });
+    MostrarErros(erros);
+    quadro =
+        MontarQuadroMensal(escalas, primeiro.year(), primeiro.month(), CalendarioDoEscritorio());
+    if (quadro.linhas.isEmpty()) {
+        Dialogos::atual().mensagem(
+            QStringLiteral("Não há escala confirmada em %1").arg(primeiro.toString("MM/yyyy")));
+        return false;
+    }
+    return true;
+}
+
+void TFHistorico::BImprimirQuadroClick() {
+    QuadroMensal quadro;
+    if (QuadroDoMes(quadro)) ImprimirQuadroMensal(quadro);
+}
+
+void TFHistorico::BSalvarPdfQuadroClick() {
+    QuadroMensal quadro;
+    if (QuadroDoMes(quadro)) SalvarPdfQuadroMensal(quadro);
 }
 
 void TFHistorico::BProcurarClick() {

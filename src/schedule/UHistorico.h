@@ -6,6 +6,7 @@
 
 #include "rules/Historico.h"
 #include "rules/JusticaDoCalendario.h"
+#include "rules/QuadroMensal.h"
 #include "widgets/Janela.h"
 
 class CaixaLista;
@@ -33,6 +34,8 @@ public:
     void BExportarCsvClick();
     void BSalvarPdfClick();
     void BExportarAgendaClick();
+    void BImprimirQuadroClick();
+    void BSalvarPdfQuadroClick();
     // "Reabrir para alterar": the roster shown back into the schedule window, to be corrected.
     void BReabrirClick();
     void BProcurarClick();
@@ -58,6 +61,11 @@ public:
     QPushButton* BExportarCsv;
     QPushButton* BSalvarPdf;
     QPushButton* BExportarAgenda;
+    // The monthly sheet of the month in EditMes ("MM/AAAA": the month of the roster shown, when
+    // one is), of the service chosen in CBServicos or of all.
+    CampoTexto* EditMes;
+    QPushButton* BImprimirQuadro;
+    QPushButton* BSalvarPdfQuadro;
     QPushButton* BReabrir;
     // What changed between the roster shown and the one it replaced or that replaced it.
     ListaDeLinhas* LBAlteracoes;
@@ -119,6 +127,9 @@ private:
     // rosters of de..ate; false (and the message shown) when none is found, or more than one
     // by that name.
     bool IntegranteDoCampo(const QDate& de, const QDate& ate, QString& numero, QString& nome);
+    // The monthly sheet of EditMes; false (and the message shown) when the month is not one or
+    // no roster confirmed touches it.
+    bool QuadroDoMes(QuadroMensal& quadro);
     // Clears the grids and the lists the window shows, and what it holds.
     void Esvaziar();
 
