@@ -5,7 +5,9 @@
 #include "rules/Calendario.h"
 #include "rules/Historico.h"
 #include "rules/RelatorioEscala.h"
+#include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
+#include "widgets/MarcasDoCalendario.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 
 const QString MensagemSemEscala = QStringLiteral("Não há escala no relatório para exportar");
 
@@ -34,6 +37,17 @@ void Gravar(const QString& nome, const QByteArray& bytes) {
     const QString erro = GravarArquivoExportado(nome, bytes);
     if (!erro.isEmpty())
         Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+}
+
+// The tint of a report's day line ("dd/mm/aaaa - Sab ..."): its day's in the roster's
+// columns; none for a weekday or any other line.
+QColor TintaDaLinha(const QString& linha) {
+    static const QRegularExpression linhaDoDia(QStringLiteral("^(\\d\\d/\\d\\d/\\d{4}) - "));
+    const QRegularExpressionMatch m = linhaDoDia.match(linha);
+    if (!m.hasMatch()) return {};
+    const QDate dia = QDate::fromString(m.captured(1), QStringLiteral("dd/MM/yyyy"));
+    if (!dia.isValid()) return {};
+    return MarcaDoDia(DiaNoCalendario(dia)).fundo;
 }
 
 } // namespace
@@ -60,6 +74,12 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
             impressora.newPage();
             paginaAtual = t.pagina;
         }
+        // A weekend's or a holiday's day line on the tint of its column in the roster, so the
+        // page shows those days as the window does; the text stays the report's.
+        const QColor tinta = TintaDaLinha(t.texto);
+        if (tinta.isValid())
+            pintor.fillRect(QRect(t.x, t.y, medidas.horizontalAdvance(t.texto), medidas.height()),
+                            tinta);
         pintor.drawText(t.x, t.y + ascendente, t.texto); // y is the top of the text
     }
     pintor.end();

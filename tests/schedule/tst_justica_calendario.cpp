@@ -11,7 +11,9 @@
 #include "schedule/PainelDoCalendario.h"
 #include "schedule/UFeriados.h"
 #include "schedule/UHistorico.h"
+#include "widgets/MarcasDoCalendario.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QTabWidget>
@@ -85,6 +87,18 @@ QString TextoDoPdf(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     if (!p.waitForFinished() || p.exitCode() != 0) return QStringLiteral("(pdftotext falhou)");
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+// Whether the first page of a PDF, drawn by pdftoppm, shows the colour anywhere.
+bool PdfTemACor(const QString& pdf, const QColor& cor) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {"-r", "40", "-f", "1", "-l", "1", pdf});
+    if (!p.waitForFinished() || p.exitCode() != 0) return false;
+    QImage pagina;
+    pagina.loadFromData(p.readAllStandardOutput(), "PPM");
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            if (pagina.pixelColor(x, y) == cor) return true;
+    return false;
 }
 #endif
 
@@ -182,6 +196,11 @@ private slots:
 #ifndef Q_OS_WIN
         const QString pdf = TextoDoPdf(pasta.caminho("natal.pdf"));
         QVERIFY2(pdf.contains("25/12/2026 - Sex - Natal (feriado)"), qPrintable(pdf));
+        // The day lines of the holiday and of the weekends on their tints in the roster.
+        QVERIFY(PdfTemACor(pasta.caminho("natal.pdf"),
+                           MarcaDoDia(DiaNoCalendario(QDate(2026, 12, 25))).fundo));
+        QVERIFY(PdfTemACor(pasta.caminho("natal.pdf"),
+                           MarcaDoDia(DiaNoCalendario(QDate(2026, 12, 19))).fundo));
 #endif
         const QString csv = QString::fromUtf8(pasta.ler("justica.csv"));
         QVERIFY2(csv.contains("Justiça Todos os serviços 01/12/2026 a 31/01/2027\r\n") &&
