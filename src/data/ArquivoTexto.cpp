@@ -5,6 +5,7 @@
 #include "data/GravacaoConjunta.h"
 #include "data/SistemaDeArquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -167,6 +168,58 @@ QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) 
         return erro;
     }
     return ConcluirExportacao(caminho, true);
+}
+
+QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquivos) {
+    const auto naoGravou = [](const QString& caminho, const QString& motivo) {
+        return QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+            .arg(QDir::toNativeSeparators(caminho), motivo);
+    };
+    const auto descartar = [&arquivos](qsizetype ate) {
+        for (qsizetype i = 0; i < ate; ++i)
+            QFile::remove(TemporarioDeExportacao(arquivos[i].first));
+    };
+    // Every file written and synced beside its place.
+    for (qsizetype i = 0; i < arquivos.size(); ++i) {
+        const QString& caminho = arquivos[i].first;
+        QFile arquivo(TemporarioDeExportacao(caminho));
+        errno = 0;
+        bool escrito = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       arquivo.write(arquivos[i].second) == arquivos[i].second.size() &&
+                       arquivo.flush() && SincronizarArquivo(arquivo);
+        const QString motivo = escrito ? QString() : MotivoDoSistema(caminho);
+        arquivo.close();
+        if (!escrito) {
+            descartar(i + 1);
+            return naoGravou(caminho, motivo);
+        }
+    }
+    // Then in place, each earlier file of the name kept aside until all have landed.
+    const auto guardado = [](const QString& caminho) {
+        return caminho + QStringLiteral(".anterior");
+    };
+    QList<bool> tinha;
+    for (qsizetype i = 0; i < arquivos.size(); ++i) {
+        const QString& caminho = arquivos[i].first;
+        tinha << QFile::exists(caminho);
+        const bool posto = (!tinha.last() || SubstituirArquivo(caminho, guardado(caminho))) &&
+                           SubstituirArquivo(TemporarioDeExportacao(caminho), caminho);
+        if (posto) continue;
+        // What was put in place goes back as it was.
+        for (qsizetype j = 0; j <= i; ++j) {
+            const QString& anterior = arquivos[j].first;
+            if (j < i) QFile::remove(anterior);
+            if (tinha[j] && QFile::exists(guardado(anterior)))
+                SubstituirArquivo(guardado(anterior), anterior);
+        }
+        for (qsizetype j = i; j < arquivos.size(); ++j)
+            QFile::remove(TemporarioDeExportacao(arquivos[j].first));
+        return naoGravou(caminho, QStringLiteral("não foi possível pôr o arquivo no lugar do "
+                                                 "anterior"));
+    }
+    for (qsizetype i = 0; i < arquivos.size(); ++i)
+        if (tinha[i]) QFile::remove(guardado(arquivos[i].first));
+    return QString();
 }
 
 LeitorLinhas::LeitorLinhas(const QString& nomeArquivo) : m_arquivo(nomeArquivo) {

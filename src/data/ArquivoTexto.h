@@ -5,6 +5,8 @@
 // and a writer that saves atomically.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -90,3 +92,9 @@ QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes);
 // it and puts it in place, or removes it. Returns why it failed; empty when it is in place.
 QString TemporarioDeExportacao(const QString& caminho);
 QString ConcluirExportacao(const QString& caminho, bool completo);
+// Several exported files that land together or not at all (a publication's calendars and
+// PDFs): each is first written beside its place and synced; only when all are whole does any
+// go in place, and a file that then cannot be put in place takes back the ones put before it
+// (an earlier file of the same name returns). Returns why they were not written (naming the
+// file); empty when all are in place.
+QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquivos);

@@ -58,7 +58,7 @@ QString UidDoPlantao(const Plantao& plantao) {
 }
 
 QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
-                     const QString& nomeDaAgenda) {
+                     const QString& nomeDaAgenda, int lembreteMinutos) {
     QByteArray saida;
     const QString estampa =
         carimbo.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QStringLiteral("Z");
@@ -82,6 +82,15 @@ QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
         AcrescentarLinha(saida, QStringLiteral("DESCRIPTION:") +
                                     EscaparTexto(p.numero + QStringLiteral(" - ") + p.nome));
         AcrescentarLinha(saida, QStringLiteral("TRANSP:OPAQUE"));
+        if (lembreteMinutos >= 0 && !p.cancelado) {
+            AcrescentarLinha(saida, QStringLiteral("BEGIN:VALARM"));
+            AcrescentarLinha(saida, QStringLiteral("ACTION:DISPLAY"));
+            AcrescentarLinha(saida, QStringLiteral("TRIGGER:-PT%1M").arg(lembreteMinutos));
+            AcrescentarLinha(saida,
+                             QStringLiteral("DESCRIPTION:") +
+                                 EscaparTexto(p.nomeServico + QStringLiteral(" - ") + p.turno));
+            AcrescentarLinha(saida, QStringLiteral("END:VALARM"));
+        }
         AcrescentarLinha(saida, QStringLiteral("END:VEVENT"));
     }
     AcrescentarLinha(saida, QStringLiteral("END:VCALENDAR"));

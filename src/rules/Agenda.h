@@ -33,5 +33,9 @@ QString UidDoPlantao(const Plantao& plantao);
 // inside a character), text values escaped. carimbo is the moment of the export (DTSTAMP);
 // nomeDaAgenda names the calendar for the programs that show it. A duty of a corrected roster
 // carries its SEQUENCE, a cancelled one STATUS:CANCELLED.
+// lembreteMinutos: a reminder (VALARM) that many minutes before each duty that is not
+// cancelled begins; negative: none.
 QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
-                     const QString& nomeDaAgenda);
+                     const QString& nomeDaAgenda, int lembreteMinutos = -1);
+// The reminder of an all-day duty: the evening before, at 18:00 (six hours before its day).
+constexpr int LembreteNaVespera = 6 * 60;

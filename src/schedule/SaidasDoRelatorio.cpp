@@ -1,6 +1,7 @@
 #include "schedule/SaidasDoRelatorio.h"
 
 #include "data/ArquivoTexto.h"
+#include "data/Arquivos.h"
 #include "data/Relogio.h"
 #include "rules/Calendario.h"
 #include "rules/Historico.h"
@@ -9,13 +10,16 @@
 #include "widgets/Dialogos.h"
 #include "widgets/MarcasDoCalendario.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -52,9 +56,12 @@ QColor TintaDaLinha(const QString& linha) {
 
 } // namespace
 
-bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
-                    const QStringList& linhas, const QString& subtituloDado) {
-    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+namespace {
+
+bool ImprimirLinhasEm(QPagedPaintDevice& impressora, int resolucao, int escala,
+                      const QString& nomeServico, const QStringList& linhas,
+                      const QString& subtituloDado) {
+    const QRect pagina = impressora.pageLayout().paintRectPixels(resolucao);
     const int k = UnidadeDaImpressao(escala, pagina.width());
     QFont fonte(FonteDaImpressao);
     fonte.setPixelSize(std::max(1, std::abs(AlturaDaFonte(k))));
@@ -84,6 +91,14 @@ bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico
     }
     pintor.end();
     return true;
+}
+
+} // namespace
+
+bool ImprimirLinhas(QPrinter& impressora, int escala, const QString& nomeServico,
+                    const QStringList& linhas, const QString& subtituloDado) {
+    return ImprimirLinhasEm(impressora, impressora.resolution(), escala, nomeServico, linhas,
+                            subtituloDado);
 }
 
 bool ImprimirComDialogo(int escala, const QString& nomeServico, const QStringList& linhas,
@@ -263,4 +278,85 @@ void SalvarPdfQuadroMensal(const QuadroMensal& quadro) {
         ConcluirExportacao(nome, impresso && PdfCompleto(TemporarioDeExportacao(nome)));
     if (!erro.isEmpty())
         Dialogos::atual().mensagem(MensagemNaoGravou.arg(QDir::toNativeSeparators(nome), erro));
+}
+
+QByteArray PdfDaPublicacao(const PublicacaoDoIntegrante& integrante,
+                           const EscalaConfirmada& escala) {
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&saida);
+        pdf.setResolution(1200);
+        pdf.setTitle(TituloImpressao);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        if (!ImprimirLinhasEm(pdf, pdf.resolution(), 1, escala.nomeServico,
+                              LinhasDaPublicacao(integrante),
+                              SubtituloDaPublicacao(integrante, escala)))
+            return {};
+    }
+    return bytes;
+}
+
+QList<QPair<QString, QByteArray>> ArquivosDaPublicacao(const EscalaConfirmada& escala,
+                                                       const QString& pasta, bool lembrete) {
+    QList<QPair<QString, QByteArray>> arquivos;
+    const QDir dir(pasta);
+    const QDateTime agora = Relogio::agora();
+    for (const PublicacaoDoIntegrante& i : PublicacaoDaEscala(escala)) {
+        arquivos.append({dir.filePath(i.arquivo + QStringLiteral(".ics")),
+                         AgendaDaPublicacao(i, escala.nomeServico, agora, lembrete)});
+        arquivos.append(
+            {dir.filePath(i.arquivo + QStringLiteral(".pdf")), PdfDaPublicacao(i, escala)});
+    }
+    return arquivos;
+}
+
+void PublicarEscala(const EscalaConfirmada& escala, bool lembrete) {
+    if (PublicacaoDaEscala(escala).isEmpty()) {
+        Dialogos::atual().mensagem(QStringLiteral("Não há serviços na escala para publicar"));
+        return;
+    }
+    const QString pasta = Dialogos::atual().pastaParaGravar(
+        QStringLiteral("Publicar"),
+        SemCaracteresDeArquivo(
+            NomeDaEscala(escala.nomeServico, escala.escala).replace(u'/', u'-')));
+    if (pasta.isEmpty()) return;
+    if (EhPastaDoHistorico(pasta) ||
+        EhPastaDoHistorico(QDir(pasta).filePath(QStringLiteral("x")))) {
+        Dialogos::atual().mensagem(Dialogos::MensagemPastaDoHistorico);
+        return;
+    }
+    if (!QDir().mkpath(pasta)) {
+        Dialogos::atual().mensagem(QStringLiteral("Não foi possível criar a pasta %1")
+                                       .arg(QDir::toNativeSeparators(pasta)));
+        return;
+    }
+    const QList<QPair<QString, QByteArray>> arquivos =
+        ArquivosDaPublicacao(escala, pasta, lembrete);
+    int existentes = 0;
+    for (const auto& [caminho, bytes] : arquivos) {
+        if (bytes.isEmpty()) {
+            Dialogos::atual().mensagem(MensagemNaoGravou.arg(
+                QDir::toNativeSeparators(caminho), QStringLiteral("o PDF não pôde ser feito")));
+            return;
+        }
+        existentes += QFileInfo::exists(caminho);
+    }
+    if (existentes > 0 &&
+        !Dialogos::atual().pergunta(
+            QStringLiteral("Já existem na pasta %2 %1 arquivo(s) com os nomes desta "
+                           "publicação.\nDeseja substituí-los?")
+                .arg(existentes)
+                .arg(QDir::toNativeSeparators(pasta))))
+        return;
+    const QString erro = GravarArquivosExportados(arquivos);
+    if (!erro.isEmpty()) {
+        Dialogos::atual().mensagem(erro);
+        return;
+    }
+    Dialogos::atual().mensagem(QStringLiteral("Escala publicada: %1 agendas e %1 PDFs em %2")
+                                   .arg(arquivos.size() / 2)
+                                   .arg(QDir::toNativeSeparators(pasta)));
 }

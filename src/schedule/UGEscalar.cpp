@@ -12,12 +12,14 @@
 #include "rules/Confirmacao.h"
 #include "rules/Historico.h"
 #include "rules/MarcasDeRegra.h"
+#include "schedule/SaidasDoRelatorio.h"
 #include "schedule/URelatorio.h"
 #include "widgets/Controles.h"
 #include "widgets/Dialogos.h"
 #include "widgets/MarcasDoCalendario.h"
 #include "widgets/Navegacao.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,7 +86,12 @@ TFGEscalar::TFGEscalar() : Janela(QStringLiteral("TFGEscalar")) {
     CriarGrades();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MontarTopo());
-    layout->addWidget(LConfirmacao); // one line under the buttons, always there
+    // One line under the buttons, always there.
+    auto* confirmacao = new QHBoxLayout;
+    confirmacao->addWidget(LConfirmacao, 1);
+    confirmacao->addWidget(CBLembrete);
+    confirmacao->addWidget(BPublicar);
+    layout->addLayout(confirmacao);
     // The roster and, beside it, who may take the turn of its current cell; the user may
     // give either more room.
     auto* divisao = new QSplitter(Qt::Horizontal, this);
@@ -136,6 +143,13 @@ void TFGEscalar::CriarControles() {
     LConfirmacao = NovoRotulo(QStringLiteral("LConfirmacao"), QString(), this);
     LConfirmacao->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
     LConfirmacao->setMinimumHeight(LConfirmacao->fontMetrics().height() + 4);
+    BPublicar = NovoBotao(QStringLiteral("BPublicar"), QStringLiteral("Publicar"), this);
+    BPublicar->setToolTip(
+        QStringLiteral("A agenda e a página de cada integrante da escala confirmada, numa pasta"));
+    CBLembrete = new QCheckBox(QStringLiteral("Lembrete na véspera"), this);
+    CBLembrete->setObjectName(QStringLiteral("CBLembrete"));
+    BPublicar->hide();
+    CBLembrete->hide();
     for (QPushButton* b : {BEscalarServ, BEscalarSeq})
         b->setToolTip(DicaDoEnter(QStringLiteral("Até")));
 }
@@ -292,6 +306,7 @@ void TFGEscalar::LigarEventos() {
     Ligar(BDesfazerSeq, &QPushButton::clicked, this, [this] { BDesfazerSeqClick(); });
     Ligar(BConfirmarSeq, &QPushButton::clicked, this, [this] { BConfirmarSeqClick(); });
     Ligar(BRelatorioSeq, &QPushButton::clicked, this, [this] { BRelatorioSeqClick(); });
+    Ligar(BPublicar, &QPushButton::clicked, this, [this] { BPublicarClick(); });
     Ligar(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     Ligar(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     Ligar(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -385,13 +400,31 @@ void TFGEscalar::AnunciarConfirmacao(const QString& de, const QString& ate) {
                               .arg(VetServ[ServAtual].NomeServ.trimmed(), de, ate));
 }
 
+void TFGEscalar::EsquecerConfirmacao() {
+    LConfirmacao->clear();
+    m_confirmada.clear();
+    BPublicar->hide();
+    CBLembrete->hide();
+}
+
+void TFGEscalar::Publicavel(const QString& arquivo) {
+    m_confirmada = arquivo;
+    BPublicar->setVisible(!arquivo.isEmpty());
+    CBLembrete->setVisible(!arquivo.isEmpty());
+}
+
+void TFGEscalar::BPublicarClick() {
+    if (m_confirmada.isEmpty()) return;
+    PublicarEscala(LerEscalaDoHistorico(m_confirmada), CBLembrete->isChecked());
+}
+
 void TFGEscalar::FormShow() {
     // Opening the window (not the return from the report or the manual) starts afresh.
     EscalaPendente = false;
     PostosEditados = false;
     EditadaAMao = false;
     m_servico = 0;
-    LConfirmacao->clear();
+    EsquecerConfirmacao();
     PreencherListaServicos(*CBServicos);
     CBServicos->setCurrentIndex(-1);
     MostrarPaineis(true);
@@ -470,7 +503,7 @@ void TFGEscalar::CBServicosSelect() {
         return;
     }
     PostosEditados = false;
-    LConfirmacao->clear();
+    EsquecerConfirmacao();
     if (EscalaPendente) {
         BDesfazerServClick();
         BDesfazerSeqClick();
@@ -530,7 +563,7 @@ bool TFGEscalar::PrepararEscala(bool deTurnos, Periodo& periodo) {
     EscalaPendente = true;
     EditadaAMao = false;
     EscalaConcluida = false;
-    LConfirmacao->clear();
+    EsquecerConfirmacao();
     LimparGrade(*SGEscalar, 2, 2);
     LimparGrade(*SGFaltaEscalar, 2, 0);
     if (deTurnos) LimparGrade(SGResSv(), 1, 1);
@@ -671,6 +704,7 @@ void TFGEscalar::ConfirmarReaberta(bool deTurnos) {
         QStringLiteral("Escala do serviço %1 de %2 a %3 corrigida e confirmada: ela substitui a "
                        "anterior no histórico.")
             .arg(VetServ[ServAtual].NomeServ.trimmed(), DateToStr(de), DateToStr(ate)));
+    Publicavel(registro.arquivo);
     const QDate seguinte = ate.addDays(1);
     EditDe->setText(DateToStr(seguinte));
     EditAte->setText(DateToStr(seguinte.addDays(10)));
@@ -690,6 +724,7 @@ void TFGEscalar::BConfirmarServClick() {
     ConfirmarEscalaDeTurnos(ServAtual, *SGEscalar, SGResSv(), registro, ate);
     ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
+    Publicavel(registro.arquivo);
     const QDate seguinte = ate.addDays(1);
     EditDe->setText(DateToStr(seguinte));
     EditAte->setText(DateToStr(seguinte.addDays(10)));
@@ -707,6 +742,7 @@ void TFGEscalar::BConfirmarSeqClick() {
     ConfirmarEscalaSequencial(ServAtual, registro, ate);
     ConcluirConfirmacao();
     AnunciarConfirmacao(de, DateToStr(ate));
+    Publicavel(registro.arquivo);
     // The next period proposed, as after a shift roster: the one confirmed is not run again.
     const QDate seguinte = ate.addDays(1);
     EditDe->setText(DateToStr(seguinte));

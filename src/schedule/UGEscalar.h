@@ -16,6 +16,7 @@ class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QGroupBox;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class CaixaLista;
@@ -45,7 +46,8 @@ public:
     void BConfirmarSeqClick();
     void BRelatorioServClick();
     void BRelatorioSeqClick();
-    void Button10Click(); // the recount of the counters from the roster
+    void BPublicarClick(); // the roster just confirmed, to its staff
+    void Button10Click();  // the recount of the counters from the roster
     void SGEscalarKeyDown(int tecla);
     void SGEscalarDblClick();
     void SGEscalarAuxExit();
@@ -80,6 +82,10 @@ public:
     QLabel* Label3;
     // What the last confirmation stored, said without a box to click; empty otherwise.
     QLabel* LConfirmacao;
+    // Beside the notice of a confirmation, while it is shown: every member's calendar and page
+    // of the roster confirmed.
+    QPushButton* BPublicar;
+    QCheckBox* CBLembrete;
     CampoTexto* EditDe;
     CampoTexto* EditAte;
     QFrame* Panel2;
@@ -128,6 +134,12 @@ private:
     bool PrepararEscala(bool deTurnos, Periodo& periodo);
     void MostrarPaineis(bool deTurnos);
     void AnunciarConfirmacao(const QString& de, const QString& ate);
+    // The notice of the confirmation dropped, and with it "Publicar".
+    void EsquecerConfirmacao();
+    // "Publicar" shown for the roster kept in that history file.
+    void Publicavel(const QString& arquivo);
+    // The history file of the roster just confirmed ("Publicar"); empty: none.
+    QString m_confirmada;
     void EscalarPeloTeclado();
     void SGEscalarEditada(int col, int row, const QString& texto);
     // What follows a change by hand of the pending roster: the missing row counted again.

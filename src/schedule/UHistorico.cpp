@@ -218,9 +218,17 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     BSalvarPdfQuadro = NovoBotao(QStringLiteral("BSalvarPdfQuadro"),
                                  QStringLiteral("PDF do Quadro Mensal"), pagina);
 
+    BPublicar = NovoBotao(QStringLiteral("BPublicar"), QStringLiteral("Publicar"), pagina);
+    BPublicar->setToolTip(QStringLiteral("A agenda e a página de cada integrante da escala, "
+                                         "numa pasta"));
+    CBLembrete = new QCheckBox(QStringLiteral("Lembrete na véspera"), pagina);
+    CBLembrete->setObjectName(QStringLiteral("CBLembrete"));
+
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda, BReabrir})
+    for (QPushButton* b :
+         {BImprimir, BExportarCsv, BSalvarPdf, BExportarAgenda, BPublicar, BReabrir})
         botoes->addWidget(b);
+    botoes->insertWidget(5, CBLembrete);
     botoes->addStretch();
     botoes->addWidget(NovoRotulo(QStringLiteral("LMes"), QStringLiteral("Mês:"), pagina));
     botoes->addWidget(EditMes);
@@ -395,6 +403,7 @@ void TFHistorico::LigarEventos() {
     Ligar(BSalvarPdf, &QPushButton::clicked, this, [this] { BSalvarPdfClick(); });
     Ligar(BExportarAgenda, &QPushButton::clicked, this, [this] { BExportarAgendaClick(); });
     Ligar(BReabrir, &QPushButton::clicked, this, [this] { BReabrirClick(); });
+    Ligar(BPublicar, &QPushButton::clicked, this, [this] { BPublicarClick(); });
     Ligar(BImprimirQuadro, &QPushButton::clicked, this, [this] { BImprimirQuadroClick(); });
     Ligar(BSalvarPdfQuadro, &QPushButton::clicked, this, [this] { BSalvarPdfQuadroClick(); });
     Ligar(BProcurar, &QPushButton::clicked, this, [this] { BProcurarClick(); });
@@ -699,6 +708,10 @@ bool TFHistorico::QuadroDoMes(QuadroMensal& quadro) {
         return false;
     }
     return true;
+}
+
+void TFHistorico::BPublicarClick() {
+    if (const EscalaConfirmada* e = escalaEscolhida()) PublicarEscala(*e, CBLembrete->isChecked());
 }
 
 void TFHistorico::BImprimirQuadroClick() {

@@ -10,6 +10,7 @@
 #include "widgets/Janela.h"
 
 class CaixaLista;
+class QCheckBox;
 class CampoTexto;
 class GraficoDeBarras;
 class Grade;
@@ -35,6 +36,7 @@ public:
     void BSalvarPdfClick();
     void BExportarAgendaClick();
     void BImprimirQuadroClick();
+    void BPublicarClick();
     void BSalvarPdfQuadroClick();
     // "Reabrir para alterar": the roster shown back into the schedule window, to be corrected.
     void BReabrirClick();
@@ -61,6 +63,9 @@ public:
     QPushButton* BExportarCsv;
     QPushButton* BSalvarPdf;
     QPushButton* BExportarAgenda;
+    // Every member's calendar and page of the roster shown, into a folder.
+    QPushButton* BPublicar;
+    QCheckBox* CBLembrete; // the calendars remind the evening before each duty
     // The monthly sheet of the month in EditMes ("MM/AAAA": the month of the roster shown, when
     // one is), of the service chosen in CBServicos or of all.
     CampoTexto* EditMes;

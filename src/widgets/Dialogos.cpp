@@ -107,3 +107,7 @@ bool MostrarResultado(const Resultado& resultado) {
     for (const QString& texto : resultado.mensagens()) Dialogos::atual().mensagem(texto);
     return resultado.feito;
 }
+
+QString DialogosQt::pastaParaGravar(const QString& titulo, const QString& sugestao) {
+    return QFileDialog::getExistingDirectory(JanelaAtiva(), titulo, sugestao);
+}

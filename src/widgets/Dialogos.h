@@ -30,6 +30,12 @@ public:
                                    const QString& filtro) = 0;
     // Ends the program without the main window's closing save.
     virtual void encerrarPrograma() = 0;
+    // The folder to write a set of files into (sugestao: the folder proposed); empty when he
+    // cancels. Asked as the name of a file to save unless the dialogs have a chooser of their
+    // own, so that what answers a save dialog answers this too.
+    virtual QString pastaParaGravar(const QString& titulo, const QString& sugestao) {
+        return nomeParaSalvar(titulo, sugestao, QString());
+    }
 
     // Asks for the name of a file to write and, when the file exists, whether to replace it.
     // Empty when he cancels or does not want it replaced.
@@ -62,6 +68,7 @@ public:
     QString nomeParaSalvar(const QString& titulo, const QString& sugestao,
                            const QString& filtro) override;
     void encerrarPrograma() override;
+    QString pastaParaGravar(const QString& titulo, const QString& sugestao) override;
 };
 
 // Shows what an operation on the tables says (data/Resultado.h); true when it went through.

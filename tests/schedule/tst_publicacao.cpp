@@ -3,14 +3,18 @@
 
 #include "apoio/EscalasGeradas.h"
 #include "apoio/SuiteDeJanelas.h"
+#include "data/ArquivoTexto.h"
 #include "rules/Historico.h"
 #include "schedule/UHistorico.h"
 #include "widgets/Controles.h"
 
 #include <QPushButton>
 
+#include <QCheckBox>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace apoio;
@@ -35,6 +39,45 @@ QList<QStringList> PaginasDoPdf(const QString& pdf) {
 // the day after it.
 bool Marcado(int m, int d, int t) {
     return (t == 1 && (m + d) % 3 == 0) || (t == 2 && (m + d) % 3 == 1 && m % 2 == 0);
+}
+
+// The system's python3, where Debian's python3-icalendar is.
+QString Python() {
+    return QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+}
+
+// What python3-icalendar reads of a calendar file: its name, then per event one line
+// "UID|SEQUENCE|STATUS|day|SUMMARY|TRIGGER" (TRIGGER in minutes, empty without a VALARM).
+QStringList LidoPeloIcalendar(const QString& ics) {
+    QProcess p;
+    p.start(Python(),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import sys, icalendar\n"
+                 "c = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+                 "print(c['X-WR-CALNAME'])\n"
+                 "for e in c.walk('VEVENT'):\n"
+                 "    a = [x for x in e.walk('VALARM')]\n"
+                 "    t = str(int(a[0].decoded('TRIGGER').total_seconds() // 60)) if a else ''\n"
+                 "    print(e['UID'], e.get('SEQUENCE', 0), e.get('STATUS', ''),\n"
+                 "          e.decoded('DTSTART').strftime('%d/%m'), e['SUMMARY'], t, sep='|')\n"),
+             ics});
+    if (!p.waitForFinished(30000)) return {QStringLiteral("(python3 não terminou)")};
+    if (p.exitCode() != 0) return {QString::fromUtf8(p.readAllStandardError())};
+    QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    linhas.removeAll(QString());
+    return linhas;
+}
+
+bool TemIcalendar() {
+    QProcess p;
+    p.start(Python(), {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Member 1: turn 1 on the first two days; member 2: turn 2 on the second; member 3: none.
+bool Pequena(int m, int d, int t) {
+    return (m == 0 && t == 1 && d < 2) || (m == 1 && t == 2 && d == 1);
 }
 
 } // namespace
@@ -132,6 +175,136 @@ private slots:
             soma += esperado;
         }
         QCOMPARE(porDia[31].toInt(), soma);
+    }
+
+    // "Publicar" of a roster of the history: a calendar and a page per member with duties,
+    // each with his duties only; published again after a correction, the same UIDs with a
+    // higher SEQUENCE and the duty he lost cancelled; imported twice into khal, no event twice.
+    void publicar() {
+        auto& [pasta, dialogos] = ambiente();
+        dialogos.mensagens.clear();
+        if (!TemIcalendar()) QSKIP("sem python3-icalendar");
+        EscalaConfirmada primeira =
+            EscalaGerada(1, QStringLiteral("PORTARIA"), QDate(2011, 1, 10), 3, 2, 3, 1, Pequena);
+        GuardarNoHistorico(primeira);
+        const QString saida = pasta.caminho(QStringLiteral("publicada"));
+        const auto publicarPrimeira = [&](bool lembrete) {
+            NaJanelaModal(
+                dialogos,
+                static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
+                [&](TFHistorico& j) {
+                    j.SGEscalasClick(1);
+                    j.CBLembrete->setChecked(lembrete);
+                    dialogos.nomesParaSalvar.enqueue(saida);
+                    j.BPublicar->click();
+                });
+        };
+        publicarPrimeira(true);
+        QCOMPARE(dialogos.mensagens,
+                 QStringList{QStringLiteral("Escala publicada: 2 agendas e 2 PDFs em ") +
+                             QDir::toNativeSeparators(saida)});
+        QCOMPARE(QDir(saida).entryList(QDir::Files),
+                 (QStringList{"1 INTEGRANTE 1 DA SILVA.ics", "1 INTEGRANTE 1 DA SILVA.pdf",
+                              "2 INTEGRANTE 2 DA SILVA.ics", "2 INTEGRANTE 2 DA SILVA.pdf"}));
+        const QString ics1 = QDir(saida).filePath(QStringLiteral("1 INTEGRANTE 1 DA SILVA.ics"));
+        const QString ics2 = QDir(saida).filePath(QStringLiteral("2 INTEGRANTE 2 DA SILVA.ics"));
+        QList<Plantao> plantoes = PlantoesDaEscala(primeira);
+        QCOMPARE(plantoes.size(), 3);
+        const QString uid10 = UidDoPlantao(plantoes[0]); // member 1, 10/01
+        const QString uid11 = UidDoPlantao(plantoes[1]); // member 1, 11/01
+        const QString uid2 = UidDoPlantao(plantoes[2]);  // member 2, 11/01 turn 2
+        QCOMPARE(LidoPeloIcalendar(ics1),
+                 (QStringList{"INTEGRANTE 1 DA SILVA - PORTARIA",
+                              uid10 + "|0||10/01|PORTARIA - Turno 1|-360",
+                              uid11 + "|0||11/01|PORTARIA - Turno 1|-360"}));
+        QCOMPARE(LidoPeloIcalendar(ics2),
+                 (QStringList{"INTEGRANTE 2 DA SILVA - PORTARIA",
+                              uid2 + "|0||11/01|PORTARIA - Turno 2|-360"}));
+        const QStringList pagina =
+            PaginasDoPdf(QDir(saida).filePath(QStringLiteral("1 INTEGRANTE 1 DA SILVA.pdf")))
+                .value(0);
+        QVERIFY(pagina.join(u'\n').contains(QStringLiteral("PORTARIA - Turno 1")));
+        QVERIFY(!pagina.join(u'\n').contains(QStringLiteral("Turno 2")));
+
+        // Again into the same folder: asked once; "Não" leaves every file as it was.
+        const QByteArray antes = LerArquivoBruto(ics1);
+        dialogos.mensagens.clear();
+        dialogos.respostas.enqueue(false);
+        publicarPrimeira(false);
+        QCOMPARE(dialogos.perguntas.size(), 1);
+        QVERIFY(dialogos.perguntas[0].startsWith(QStringLiteral("Já existem na pasta")));
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QCOMPARE(LerArquivoBruto(ics1), antes);
+
+        // The roster corrected: member 2 takes member 1's duty of 11/01.
+        EscalaConfirmada corrigida = EscalaGerada(
+            1, QStringLiteral("PORTARIA"), QDate(2011, 1, 10), 3, 2, 3, 1,
+            [](int m, int d, int t) { return (m == 0 && t == 1 && d == 0) || (m == 1 && d == 1); });
+        corrigida.substitui = primeira.arquivo;
+        corrigida.confirmadaEm = primeira.confirmadaEm.addDays(1);
+        GuardarNoHistorico(corrigida);
+        primeira.substituidaPor = corrigida.arquivo;
+        primeira.substituidaEm = corrigida.confirmadaEm;
+        GravarArquivoBruto(primeira.arquivo, TextoDoHistorico(primeira));
+        dialogos.respostas.enqueue(true);
+        NaJanelaModal(dialogos,
+                      static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
+                      [&](TFHistorico& j) {
+                          // The roster in force is the newest row.
+                          j.SGEscalasClick(1);
+                          dialogos.nomesParaSalvar.enqueue(saida);
+                          j.BPublicar->click();
+                      });
+        QCOMPARE(LidoPeloIcalendar(ics1),
+                 (QStringList{"INTEGRANTE 1 DA SILVA - PORTARIA",
+                              uid10 + "|1||10/01|PORTARIA - Turno 1|",
+                              uid11 + "|1|CANCELLED|11/01|PORTARIA - Turno 1|"}));
+        const QStringList lido2 = LidoPeloIcalendar(ics2);
+        QCOMPARE(lido2.size(), 3);
+        QVERIFY(lido2.contains(uid2 + "|1||11/01|PORTARIA - Turno 2|"));
+
+        // khal: the first calendar imported twice holds each event once; the corrected one
+        // imported over it updates by UID.
+        const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal"));
+        if (khal.isEmpty()) QSKIP("sem khal");
+        const QString vdir = pasta.caminho(QStringLiteral("khal/agenda"));
+        QDir().mkpath(vdir);
+        const QString config = pasta.caminho(QStringLiteral("khal/config"));
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[calendars]\n[[agenda]]\npath = %1\n[locale]\ntimeformat = "
+                               "%H:%M\ndateformat = %d/%m/%Y\nlongdateformat = %d/%m/%Y\n"
+                               "datetimeformat = %d/%m/%Y %H:%M\nlongdatetimeformat = %d/%m/%Y "
+                               "%H:%M\n[sqlite]\npath = %2\n")
+                    .arg(vdir, pasta.caminho(QStringLiteral("khal/khal.db")))
+                    .toUtf8());
+        f.close();
+        const auto importar = [&](const QString& arquivo) {
+            QProcess p;
+            p.start(khal, {QStringLiteral("-c"), config, QStringLiteral("import"),
+                           QStringLiteral("--batch"), QStringLiteral("-a"),
+                           QStringLiteral("agenda"), arquivo});
+            QVERIFY(p.waitForFinished(60000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        };
+        const QString copia = pasta.caminho(QStringLiteral("khal/primeira.ics"));
+        QVERIFY(QFile(copia).open(QIODevice::WriteOnly));
+        {
+            QFile c(copia);
+            QVERIFY(c.open(QIODevice::WriteOnly));
+            c.write(antes);
+        }
+        importar(copia);
+        importar(copia);
+        QCOMPARE(QDir(vdir).entryList({QStringLiteral("*.ics")}, QDir::Files).size(), 2);
+        importar(ics1);
+        const QStringList eventos = QDir(vdir).entryList({QStringLiteral("*.ics")}, QDir::Files);
+        QCOMPARE(eventos.size(), 2);
+        QString todos;
+        for (const QString& e : eventos)
+            todos += QString::fromUtf8(LerArquivoBruto(QDir(vdir).filePath(e)));
+        QVERIFY(todos.contains(QStringLiteral("SEQUENCE:1")));
+        QVERIFY(todos.contains(QStringLiteral("STATUS:CANCELLED")));
     }
 
     // A month without a confirmed roster, and a text that is no month: said, nothing asked.
