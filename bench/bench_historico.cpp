@@ -346,6 +346,45 @@ void BM_Historico_JusticaDeTudo(benchmark::State& estado) {
 }
 BENCHMARK(BM_Historico_JusticaDeTudo)->Apply(Anos);
 
+// The fairness beside a roster's summary: one service's whole history up to its newest roster,
+// against the same rosters read whole.
+ListaDoHistorico DoServico(const ListaDoHistorico& lista, int servico) {
+    ListaDoHistorico doServico;
+    for (const EscalaListada& e : lista.escalas)
+        if (e.servico == servico) doServico.escalas << e;
+    return doServico;
+}
+
+void BM_Historico_LerUmServico(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    const ListaDoHistorico lista = DoServico(ListarHistorico(), 1);
+    int escalas = 0;
+    for (auto _ : estado) {
+        QStringList erros;
+        escalas = 0;
+        LerEscalasDoPeriodo(lista, pasta.pasta().inicio, pasta.pasta().fim, erros,
+                            [&escalas](const EscalaConfirmada&) { ++escalas; });
+    }
+    estado.counters["escalas"] = escalas;
+}
+BENCHMARK(BM_Historico_LerUmServico)->Apply(Anos);
+
+void BM_Historico_JusticaDoServicoAteAEscala(benchmark::State& estado) {
+    NaPasta pasta(estado);
+    const ListaDoHistorico lista = ListarHistorico();
+    QStringList erros;
+    EscalaConfirmada ultima;
+    LerEscalasDoPeriodo(DoServico(lista, 1), pasta.pasta().fim, pasta.pasta().fim, erros,
+                        [&ultima](const EscalaConfirmada& e) { ultima = e; });
+    int integrantes = 0;
+    for (auto _ : estado)
+        integrantes =
+            int(JusticaNoHistorico(lista, 1, pasta.pasta().inicio, ultima.ate, erros, &ultima)
+                    .integrantes.size());
+    estado.counters["integrantes"] = integrantes;
+}
+BENCHMARK(BM_Historico_JusticaDoServicoAteAEscala)->Apply(Anos);
+
 // --- The whole load -----------------------------------------------------------------------------
 
 // The bytes of every history file, read once before a split is measured.

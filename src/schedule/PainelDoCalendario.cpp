@@ -45,21 +45,22 @@ PainelDoCalendario::PainelDoCalendario(QWidget* pai) : QWidget(pai) {
                                               "feriados e noites (± a média)"),
                                this);
     SGDiasDaEscala = NovaGradeDeContagem(QStringLiteral("SGDiasDaEscala"), this);
-    LDiasDoAno = NovoRotulo(QStringLiteral("LDiasDoAno"),
-                            QStringLiteral("No ano, até esta escala (histórico do serviço)"), this);
-    SGDiasDoAno = NovaGradeDeContagem(QStringLiteral("SGDiasDoAno"), this);
-    GBDiasDoAno = new GraficoDeBarras(QStringLiteral("GBDiasDoAno"), this);
+    LDiasDoHistorico =
+        NovoRotulo(QStringLiteral("LDiasDoHistorico"),
+                   QStringLiteral("Em todo o histórico do serviço, até esta escala"), this);
+    SGDiasDoHistorico = NovaGradeDeContagem(QStringLiteral("SGDiasDoHistorico"), this);
+    GBDiasDoHistorico = new GraficoDeBarras(QStringLiteral("GBDiasDoHistorico"), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(LDiasDaEscala);
     auto* visaoEscala = new Grade(SGDiasDaEscala, this);
     visaoEscala->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(visaoEscala, 1);
-    layout->addWidget(LDiasDoAno);
-    auto* visaoAno = new Grade(SGDiasDoAno, this);
-    visaoAno->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(visaoAno, 1);
-    layout->addWidget(ComRolagem(GBDiasDoAno, this), 1);
+    layout->addWidget(LDiasDoHistorico);
+    auto* visaoHistorico = new Grade(SGDiasDoHistorico, this);
+    visaoHistorico->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(visaoHistorico, 1);
+    layout->addWidget(ComRolagem(GBDiasDoHistorico, this), 1);
 }
 
 void PainelDoCalendario::mostrar(const EscalaConfirmada& escala, const ListaDoHistorico& lista) {
@@ -67,23 +68,26 @@ void PainelDoCalendario::mostrar(const EscalaConfirmada& escala, const ListaDoHi
     contador.somar(escala);
     m_daEscala = contador.resultado();
     QStringList erros;
-    m_doAno = JusticaNoHistorico(lista, escala.servico, QDate(escala.ate.year(), 1, 1), escala.ate,
-                                 erros, &escala);
+    // From the service's first roster kept: fairness is owed over the years, not one roster.
+    QDate inicio = escala.de;
+    for (const EscalaListada& e : lista.escalas)
+        if (e.servico == escala.servico && e.de.isValid() && e.de < inicio) inicio = e.de;
+    m_doHistorico = JusticaNoHistorico(lista, escala.servico, inicio, escala.ate, erros, &escala);
     NaGrade(m_daEscala, *SGDiasDaEscala);
-    NaGrade(m_doAno, *SGDiasDoAno);
-    QString rotulo = QStringLiteral("No ano de %1, até esta escala (histórico do serviço)")
-                         .arg(escala.ate.year());
+    NaGrade(m_doHistorico, *SGDiasDoHistorico);
+    QString rotulo = QStringLiteral("Em todo o histórico do serviço, até esta escala (desde %1)")
+                         .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")));
     if (!erros.isEmpty())
         rotulo +=
             QStringLiteral(" - %1 arquivo(s) do histórico não puderam ser lidos").arg(erros.size());
-    LDiasDoAno->setText(rotulo);
-    MostrarServicosDificeis(*GBDiasDoAno, m_doAno);
+    LDiasDoHistorico->setText(rotulo);
+    MostrarServicosDificeis(*GBDiasDoHistorico, m_doHistorico);
 }
 
 void PainelDoCalendario::limpar() {
     m_daEscala = {};
-    m_doAno = {};
+    m_doHistorico = {};
     SGDiasDaEscala->limparTudo();
-    SGDiasDoAno->limparTudo();
-    GBDiasDoAno->definir({});
+    SGDiasDoHistorico->limparTudo();
+    GBDiasDoHistorico->definir({});
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The fairness of a roster across the calendar, beside its summary in the report window and in
 // the history window: each member's duties on weekdays, Saturdays, Sundays, holidays and nights
-// in this roster, and in the year up to it (the service's rosters of that year in the history,
-// this one counted once), each against the mean, with a chart of the hard duties of the year.
+// in this roster, and over the service's whole history up to it (this one counted once), each
+// against the mean, with a chart of the hard duties of the history.
 
 #include "rules/JusticaDoCalendario.h"
 
@@ -17,22 +17,22 @@ class PainelDoCalendario : public QWidget {
 public:
     explicit PainelDoCalendario(QWidget* pai);
 
-    // The counts of the roster (its service, its days) and of its year from the history.
+    // The counts of the roster (its service, its days) and of its service's history up to it.
     void mostrar(const EscalaConfirmada& escala, const ListaDoHistorico& lista);
     void limpar();
 
     const JusticaDoCalendario& daEscala() const { return m_daEscala; }
-    const JusticaDoCalendario& doAno() const { return m_doAno; }
+    const JusticaDoCalendario& doHistorico() const { return m_doHistorico; }
 
     QLabel* LDiasDaEscala;
     StringGrid* SGDiasDaEscala;
-    QLabel* LDiasDoAno;
-    StringGrid* SGDiasDoAno;
-    GraficoDeBarras* GBDiasDoAno; // each member's hard duties of the year, against the mean
+    QLabel* LDiasDoHistorico;
+    StringGrid* SGDiasDoHistorico;
+    GraficoDeBarras* GBDiasDoHistorico; // each member's hard duties so far, against the mean
 
 private:
     JusticaDoCalendario m_daEscala;
-    JusticaDoCalendario m_doAno;
+    JusticaDoCalendario m_doHistorico;
 };
 
 // The hard duties (Saturdays, Sundays, holidays, nights) of each member as bars, with their

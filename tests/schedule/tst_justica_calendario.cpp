@@ -153,12 +153,16 @@ private slots:
         const QString historico = pasta.caminho(QStringLiteral("Historico"));
         QCOMPARE(QDir(historico).entryList({"*.csv"}, QDir::Files).size(), 3);
 
-        // The report built at the last confirmation: this roster and the year 2027 up to it.
+        // The report built at the last confirmation: this roster, and the service's whole
+        // history up to it, from its first roster on 15/12.
         TFRelatorio& relatorio = *janelas().FRelatorio;
         QCOMPARE(DaGrade(*relatorio.PDiasDoCalendario->SGDiasDaEscala),
                  ContadasAMao(historico, QDate(2027, 1, 6), QDate(2027, 1, 16), feriados));
-        QCOMPARE(DaGrade(*relatorio.PDiasDoCalendario->SGDiasDoAno),
-                 ContadasAMao(historico, QDate(2027, 1, 1), QDate(2027, 1, 16), feriados));
+        QCOMPARE(DaGrade(*relatorio.PDiasDoCalendario->SGDiasDoHistorico),
+                 ContadasAMao(historico, QDate(2026, 12, 15), QDate(2027, 1, 16), feriados));
+        QCOMPARE(
+            relatorio.PDiasDoCalendario->LDiasDoHistorico->text(),
+            QStringLiteral("Em todo o histórico do serviço, até esta escala (desde 15/12/2026)"));
 
         dialogos.arquivoPdf = pasta.caminho("escala.pdf");
         dialogos.nomesParaSalvar << pasta.caminho("natal.pdf") << pasta.caminho("justica.csv");
