@@ -230,15 +230,20 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
         botoes->addWidget(b);
     botoes->insertWidget(5, CBLembrete);
     botoes->addStretch();
-    botoes->addWidget(NovoRotulo(QStringLiteral("LMes"), QStringLiteral("Mês:"), pagina));
-    botoes->addWidget(EditMes);
-    botoes->addWidget(BImprimirQuadro);
-    botoes->addWidget(BSalvarPdfQuadro);
+    // The month's sheet on a row of its own: beside the roster's buttons the row would be wider
+    // than the window with the larger system fonts of some desktops.
+    auto* quadro = new QHBoxLayout;
+    quadro->addWidget(NovoRotulo(QStringLiteral("LMes"), QStringLiteral("Mês:"), pagina));
+    quadro->addWidget(EditMes);
+    quadro->addWidget(BImprimirQuadro);
+    quadro->addWidget(BSalvarPdfQuadro);
+    quadro->addStretch();
     auto* layout = new QVBoxLayout(pagina);
     layout->addLayout(topo);
     layout->addWidget(m_visaoEscalas, 1);
     layout->addWidget(detalhes, 2);
     layout->addLayout(botoes);
+    layout->addLayout(quadro);
     return pagina;
 }
 
