@@ -136,6 +136,20 @@ void GravarArqFeriados(const TabelaDeFeriados& tabela) {
     GravarArquivoBruto(ArqFeriados, TextoDosFeriados(tabela));
 }
 
+void LerArqHorarios() {
+    Carregar(ArqHorarios, [] {
+        const bool existe =
+            GravacaoConjunta::retido(ArqHorarios) != nullptr || QFileInfo::exists(ArqHorarios);
+        DefinirHorariosDosTurnos(existe ? LerTextoDosHorarios(LerArquivoBruto(ArqHorarios))
+                                        : TabelaDeHorarios{});
+    });
+}
+
+void GravarArqHorarios(const TabelaDeHorarios& tabela) {
+    ExigirGravavel(ArqHorarios);
+    GravarArquivoBruto(ArqHorarios, TextoDosHorarios(tabela));
+}
+
 void LerArqQuantPes() {
     Carregar(kQuantPes, [] {
         LeitorLinhas leitor(kQuantPes);
@@ -287,7 +301,7 @@ bool EhArquivoDoPrograma(const QString& caminho) {
         return false;
     QStringList nossos = ArquivosDeDados()
                          << NomeArqResSeq(SemServico) << QStringLiteral("Manual.Txt") << ArqDiario
-                         << ArqTrava << ArqFeriados;
+                         << ArqTrava << ArqFeriados << ArqHorarios;
     for (const QString& nome : QStringList(nossos)) nossos << NomeTemporario(nome);
     // Compared as Windows compares names, where they are one file whatever their case.
     return nossos.contains(arquivo.fileName(), Qt::CaseInsensitive);
@@ -341,7 +355,8 @@ void CarregarDadosIniciais() {
     NaoLidos().clear();
     // The office's days last: a folder whose load stopped before them keeps them unread too,
     // so that their window cannot save an empty list over the file.
-    const QString sequencia[] = {kDiversos, kPessoal, kServicos, kQuantPes, ArqFeriados};
+    const QString sequencia[] = {kDiversos, kPessoal,    kServicos,
+                                 kQuantPes, ArqFeriados, ArqHorarios};
     for (const QString& arquivo : sequencia) NaoLidos().insert(arquivo, kDiversos);
     QString atual = kDiversos;
     try {
@@ -357,6 +372,8 @@ void CarregarDadosIniciais() {
         LerArqQuantPes();
         atual = ArqFeriados;
         LerArqFeriados();
+        atual = ArqHorarios;
+        LerArqHorarios();
     } catch (...) {
         // The tables after the failure were never read: the failed file is the reason.
         bool depois = false;

@@ -7,6 +7,7 @@
 
 #include "data/Feriados.h"
 #include "data/GravacaoConjunta.h"
+#include "data/Horarios.h"
 #include "data/NomesDosArquivos.h"
 #include "data/Resultado.h"
 #include "data/UGlobal.h"
@@ -33,6 +34,9 @@ void GravarArqResSeq(int n);
 // not read throws, names its line and is marked unread (nothing writes it until it loads).
 void LerArqFeriados();
 void GravarArqFeriados(const TabelaDeFeriados& tabela);
+// The clock times of the turns (data/Horarios.h), optional as the office's days.
+void LerArqHorarios();
+void GravarArqHorarios(const TabelaDeHorarios& tabela);
 
 // --- The guard of the tables that did not load ---------------------------------------------
 // A table whose load failed holds only part of its file (or reset content), so writing it

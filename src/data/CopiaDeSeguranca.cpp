@@ -166,6 +166,7 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
     }
     // The office's days, kept beside the data files where the office has them.
     if (QFileInfo::exists(ArqFeriados)) copiar(ArqFeriados, pasta.filePath(ArqFeriados));
+    if (QFileInfo::exists(ArqHorarios)) copiar(ArqHorarios, pasta.filePath(ArqHorarios));
     const QString prefixo = PastaDoHistorico + u'/';
     for (auto it = historico.cbegin(); it != historico.cend(); ++it) {
         const QString& arquivo = it.key();
@@ -431,6 +432,14 @@ CopiaEncontrada LerCopia(const QString& raiz) {
                            "foram alterados."));
     else if (QFileInfo::exists(ArqFeriados))
         copia.arquivos[ArqFeriados] = QByteArray();
+    // The turns' clock times likewise.
+    if (QFileInfo::exists(backup.filePath(ArqHorarios)))
+        copia.arquivos[ArqHorarios] = LerComum(
+            backup.filePath(ArqHorarios),
+            QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
+                           "foram alterados."));
+    else if (QFileInfo::exists(ArqHorarios))
+        copia.arquivos[ArqHorarios] = QByteArray();
     // The history comes back with the data; the check of the set below does not read it. A
     // name with a control character (a line break) is no name the program gives its files.
     for (const QString& nome : ArquivosDoHistorico(copia.pasta)) {
@@ -525,6 +534,7 @@ QStringList ProblemasDoConjunto(const QMap<QString, QByteArray>& arquivos) {
     Carregou(arquivos, ArqQuantPes, problemas, LerArqQuantPes);
     Carregou(arquivos, ArqDescricao, problemas, LerArqDescricao);
     Carregou(arquivos, ArqFeriados, problemas, LerArqFeriados);
+    Carregou(arquivos, ArqHorarios, problemas, LerArqHorarios);
     const bool pessoal = Carregou(arquivos, ArqPessoal, problemas, LerPessoal);
     const bool servicos = Carregou(arquivos, ArqServicos, problemas, LerServicos);
     for (int n = 1; n <= MaxServ; ++n) {

@@ -45,7 +45,25 @@ QString DataIcs(const QDate& dia) {
     return dia.toString(QStringLiteral("yyyyMMdd"));
 }
 
+// A local time of day, floating (the time on the member's clock, wherever he is).
+QString MomentoIcs(const QDate& dia, const QTime& hora) {
+    return DataIcs(dia) + hora.toString(QStringLiteral("'T'HHmmss"));
+}
+
 } // namespace
+
+void AplicarHorarios(QList<Plantao>& plantoes, const TabelaDeHorarios& horarios) {
+    static const QString prefixo = QStringLiteral("Turno ");
+    for (Plantao& p : plantoes) {
+        if (!p.turno.startsWith(prefixo)) continue; // a sequenced code: a whole day
+        bool ok = false;
+        const int turno = p.turno.mid(prefixo.size()).toInt(&ok);
+        const HorarioDoTurno* h = ok ? horarios.horario(p.servico, turno) : nullptr;
+        if (!h) continue;
+        p.inicio = h->inicio;
+        p.fim = h->fim;
+    }
+}
 
 QString UidDoPlantao(const Plantao& plantao) {
     const QString chave = QStringLiteral("%1|%2|%3|%4")
@@ -58,7 +76,7 @@ QString UidDoPlantao(const Plantao& plantao) {
 }
 
 QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
-                     const QString& nomeDaAgenda, int lembreteMinutos) {
+                     const QString& nomeDaAgenda, bool lembrete) {
     QByteArray saida;
     const QString estampa =
         carimbo.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QStringLiteral("Z");
@@ -75,14 +93,23 @@ QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
         if (p.sequencia > 0)
             AcrescentarLinha(saida, QStringLiteral("SEQUENCE:") + QString::number(p.sequencia));
         if (p.cancelado) AcrescentarLinha(saida, QStringLiteral("STATUS:CANCELLED"));
-        AcrescentarLinha(saida, QStringLiteral("DTSTART;VALUE=DATE:") + DataIcs(p.dia));
-        AcrescentarLinha(saida, QStringLiteral("DTEND;VALUE=DATE:") + DataIcs(p.dia.addDays(1)));
+        const bool comHorario = p.inicio.isValid() && p.fim.isValid();
+        if (comHorario) {
+            const QDate fim = p.fim <= p.inicio ? p.dia.addDays(1) : p.dia;
+            AcrescentarLinha(saida, QStringLiteral("DTSTART:") + MomentoIcs(p.dia, p.inicio));
+            AcrescentarLinha(saida, QStringLiteral("DTEND:") + MomentoIcs(fim, p.fim));
+        } else {
+            AcrescentarLinha(saida, QStringLiteral("DTSTART;VALUE=DATE:") + DataIcs(p.dia));
+            AcrescentarLinha(saida,
+                             QStringLiteral("DTEND;VALUE=DATE:") + DataIcs(p.dia.addDays(1)));
+        }
         AcrescentarLinha(saida, QStringLiteral("SUMMARY:") +
                                     EscaparTexto(p.nomeServico + QStringLiteral(" - ") + p.turno));
         AcrescentarLinha(saida, QStringLiteral("DESCRIPTION:") +
                                     EscaparTexto(p.numero + QStringLiteral(" - ") + p.nome));
         AcrescentarLinha(saida, QStringLiteral("TRANSP:OPAQUE"));
-        if (lembreteMinutos >= 0 && !p.cancelado) {
+        if (lembrete && !p.cancelado) {
+            const int lembreteMinutos = comHorario ? LembreteAntesDoTurno : LembreteNaVespera;
             AcrescentarLinha(saida, QStringLiteral("BEGIN:VALARM"));
             AcrescentarLinha(saida, QStringLiteral("ACTION:DISPLAY"));
             AcrescentarLinha(saida, QStringLiteral("TRIGGER:-PT%1M").arg(lembreteMinutos));

@@ -1,7 +1,7 @@
 #pragma once
 // A member's duties as a calendar file (iCalendar, the format phones and calendar programs
-// import): one all-day event per duty, titled with the service and the turn. The program's
-// turns have no clock times, so every event covers its whole day. Each event's UID is made
+// import): one event per duty, titled with the service and the turn, from the turn's beginning
+// to its end where the service has clock times, else over its whole day. Each event's UID is made
 // from the duty itself (day, service, turn, member), so exporting the same duties again and
 // importing the file updates the events already imported instead of adding copies.
 
@@ -10,6 +10,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTime>
+
+#include "data/Horarios.h"
 
 // One duty of one member.
 struct Plantao {
@@ -24,18 +27,29 @@ struct Plantao {
     // correction, exported so that a calendar that imported it drops it.
     int sequencia = 0;
     bool cancelado = false;
+    // The turn's clock times, when its service has them (data/Horarios.h); invalid: the duty
+    // is a whole day. An end at or before the beginning is on the next day.
+    QTime inicio;
+    QTime fim;
 };
 
 // The UID of a duty's event: the same duty always gives the same UID.
 QString UidDoPlantao(const Plantao& plantao);
 
+// The duties given the clock times of their turns ("Turno N" of a shift service), where the
+// table has them.
+void AplicarHorarios(QList<Plantao>& plantoes, const TabelaDeHorarios& horarios);
+
 // The calendar text: UTF-8, CR LF after every line, lines longer than 75 octets folded (never
 // inside a character), text values escaped. carimbo is the moment of the export (DTSTAMP);
 // nomeDaAgenda names the calendar for the programs that show it. A duty of a corrected roster
 // carries its SEQUENCE, a cancelled one STATUS:CANCELLED.
-// lembreteMinutos: a reminder (VALARM) that many minutes before each duty that is not
-// cancelled begins; negative: none.
+// lembrete: a reminder (VALARM) before each duty that is not cancelled, LembreteAntesDoTurno
+// before a turn with clock times, else the evening before (LembreteNaVespera before its day).
+// A duty with clock times is an event from its beginning to its end, in local time.
 QByteArray AgendaIcs(const QList<Plantao>& plantoes, const QDateTime& carimbo,
-                     const QString& nomeDaAgenda, int lembreteMinutos = -1);
-// The reminder of an all-day duty: the evening before, at 18:00 (six hours before its day).
+                     const QString& nomeDaAgenda, bool lembrete = false);
+// The reminders, in minutes before the event begins: an all-day duty's at 18:00 the evening
+// before, a timed one's two hours before the turn.
 constexpr int LembreteNaVespera = 6 * 60;
+constexpr int LembreteAntesDoTurno = 2 * 60;

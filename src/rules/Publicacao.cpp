@@ -18,7 +18,9 @@ QList<PublicacaoDoIntegrante> PublicacaoDaEscala(const EscalaConfirmada& escala)
         integrantes << PublicacaoDoIntegrante{
             linha[0], linha[1], SemCaracteresDeArquivo(linha[0] + u' ' + linha[1].trimmed()), {}};
     }
-    for (const Plantao& p : PlantoesParaAgenda(escala)) {
+    QList<Plantao> plantoes = PlantoesParaAgenda(escala);
+    AplicarHorarios(plantoes, HorariosDosTurnos());
+    for (const Plantao& p : std::as_const(plantoes)) {
         auto onde = indice.constFind(p.numero);
         if (onde == indice.cend()) { // a member of a replaced record only
             onde = indice.insert(p.numero, integrantes.size());
@@ -41,7 +43,7 @@ QByteArray AgendaDaPublicacao(const PublicacaoDoIntegrante& integrante, const QS
                               const QDateTime& carimbo, bool lembrete) {
     return AgendaIcs(integrante.plantoes, carimbo,
                      integrante.nome.trimmed() + QStringLiteral(" - ") + servico.trimmed(),
-                     lembrete ? LembreteNaVespera : -1);
+                     lembrete);
 }
 
 QStringList LinhasDaPublicacao(const PublicacaoDoIntegrante& integrante) {
@@ -55,7 +57,11 @@ QStringList LinhasDaPublicacao(const PublicacaoDoIntegrante& integrante) {
                    << Conversao::DateToStr(dia) + QStringLiteral(" - ") +
                           DiaDaSemana(DiaDaSemanaDe(dia));
         }
-        linhas << p.nomeServico.trimmed() + QStringLiteral(" - ") + p.turno;
+        QString linha = p.nomeServico.trimmed() + QStringLiteral(" - ") + p.turno;
+        if (p.inicio.isValid() && p.fim.isValid())
+            linha +=
+                QStringLiteral(" (%1 às %2)").arg(TextoDoHorario(p.inicio), TextoDoHorario(p.fim));
+        linhas << linha;
     }
     if (linhas.size() == 1) linhas << QString() << QStringLiteral("Nenhum serviço no período");
     return linhas;

@@ -17,12 +17,13 @@ struct PublicacaoDoIntegrante {
     QList<Plantao> plantoes; // his duties in date order, then those cancelled since
 };
 
-// The members of a record with their duties as its calendar exports them (PlantoesParaAgenda),
+// The members of a record with their duties as its calendar exports them (PlantoesParaAgenda,
+// with the clock times of the turns where the service has them),
 // in the order of the roster's rows; a member without a duty and without one cancelled is
 // left out. Throws when a record it replaced does not read.
 QList<PublicacaoDoIntegrante> PublicacaoDaEscala(const EscalaConfirmada& escala);
 
-// His calendar, named "<name> - <service>"; lembrete: a reminder the evening before each duty.
+// His calendar, named "<name> - <service>"; lembrete: a reminder before each duty (AgendaIcs).
 QByteArray AgendaDaPublicacao(const PublicacaoDoIntegrante& integrante, const QString& servico,
                               const QDateTime& carimbo, bool lembrete);
 

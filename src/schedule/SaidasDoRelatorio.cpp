@@ -173,7 +173,9 @@ void ExportarAgenda(const QList<Plantao>& plantoes, const QString& sugestao,
     const QString nome = Dialogos::atual().arquivoParaGravar(
         QStringLiteral("Exportar Agenda"), sugestao, QStringLiteral("Agenda iCalendar (*.ics)"));
     if (nome.isEmpty()) return;
-    Gravar(nome, AgendaIcs(plantoes, Relogio::agora(), nomeDaAgenda));
+    QList<Plantao> comHorarios = plantoes;
+    AplicarHorarios(comHorarios, HorariosDosTurnos());
+    Gravar(nome, AgendaIcs(comHorarios, Relogio::agora(), nomeDaAgenda));
 }
 
 void ExportarTabelaCsv(const QString& titulo, const TabelaCsv& tabela, const QString& nome) {

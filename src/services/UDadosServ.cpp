@@ -6,6 +6,7 @@
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/OperacoesHorarios.h"
 #include "rules/OperacoesServico.h"
 #include "rules/TiposServico.h"
 #include "services/ControlesServico.h"
@@ -15,6 +16,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,7 @@ TFDadosServ::TFDadosServ() : JanelaServico(QStringLiteral("TFDadosServ")) {
     CriarCaracteristicas(layout);
     layout->addWidget(CriarPainelTurnos());
     layout->addWidget(CriarPainelSequencia());
+    layout->addWidget(CriarPainelHorarios());
     layout->addStretch();
     LarguraParaOsPaineis(*this, {Panel1, Panel2});
     LigarEventos();
@@ -120,7 +123,71 @@ QFrame* TFDadosServ::CriarPainelSequencia() {
     return Panel2;
 }
 
+// The clock times of the turns, under the posts; hidden until a shift service is chosen.
+QGroupBox* TFDadosServ::CriarPainelHorarios() {
+    PHorarios = new QGroupBox(QStringLiteral("Horários dos turnos (opcional, hh:mm)"), this);
+    PHorarios->setObjectName(QStringLiteral("PHorarios"));
+    auto* grade = new QGridLayout(PHorarios);
+    CampoTexto** campos[3][2] = {
+        {&EditInicio1, &EditFim1}, {&EditInicio2, &EditFim2}, {&EditInicio3, &EditFim3}};
+    for (int t = 0; t < 3; ++t) {
+        const QString n = QString::number(t + 1);
+        grade->addWidget(NovoRotulo(QStringLiteral("LTurnoHorario") + n,
+                                    QStringLiteral("Turno %1: início").arg(n), PHorarios),
+                         0, 4 * t);
+        *campos[t][0] = new CampoTexto(QStringLiteral("EditInicio") + n, PHorarios,
+                                       QStringLiteral("Início do turno %1").arg(n));
+        grade->addWidget(*campos[t][0], 0, 4 * t + 1);
+        grade->addWidget(
+            NovoRotulo(QStringLiteral("LFimHorario") + n, QStringLiteral("fim"), PHorarios), 0,
+            4 * t + 2);
+        *campos[t][1] = new CampoTexto(QStringLiteral("EditFim") + n, PHorarios,
+                                       QStringLiteral("Fim do turno %1").arg(n));
+        grade->addWidget(*campos[t][1], 0, 4 * t + 3);
+        for (int k = 0; k < 2; ++k) (*campos[t][k])->setFixedWidth(56);
+    }
+    BGravarHorarios =
+        NovoBotao(QStringLiteral("BGravarHorarios"), QStringLiteral("Gravar Horários"), PHorarios);
+    grade->addWidget(BGravarHorarios, 0, 12);
+    grade->setColumnStretch(13, 1);
+    PHorarios->hide();
+    return PHorarios;
+}
+
+QList<QPair<CampoTexto*, CampoTexto*>> TFDadosServ::CamposDosHorarios() const {
+    return {{EditInicio1, EditFim1}, {EditInicio2, EditFim2}, {EditInicio3, EditFim3}};
+}
+
+// The times the service has, in the fields of its turns; the fields of turns it has not,
+// hidden.
+void TFDadosServ::MostrarHorarios(int servico) {
+    const auto campos = CamposDosHorarios();
+    const int turnos = std::clamp(VetServ[servico].Turnos, 0, 3);
+    for (int t = 1; t <= 3; ++t) {
+        const HorarioDoTurno* h = HorariosDosTurnos().horario(servico, t);
+        campos[t - 1].first->setText(h ? TextoDoHorario(h->inicio) : QString());
+        campos[t - 1].second->setText(h ? TextoDoHorario(h->fim) : QString());
+        for (QWidget* w :
+             {W(campos[t - 1].first), W(campos[t - 1].second),
+              W(PHorarios->findChild<QLabel*>(QStringLiteral("LTurnoHorario%1").arg(t))),
+              W(PHorarios->findChild<QLabel*>(QStringLiteral("LFimHorario%1").arg(t)))})
+            w->setVisible(t <= turnos);
+    }
+}
+
+void TFDadosServ::BGravarHorariosClick() {
+    if (!ServicoEmMaos()) return;
+    const int turnos = std::clamp(VetServ[ServEscolhido].Turnos, 0, 3);
+    QList<QPair<QString, QString>> horarios;
+    const auto campos = CamposDosHorarios();
+    for (int t = 0; t < turnos; ++t)
+        horarios.append({campos[t].first->text(), campos[t].second->text()});
+    if (MostrarResultado(GravarHorariosDoServico(ServEscolhido, horarios)))
+        MostrarHorarios(ServEscolhido);
+}
+
 void TFDadosServ::LigarEventos() {
+    Ligar(BGravarHorarios, &QPushButton::clicked, this, [this] { BGravarHorariosClick(); });
     Ligar(CBServicos, &CaixaLista::aberta, this, [this] { CBServicosDropDown(); });
     Ligar(CBServicos, &CaixaLista::escolhido, this, [this] { CBServicosSelect(); });
     Ligar(BLimparGrd, &QPushButton::clicked, this, [this] { BLimparGrdClick(); });
@@ -152,7 +219,7 @@ void TFDadosServ::FormActivate() {
         return;
     }
     for (QWidget* w : {W(Label3), W(Label5), W(Label6), W(Label7), W(SGQuantPes), W(SGGuia),
-                       W(SGDescricao), W(Panel1), W(Panel2)})
+                       W(SGDescricao), W(Panel1), W(Panel2), W(PHorarios)})
         w->hide();
 }
 
@@ -194,7 +261,8 @@ void TFDadosServ::CBServicosSelect() {
     // What goes is hidden before what comes shows: both panels shown at once, even for a
     // moment, would grow the window for good and leave a gap where the other panel was.
     if (serv.Seq != QStringLiteral("0")) {
-        for (QWidget* w : {W(Label3), W(SGQuantPes), W(SGDescricao), W(Panel1)}) w->hide();
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(SGDescricao), W(Panel1), W(PHorarios)})
+            w->hide();
         for (QWidget* w : {W(Label5), W(Label6), W(SGGuia), W(Panel2)}) w->show();
         ResSeqParaGrade(*Guia, 0); // the reference date and the pattern, loaded by the choice
         LerArqDescricao();
@@ -202,14 +270,15 @@ void TFDadosServ::CBServicosSelect() {
     } else {
         for (QWidget* w : {W(Label5), W(Label6), W(Label7), W(SGGuia), W(SGDescricao), W(Panel2)})
             w->hide();
-        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->show();
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1), W(PHorarios)}) w->show();
+        MostrarHorarios(n);
         Edit1->setText(QString::number(serv.FolgaTur1));
         Edit2->setText(QString::number(serv.FolgaTur2));
         Edit3->setText(QString::number(serv.FolgaTur3));
         Button1Click();
     }
     if (n == SemServico) {
-        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1)}) w->hide();
+        for (QWidget* w : {W(Label3), W(SGQuantPes), W(Panel1), W(PHorarios)}) w->hide();
     } else {
         QuantPes->setFixedRows(1);
     }

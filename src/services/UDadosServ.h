@@ -6,6 +6,7 @@
 #include "services/JanelaServico.h"
 
 class QFrame;
+class QGroupBox;
 class QVBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -33,6 +34,7 @@ public:
     void BExcluirClick();
     void BSairClick();
     void Button3Click(); // "Manual", top of the window
+    void BGravarHorariosClick();
 
     QLabel* Label1; // "Nome do Serviço"
     QLabel* Label2; // "Características "
@@ -53,6 +55,15 @@ public:
     QPushButton* Button3;
     QPushButton* Button4;
     QPushButton* Button5;
+    // The clock times of a shift service's turns (empty: a duty is a whole day).
+    QGroupBox* PHorarios;
+    CampoTexto* EditInicio1;
+    CampoTexto* EditFim1;
+    CampoTexto* EditInicio2;
+    CampoTexto* EditFim2;
+    CampoTexto* EditInicio3;
+    CampoTexto* EditFim3;
+    QPushButton* BGravarHorarios;
 
     // The slot chosen since the window was last opened from the main window (0: none), and
     // whether that choice loaded everything the alteration writes back.
@@ -65,6 +76,10 @@ private:
     void CriarCaracteristicas(QVBoxLayout* layout);
     QFrame* CriarPainelTurnos();
     QFrame* CriarPainelSequencia();
+    QGroupBox* CriarPainelHorarios();
+    // The time fields of each turn: begins, ends.
+    QList<QPair<CampoTexto*, CampoTexto*>> CamposDosHorarios() const;
+    void MostrarHorarios(int servico);
     void LigarEventos();
     bool ServicoEmMaos();
 };

@@ -26,6 +26,7 @@
 #include "rules/Historico.h"
 #include "rules/OperacaoDePessoal.h"
 #include "rules/OperacoesFeriados.h"
+#include "rules/OperacoesHorarios.h"
 #include "rules/OperacoesPessoal.h"
 #include "rules/OperacoesServico.h"
 #include "rules/QuadroDeContadores.h"
@@ -86,6 +87,7 @@ QStringList RetratoDaMemoria() {
     r << feriados.uf;
     for (const TipoFeriado& f : feriados.dias)
         r << DataDoFeriado(f) + u'|' + f.nome + u'|' + QString::number(f.pontoFacultativo);
+    r << QString::fromLatin1(TextoDosHorarios(HorariosDosTurnos()));
     const OperacaoDePessoal& o = OperacaoEmCurso;
     r << QStringLiteral("%1 %2 %3 %4 %5")
              .arg(static_cast<int>(o.Modo))
@@ -302,6 +304,14 @@ QList<std::pair<const char*, Caso>> Casos() {
               novos.uf = QStringLiteral("RJ");
               novos.dias = {{20, 1, 0, QStringLiteral("São Sebastião"), false}};
               QVERIFY(GravarFeriados(novos).feito);
+          }}},
+        {"horários dos turnos",
+         {pessoal, Hoje,
+          [] {
+              QVERIFY(GravarHorariosDoServico(1, {{"07:00", "19:00"}}).feito);
+          },
+          [] {
+              QVERIFY(GravarHorariosDoServico(1, {{"06:00", "18:00"}}).feito);
           }}},
         {"confirmação de escala de turnos",
          {QString(), QDate(2011, 1, 7),

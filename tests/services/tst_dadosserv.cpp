@@ -4,6 +4,7 @@
 
 #include "ApoioServicos.h"
 #include "data/Arquivos.h"
+#include "data/Horarios.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "services/UCadServ.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,6 +180,34 @@ private slots:
         QCOMPARE(pasta.ler("ArqQuantPes.Txt"), ArquivoDeLinhas(postos));
         for (const QString& n : QStringList{"Pessoal.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
             QCOMPARE(pasta.ler(n), antes[n]);
+    }
+
+    // The clock times of a shift service's turns: a field pair for each turn it has, saved into
+    // Horarios.Txt alone, and shown again when the service is chosen.
+    void horariosDosTurnos() {
+        auto& [pasta, dialogos] = ambiente();
+        const auto antes = pasta.arquivosDeDados();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(0);
+            QVERIFY(j.PHorarios->isVisible());
+            QCOMPARE(j.EditInicio1->text(), QString());
+            QVERIFY(j.EditInicio2->isVisible());
+            QVERIFY(!j.EditInicio3->isVisible()); // a service of two turns
+            j.EditInicio1->digitarTexto(QStringLiteral("07:00"));
+            j.EditFim1->digitarTexto(QStringLiteral("19:00"));
+            j.EditInicio2->digitarTexto(QStringLiteral("19:00"));
+            j.EditFim2->digitarTexto(QStringLiteral("7:00"));
+            j.BGravarHorarios->click();
+            j.EditInicio1->digitarTexto(QStringLiteral("sete"));
+            j.BGravarHorarios->click();
+            j.CBServicos->escolher(0);
+            QCOMPARE(j.EditFim2->text(), QStringLiteral("07:00"));
+        });
+        QCOMPARE(dialogos.mensagens, (QStringList{"Horários dos turnos gravados",
+                                                  "O início do turno 1 deve ser uma hora hh:mm"}));
+        QCOMPARE(pasta.ler(ArqHorarios), QByteArray("1\r\n1\r\n07:00\r\n19:00\r\n1\r\n2\r\n"
+                                                    "19:00\r\n07:00\r\n"));
+        QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
     void alterarPadrao_data() {
