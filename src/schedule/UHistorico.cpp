@@ -153,6 +153,8 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     pagina->setObjectName(QStringLiteral("TSEscalas"));
     CBServicos = new CaixaLista(QStringLiteral("CBServicos"), pagina);
     CBServicos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Filled after the layout was made: wide enough for "Todos os serviços" from the start.
+    CBServicos->setMinimumWidth(200);
     SGEscalas = NovaGrade(QStringLiteral("SGEscalas"),
                           {QStringLiteral("Serviço"), QStringLiteral("De"), QStringLiteral("Até"),
                            QStringLiteral("Confirmada em")},
