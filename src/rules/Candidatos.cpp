@@ -44,10 +44,12 @@ QString DiaEMes(int slot, int turnos) {
 }
 
 // The register as it is now, put back when the object goes (also when an error ends the
-// work): the counters are brought to a column on the register as the roster began.
+// work): the counters are brought to a column on the register as the roster began, inicio.
 class RegistroDoInicio {
 public:
-    RegistroDoInicio() : m_pessoal(VetPes) { VetPes = VetPesCopia; }
+    explicit RegistroDoInicio(const std::array<TipoPes, MaxPes + 1>& inicio) : m_pessoal(VetPes) {
+        VetPes = inicio;
+    }
     ~RegistroDoInicio() { VetPes = m_pessoal; }
     RegistroDoInicio(const RegistroDoInicio&) = delete;
     RegistroDoInicio& operator=(const RegistroDoInicio&) = delete;
@@ -110,7 +112,7 @@ QString DepoisDoTurno(const StringGrid& escalar, int linha, const ColunaDoPeriod
 } // namespace
 
 CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int servico,
-                                     TabelaResSv contadores) {
+                                     const InicioDaEscala& inicio) {
     CandidatosDoTurno resposta;
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" ||
         VetServ[servico].Turnos < 1)
@@ -125,7 +127,8 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
     const ColunaDoPeriodo alvo = colunas.last();
     const int ultima = UltimaLinhaDeIntegrante(escalar);
 
-    const RegistroDoInicio registro;
+    const RegistroDoInicio registro(*inicio.registro);
+    TabelaResSv contadores = TabelaResSv::DeRegistros(*inicio.contadores);
     // The counters rows of each number, as read (TabelaResSv::lida): the order of a column
     // moves the rows, and the place of each is found again after it.
     QHash<QString, QList<int>> lidasDoNumero;
@@ -246,7 +249,8 @@ CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int 
     return resposta;
 }
 
-CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int servico) {
+CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int servico,
+                                   const InicioDaEscala& inicio) {
     CandidatosDoTurno resposta;
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq == u"0") return resposta;
     if (coluna < 2 || coluna >= escalar.colCount()) return resposta;
@@ -262,7 +266,8 @@ CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int se
     }
     IndiceDeNumeros linhaNaSequencia, registroDe;
     for (int i = 1; i <= MaxResSeq; ++i) linhaNaSequencia.inserirSeAusente(VetResSeq[i][0], i);
-    for (int i = 1; i <= MaxPes; ++i) registroDe.inserirSeAusente(VetPesCopia[i].Numero, i);
+    const std::array<TipoPes, MaxPes + 1>& pessoal = *inicio.registro;
+    for (int i = 1; i <= MaxPes; ++i) registroDe.inserirSeAusente(pessoal[i].Numero, i);
 
     QList<Candidato> grupos[4]; // working, off, on leave, no code
     const int ultima = UltimaLinhaDeIntegrante(escalar);
@@ -271,7 +276,7 @@ CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int se
         if (numero.isEmpty()) continue;
         Candidato c{numero, escalar.cell(1, r), r, false, QString(), QString()};
         const int registro = registroDe.valor(numero);
-        const TipoPes* p = registro ? &VetPesCopia[registro] : nullptr;
+        const TipoPes* p = registro ? &pessoal[registro] : nullptr;
         const int i = linhaNaSequencia.valor(numero);
         if (!p) {
             c.motivo = QStringLiteral("não está no cadastro");

@@ -7,6 +7,7 @@
 // changes a table: the register, the counters and the roster stay as they are.
 
 #include "data/StringGrid.h"
+#include "rules/InicioDaEscala.h"
 #include "rules/TabelaResSv.h"
 
 #include <QList>
@@ -31,23 +32,24 @@ struct CandidatosDoTurno {
 };
 
 // The candidates of column coluna of the shift roster escalar of service servico. inicio: the
-// counters the roster started from (for a roster the window has just run, the stored ones,
-// TabelaResSv::DeVetResSv()); the register it started from is the snapshot VetPesCopia. The
-// counters are brought to the column as the run brings them: for each earlier column, the
-// leave periods that end there, the order of its turn when it has posts (the posts row as the
-// roster holds it: the run starts each column from the order the last one left), then its
-// marks; then the ends of the column itself, and the
-// members in the order the run offers them (OferecerParaOTurno). A member marked in the
-// column already is "já escalado neste turno"; those who cannot take it follow in the same
-// order. One who can is told when a later duty of his in the roster would fall within the
-// rest this turn leaves ("o serviço de 17/12 turno 2 ficaria no descanso"): the run never
-// sees the later columns, a replacement by hand must. A column that is no turn of the period, or a
-// service that is no shift service, has no candidates (coluna 0).
+// counters and the register the roster started from (for a roster the window has just run, the
+// stored counters and the snapshot VetPesCopia, InicioDasTabelas(); for a reopened one, those
+// its confirmation found). The counters are brought to the column as the run brings them: for each
+// earlier column, the leave periods that end there, the order of its turn when it has posts (the
+// posts row as the roster holds it: the run starts each column from the order the last one left),
+// then its marks; then the ends of the column itself, and the members in the order the run offers
+// them (OferecerParaOTurno). A member marked in the column already is "já escalado neste turno";
+// those who cannot take it follow in the same order. One who can is told when a later duty of his
+// in the roster would fall within the rest this turn leaves ("o serviço de 17/12 turno 2 ficaria no
+// descanso"): the run never sees the later columns, a replacement by hand must. A column that is no
+// turn of the period, or a service that is no shift service, has no candidates (coluna 0).
 CandidatosDoTurno CandidatosDaColuna(const StringGrid& escalar, int coluna, int servico,
-                                     TabelaResSv inicio);
+                                     const InicioDaEscala& inicio);
 
 // The day of column coluna of the sequenced roster of service servico, member by member (in
 // the roster's order within each group): who works by the pattern ("trabalha: S1"), who is
 // off ("folga: F1", a code that begins with "F"), who is on leave ("afastado: MOTIVO até
-// DD/MM") and who has no place in the pattern. Candidato::pode is true for those who work.
-CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int servico);
+// DD/MM", from the register the roster started from, inicio) and who has no place in the
+// pattern. Candidato::pode is true for those who work.
+CandidatosDoTurno SituacaoDoDiaSeq(const StringGrid& escalar, int coluna, int servico,
+                                   const InicioDaEscala& inicio);

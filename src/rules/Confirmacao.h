@@ -17,6 +17,7 @@
 #include "data/UGlobal.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
+#include "rules/InicioDaEscala.h"
 
 #include <QDate>
 #include <array>
@@ -40,6 +41,9 @@ struct EscalaReaberta {
     int ultTurno = 0;
     // The register as the roster's run found it (the leave periods it closed open again).
     std::array<TipoPes, MaxPes + 1> registro;
+    // What the roster started from, as its candidates and red marks are to be worked out while
+    // it is corrected: these counters and this register, valid while this object lives.
+    InicioDaEscala inicio() const { return InicioDaEscala{&contadores, &registro}; }
 };
 
 // Whether the roster of the history file arquivo ("Historico/<name>.csv") may be reopened and,

@@ -51,25 +51,28 @@ QString Descansou(int turnos) {
 // every row of the roster.
 class Registros {
 public:
-    Registros() {
+    explicit Registros(const InicioDaEscala& inicio) : m_inicio(inicio) {
+        const auto& pessoal = *inicio.registro;
+        const auto& contadores = *inicio.contadores;
         for (int i = 1; i <= MaxPes; ++i) {
-            m_pessoal.inserirSeAusente(VetPesCopia[i].Numero, i);
-            if (VetResSv[i].Numero != 0 && !m_contadores.contains(VetResSv[i].Numero))
-                m_contadores.insert(VetResSv[i].Numero, i);
+            m_pessoal.inserirSeAusente(pessoal[i].Numero, i);
+            if (contadores[i].Numero != 0 && !m_contadores.contains(contadores[i].Numero))
+                m_contadores.insert(contadores[i].Numero, i);
         }
     }
     const TipoPes* pessoa(const QString& numero) const {
         const int i = m_pessoal.valor(numero);
-        return i == 0 ? nullptr : &VetPesCopia[i];
+        return i == 0 ? nullptr : &(*m_inicio.registro)[i];
     }
     const TipoResSv* contadores(const QString& numero) const {
         bool ok = false;
         const int n = numero.toInt(&ok);
         const int i = ok && n != 0 ? m_contadores.value(n) : 0;
-        return i == 0 ? nullptr : &VetResSv[i];
+        return i == 0 ? nullptr : &(*m_inicio.contadores)[i];
     }
 
 private:
+    InicioDaEscala m_inicio;
     IndiceDeNumeros m_pessoal;
     QHash<int, int> m_contadores;
 };
@@ -119,7 +122,8 @@ void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& coluna
 
 } // namespace
 
-QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) {
+QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico,
+                                        const InicioDaEscala& inicio) {
     QList<MarcaIrregular> marcas;
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" ||
         VetServ[servico].Turnos < 1)
@@ -127,7 +131,7 @@ QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico) 
     const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
     if (colunas.isEmpty()) return marcas;
     const int ultima = UltimaLinhaDeIntegrante(escalar);
-    const Registros registros;
+    const Registros registros(inicio);
     for (int r = 2; r <= ultima; ++r)
         if (!escalar.cellRef(0, r).isEmpty())
             MarcasDaLinha(escalar, r, colunas, registros, VetServ[servico], marcas);

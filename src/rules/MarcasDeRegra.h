@@ -5,6 +5,7 @@
 // tooltip. Nothing here changes a table: runs, reports and files stay as they are.
 
 #include "data/StringGrid.h"
+#include "rules/InicioDaEscala.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +18,11 @@ struct MarcaIrregular {
 };
 
 // The marks of the roster of shift service servico that break a rule, column by column in time
-// order as the run sees them: the leave periods of the register as it was before the run
-// (VetPesCopia; a period covers its first and its last turn-slot, Afast[turn] and Afast[4]),
-// and the rest after the previous duty, in this roster or, before it, the last one in the
-// stored counters (VetResSv), forgotten when a leave period of the member ends in the period,
-// as the run forgets it. A sequenced service has none.
-QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico);
+// order as the run sees them: the leave periods of the register the roster started from
+// (inicio.registro: VetPesCopia for a roster just run; a period covers its first and its last
+// turn-slot, Afast[turn] and Afast[4]), and the rest after the previous duty, in this roster
+// or, before it, the last one in the counters it started from (inicio.contadores), forgotten
+// when a leave period of the member ends in the period, as the run forgets it. A sequenced
+// service has none.
+QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico,
+                                        const InicioDaEscala& inicio);

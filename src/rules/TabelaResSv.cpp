@@ -155,10 +155,14 @@ TabelaResSv::TabelaResSv(const StringGrid& grade, quint16 colunas) {
 }
 
 TabelaResSv TabelaResSv::DeVetResSv() {
+    return DeRegistros(VetResSv);
+}
+
+TabelaResSv TabelaResSv::DeRegistros(const std::array<TipoResSv, MaxPes + 1>& registros) {
     TabelaResSv t;
     for (int r = 1; r <= MaxPes; ++r) {
         t.m_ordem[r] = r;
-        const TipoResSv& v = VetResSv[r];
+        const TipoResSv& v = registros[r];
         Linha& l = t.m_linhas[r];
         l.lida = r;
         for (const CampoResSv& c : CamposResSv) l.valor[c.coluna] = v.*c.campo;

@@ -46,6 +46,8 @@ public:
     explicit TabelaResSv(const StringGrid& grade, quint16 colunas = TodasAsColunas);
     // The records 1 to MaxPes of VetResSv, as ResSvParaGrade writes them.
     static TabelaResSv DeVetResSv();
+    // The same of the records of a copy of VetResSv (a roster's counters kept aside).
+    static TabelaResSv DeRegistros(const std::array<TipoResSv, MaxPes + 1>& registros);
 
     // Writes back every row that moved or changed, and the scratch row when an exchange used
     // it; nothing else of the grid is touched.

@@ -373,7 +373,7 @@ void TFGEscalar::SincronizarRolagem() {
 void TFGEscalar::DesenharMarcas() {
     QHash<QPoint, QString> avisos;
     if (m_servico != 0)
-        for (const MarcaIrregular& m : MarcasIrregulares(*SGEscalar, m_servico))
+        for (const MarcaIrregular& m : MarcasIrregulares(*SGEscalar, m_servico, InicioDaPendente()))
             avisos.insert(QPoint(m.coluna, m.linha), m.motivo);
     GradeEscalar->definirAvisos(avisos);
     MarcarDiasDaEscala(*GradeEscalar, *GradeDiasReais, TurnosServAtual);
@@ -440,13 +440,16 @@ void TFGEscalar::AbrirComEscalaReaberta(const EscalaReaberta& reaberta) {
 void TFGEscalar::MostrarEscalaReaberta() {
     EscalaReaberta reaberta = std::move(*m_abrirComReaberta);
     m_abrirComReaberta.reset();
-    const EscalaConfirmada& e = reaberta.confirmada;
-    CBServicos->setCurrentIndex(e.servico - 1);
+    CBServicos->setCurrentIndex(reaberta.confirmada.servico - 1);
     CBServicosSelect();
-    if (m_servico != e.servico) return; // the service could not be chosen: it said why
+    if (m_servico != reaberta.confirmada.servico) return; // not chosen: it said why
+    // Held before the grids are laid: their marks and the candidates are worked out from what
+    // the confirmation found as the cells come.
+    m_reaberta = std::move(reaberta);
+    const EscalaConfirmada& e = m_reaberta->confirmada;
     GradesDaEscala g = grades();
     LargurasIniciais(g);
-    EscalaReabertaNasGrades(reaberta, g);
+    EscalaReabertaNasGrades(*m_reaberta, g);
     EditDe->setText(DateToStr(e.de));
     EditAte->setText(DateToStr(e.ate));
     EscalaPendente = true;
@@ -455,7 +458,6 @@ void TFGEscalar::MostrarEscalaReaberta() {
     LConfirmacao->setText(
         QStringLiteral("Escala do serviço %1 de %2 a %3 reaberta: corrija-a e confirme.")
             .arg(e.nomeServico.trimmed(), DateToStr(e.de), DateToStr(e.ate)));
-    m_reaberta = std::move(reaberta);
     RecomecarEdicoes();
     AposEdicaoAMao();
     EditadaAMao = false;
@@ -797,6 +799,10 @@ bool TFGEscalar::DeTurnosEscolhido() const {
     return m_servico != 0 && m_servico != SemServico && VetServ[m_servico].Seq == u"0";
 }
 
+InicioDaEscala TFGEscalar::InicioDaPendente() const {
+    return m_reaberta ? m_reaberta->inicio() : InicioDasTabelas();
+}
+
 void TFGEscalar::RecomecarEdicoes() {
     m_edicoes.recomecar(*SGEscalar);
     AtualizarBotoesDeEdicao();
@@ -843,10 +849,9 @@ void TFGEscalar::AtualizarCandidatos() {
     try {
         if (EscalaPendente && m_servico != 0 && m_servico != SemServico) {
             if (DeTurnosEscolhido())
-                candidatos =
-                    CandidatosDaColuna(*SGEscalar, col, m_servico, TabelaResSv::DeVetResSv());
+                candidatos = CandidatosDaColuna(*SGEscalar, col, m_servico, InicioDaPendente());
             else
-                candidatos = SituacaoDoDiaSeq(*SGEscalar, col, m_servico);
+                candidatos = SituacaoDoDiaSeq(*SGEscalar, col, m_servico, InicioDaPendente());
         }
     } catch (const std::exception&) {
         candidatos = CandidatosDoTurno{};

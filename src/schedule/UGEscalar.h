@@ -176,6 +176,10 @@ private:
     void DesistirDaReabertura();
     // "Confirmar" of a reopened roster.
     void ConfirmarReaberta(bool deTurnos);
+    // What the pending roster started from, for its candidates and its red marks: the stored
+    // counters and the register's snapshot, or for a reopened roster those its confirmation
+    // found.
+    InicioDaEscala InicioDaPendente() const;
 
     int m_servico = 0; // the service chosen since the window opened (0: none)
     std::optional<EscalaReaberta> m_reaberta;         // the reopened roster pending

@@ -193,7 +193,7 @@ private slots:
         const QString copia = Afastamentos(VetPesCopia);
         const QString contadores = ResSvDe("14") + ResSvDe("15");
         const CandidatosDoTurno c =
-            CandidatosDaColuna(m_grades->escalar, coluna, 1, TabelaResSv::DeVetResSv());
+            CandidatosDaColuna(m_grades->escalar, coluna, 1, InicioDasTabelas());
         QCOMPARE(Linhas(c), esperado);
         QCOMPARE(c.coluna, esperado.isEmpty() ? 0 : coluna);
         // Nothing changed: the register (whose leave periods the counting closed and put back),
@@ -223,7 +223,7 @@ private slots:
             const QStringList naColuna =
                 Marcados(m_grades->escalar, c).split(u' ', Qt::SkipEmptyParts);
             const QStringList podem =
-                PodemServir(CandidatosDaColuna(m_grades->escalar, c, 1, TabelaResSv::DeVetResSv()));
+                PodemServir(CandidatosDaColuna(m_grades->escalar, c, 1, InicioDasTabelas()));
             QStringList postos;
             for (int k = 2; k <= colunas + 1; ++k) postos << m_grades->aux.cell(k, 0);
             const QString falta = m_grades->falta.cell(c, 0);
@@ -270,9 +270,10 @@ private slots:
         CenarioSequencial();
         Escolher(2);
         EscalaSequencial(m_grades->g, 2).Executar(De("11/01/2011", "16/01/2011"));
-        QCOMPARE(Linhas(SituacaoDoDiaSeq(m_grades->escalar, coluna, 2)), esperado);
-        QVERIFY(CandidatosDaColuna(m_grades->escalar, coluna, 2, TabelaResSv::DeVetResSv())
-                    .lista.isEmpty());
+        QCOMPARE(Linhas(SituacaoDoDiaSeq(m_grades->escalar, coluna, 2, InicioDasTabelas())),
+                 esperado);
+        QVERIFY(
+            CandidatosDaColuna(m_grades->escalar, coluna, 2, InicioDasTabelas()).lista.isEmpty());
     }
 };
 

@@ -84,7 +84,7 @@ private slots:
                             "X");
 
         QStringList obtidas;
-        for (const MarcaIrregular& m : MarcasIrregulares(escalar, 1))
+        for (const MarcaIrregular& m : MarcasIrregulares(escalar, 1, InicioDasTabelas()))
             obtidas << QStringLiteral("%1 %2: %3")
                            .arg(escalar.cell(0, m.linha))
                            .arg(m.coluna)

@@ -12,9 +12,11 @@
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
 #include "rules/Agenda.h"
+#include "rules/Candidatos.h"
 #include "rules/Confirmacao.h"
 #include "rules/Escalacao.h"
 #include "rules/Historico.h"
+#include "rules/MarcasDeRegra.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -63,6 +65,22 @@ void Confirmar(GradesSemJanela& grades, const QDate& ate = QDate(2011, 1, 11)) {
     EscalaConfirmada registro =
         EscalaParaConfirmar(grades.escalar, &grades.falta, SGResSv(), 1, Relogio::agora());
     ConfirmarEscalaDeTurnos(1, grades.escalar, SGResSv(), registro, ate);
+}
+
+// What the schedule window shows of a shift roster: the candidates of every column of its
+// period (order, reason, who can) and its red marks.
+QStringList PainelEMarcas(const StringGrid& escalar, const InicioDaEscala& inicio) {
+    QStringList v;
+    for (int c = 2; c <= 5; ++c) {
+        for (const Candidato& k : CandidatosDaColuna(escalar, c, 1, inicio).lista)
+            v << QStringLiteral("%1 %2%3 %4")
+                     .arg(c)
+                     .arg(k.pode ? QStringLiteral("+") : QStringLiteral("-"))
+                     .arg(k.numero, k.motivo);
+    }
+    for (const MarcaIrregular& m : MarcasIrregulares(escalar, 1, inicio))
+        v << QStringLiteral("marca %1 %2 %3").arg(m.coluna).arg(escalar.cell(0, m.linha), m.motivo);
+    return v;
 }
 
 QString UltimaDoServico(int servico) {
@@ -161,6 +179,32 @@ private slots:
         QVERIFY(ReabrirEscala(registro.arquivo, reaberta).feito);
         QVERIFY(ReabrirEscala(primeira, reaberta)
                     .mensagem.startsWith(QStringLiteral("Esta escala foi substituída em ")));
+    }
+
+    // A reopened roster is seen as it was before its confirmation: the candidates of each turn
+    // and the red marks work from the counters and the register the confirmation found (14's
+    // leave open again, no duty of this roster counted yet), not from what it left.
+    void candidatosEMarcasDaReaberta() {
+        PastaDeDados pasta;
+        Preparar();
+        GradesSemJanela grades;
+        Escalar(grades);
+        // By hand: 14 on his last day of leave, 12 within his rest.
+        for (const char* numero : {"14", "12"})
+            grades.escalar.setCell(2, LinhaDe(grades.escalar, QString::fromLatin1(numero)),
+                                   QStringLiteral("X"));
+        const QStringList antes = PainelEMarcas(grades.escalar, InicioDasTabelas());
+        QVERIFY(antes.contains(QStringLiteral("marca 2 14 Afastado: FERIAS 06/01 a 10/01")));
+        QVERIFY(
+            antes.contains(QStringLiteral("marca 2 12 Descanso: 3 turnos desde o último serviço")));
+        Confirmar(grades);
+
+        EscalaReaberta reaberta;
+        QVERIFY(ReabrirEscala(UltimaDoServico(1), reaberta).feito);
+        GradesSemJanela reabertas;
+        EscolherServico(reabertas, 1);
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        QCOMPARE(PainelEMarcas(reabertas.escalar, reaberta.inicio()), antes);
     }
 
     // The calendar follows the correction: exported again, a member's duties carry the same

@@ -79,7 +79,7 @@ private slots:
             j.GradeEscalar->selecionar(Coluna, LinhaDe(*j.SGEscalar, "101"));
             QCOMPARE(j.LCandidatos->text(), QStringLiteral("Candidatos para 17/12/2026, turno 1"));
             const QStringList esperado =
-                DoNucleo(CandidatosDaColuna(*j.SGEscalar, Coluna, 1, TabelaResSv::DeVetResSv()));
+                DoNucleo(CandidatosDaColuna(*j.SGEscalar, Coluna, 1, InicioDasTabelas()));
             QCOMPARE(Painel(j), esperado);
             QVERIFY(esperado.first().startsWith(QStringLiteral("+ 132 ")));
             QVERIFY(Painel(j).contains(QStringLiteral("- 101 já escalado neste turno; 28 no turno "
@@ -88,8 +88,8 @@ private slots:
             Teclar(j.GradeEscalar, Qt::Key_Right);
             QCOMPARE(j.GradeEscalar->col(), Coluna + 1);
             QCOMPARE(j.LCandidatos->text(), QStringLiteral("Candidatos para 17/12/2026, turno 2"));
-            QCOMPARE(Painel(j), DoNucleo(CandidatosDaColuna(*j.SGEscalar, Coluna + 1, 1,
-                                                            TabelaResSv::DeVetResSv())));
+            QCOMPARE(Painel(j),
+                     DoNucleo(CandidatosDaColuna(*j.SGEscalar, Coluna + 1, 1, InicioDasTabelas())));
             // The screen reader: the panel by its name, a roster cell by member, day and turn.
             QCOMPARE(j.GradeCandidatos->accessibleName(), QStringLiteral("Candidatos"));
             const QString celula = j.GradeEscalar->nomeAcessivel(Coluna, 2);
@@ -101,7 +101,7 @@ private slots:
                     &TFGEscalar::BEscalarSeq);
             j.GradeEscalar->selecionar(3, 2);
             QCOMPARE(j.LCandidatos->text(), QStringLiteral("Situação em 16/12/2026"));
-            QCOMPARE(Painel(j), DoNucleo(SituacaoDoDiaSeq(*j.SGEscalar, 3, 4)));
+            QCOMPARE(Painel(j), DoNucleo(SituacaoDoDiaSeq(*j.SGEscalar, 3, 4, InicioDasTabelas())));
             QVERIFY(!Painel(j).isEmpty());
         });
         QCOMPARE(dialogos.mensagens, QStringList{});

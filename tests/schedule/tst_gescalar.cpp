@@ -504,7 +504,8 @@ private slots:
                 Escolher(j, s);
                 DefinirPeriodo(j, "01/12/2026", "31/12/2026");
                 j.BEscalarServ->click();
-                const QList<MarcaIrregular> marcas = MarcasIrregulares(*j.SGEscalar, s);
+                const QList<MarcaIrregular> marcas =
+                    MarcasIrregulares(*j.SGEscalar, s, InicioDasTabelas());
                 QVERIFY2(marcas.isEmpty(), qPrintable(VetServ[s].NomeServ + ": " +
                                                       (marcas.isEmpty() ? "" : marcas[0].motivo)));
             }

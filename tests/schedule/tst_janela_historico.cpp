@@ -39,6 +39,29 @@ TabelaCsv Confirmar(DialogosTeste& dialogos, int servico, bool deTurnos,
     return confirmada;
 }
 
+// What the schedule window shows of its pending shift roster, column by column: the
+// candidates panel with the current cell there (greyed ones "-") and the cells drawn red.
+QStringList PainelEMarcas(TFGEscalar& j) {
+    QStringList v;
+    const StringGrid& g = *j.SGEscalar;
+    for (int c = 2; c < g.colCount() && !g.cell(c, 0).isEmpty(); ++c) {
+        j.GradeEscalar->selecionar(c, 2);
+        for (int r = 1; r < j.SGCandidatos->rowCount(); ++r)
+            if (!j.SGCandidatos->cell(0, r).isEmpty())
+                v << QStringLiteral("%1 %2 %3 %4")
+                         .arg(c)
+                         .arg(j.GradeCandidatos->apagada(r) ? QStringLiteral("-")
+                                                            : QStringLiteral("+"))
+                         .arg(j.SGCandidatos->cell(0, r), j.SGCandidatos->cell(2, r));
+        for (int r = 2; r < g.rowCount(); ++r)
+            if (!j.GradeEscalar->aviso(c, r).isEmpty())
+                v << QStringLiteral("marca %1 %2 %3")
+                         .arg(c)
+                         .arg(g.cell(0, r), j.GradeEscalar->aviso(c, r));
+    }
+    return v;
+}
+
 QStringList Linhas(const StringGrid& grade, int colunas) {
     QStringList linhas;
     for (int r = 1; r < grade.rowCount(); ++r) linhas << Linha(grade, r, 0, colunas - 1);
@@ -277,6 +300,36 @@ private slots:
             j.BConfirmarServ->click(); // nothing pending: nothing to confirm
         });
         QCOMPARE(pasta.arquivosDeDados(), arquivos);
+    }
+
+    // A reopened roster shows the candidates of each turn and the red marks it showed before
+    // its confirmation: the duties it counted are not counted twice, and rests and leave are
+    // those the confirmation found. Its hand edits start afresh.
+    void reabertaComoAntesDaConfirmacao() {
+        auto& [pasta, dialogos] = ambiente();
+        QStringList antes;
+        Confirmar(dialogos, 1, true, [&](TFGEscalar& j) {
+            // A duty of the first day's first turn given by hand the second turn too: red.
+            const StringGrid& g = *j.SGEscalar;
+            int r = 2;
+            while (r < g.rowCount() && !EhMarca(g.cell(2, r))) ++r;
+            QVERIFY(r < g.rowCount());
+            j.GradeEscalar->digitar(3, r, QStringLiteral("X"));
+            antes = PainelEMarcas(j);
+        });
+        QVERIFY(antes.filter(QStringLiteral("marca 3 ")).size() == 1);
+        QVERIFY(antes.filter(QRegularExpression(QStringLiteral("^2 \\+ "))).size() > 0);
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& h) {
+            static_cast<TFHistorico&>(h).SGEscalasClick(1);
+            dialogos.aoAbrir(QStringLiteral("FGEscalar"), [&](Janela& janela) {
+                auto& j = static_cast<TFGEscalar&>(janela);
+                QVERIFY(j.EscalaReabertaPendente());
+                QVERIFY(!j.BDesfazerEdicao->isEnabled());
+                QCOMPARE(PainelEMarcas(j), antes);
+            });
+            static_cast<TFHistorico&>(h).BReabrir->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{});
     }
 
     void afastamentosNosTurnosDoIntegrante_data() {
