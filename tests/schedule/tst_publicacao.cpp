@@ -1,5 +1,7 @@
 // What the staff is given of the confirmed rosters: the monthly sheet of the history window as
-// a PDF, read back page by page.
+// a PDF, read back page by page; "Publicar", each member's calendar read back by a calendar
+// library and imported into khal, published again after a correction, and its files landing
+// together or not at all.
 
 #include "apoio/EscalasGeradas.h"
 #include "apoio/SuiteDeJanelas.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -305,6 +308,63 @@ private slots:
             todos += QString::fromUtf8(LerArquivoBruto(QDir(vdir).filePath(e)));
         QVERIFY(todos.contains(QStringLiteral("SEQUENCE:1")));
         QVERIFY(todos.contains(QStringLiteral("STATUS:CANCELLED")));
+    }
+
+    // The files of a publication land together or not at all: one that cannot be written
+    // beside its place stops them all before any is replaced, and one that cannot be put in
+    // place brings back the ones put before it.
+    void publicacaoInteiraOuNada() {
+        auto& [pasta, dialogos] = ambiente();
+        dialogos.mensagens.clear();
+        EscalaConfirmada e =
+            EscalaGerada(1, QStringLiteral("PORTARIA"), QDate(2011, 1, 10), 3, 2, 3, 1, Pequena);
+        GuardarNoHistorico(e);
+        const QString saida = pasta.caminho(QStringLiteral("publicada"));
+        const auto publicar = [&](bool lembrete) {
+            NaJanelaModal(
+                dialogos,
+                static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
+                [&](TFHistorico& j) {
+                    j.SGEscalasClick(1);
+                    j.CBLembrete->setChecked(lembrete);
+                    dialogos.nomesParaSalvar.enqueue(saida);
+                    j.BPublicar->click();
+                });
+        };
+        publicar(true);
+        const QDir dir(saida);
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : dir.entryList(QDir::Files))
+            antes[n] = LerArquivoBruto(dir.filePath(n));
+        QCOMPARE(antes.size(), 4);
+        const auto conferir = [&] {
+            QMap<QString, QByteArray> agora;
+            for (const QString& n : dir.entryList(QDir::Files))
+                agora[n] = LerArquivoBruto(dir.filePath(n));
+            QCOMPARE(agora, antes);
+        };
+        // The last file cannot be written beside its place (a folder holds the name).
+        const QString ultimo = QStringLiteral("2 INTEGRANTE 2 DA SILVA.pdf");
+        QVERIFY(dir.mkdir(ultimo + QStringLiteral(".gravando")));
+        dialogos.mensagens.clear();
+        dialogos.respostas.enqueue(true);
+        publicar(false);
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY2(
+            dialogos.mensagens[0].startsWith(QStringLiteral("Não foi possível gravar o arquivo")),
+            qPrintable(dialogos.mensagens[0]));
+        conferir();
+        QVERIFY(dir.rmdir(ultimo + QStringLiteral(".gravando")));
+        // Now its earlier file cannot be put aside: the three before it come back as they were.
+        QVERIFY(dir.mkpath(ultimo + QStringLiteral(".anterior/x")));
+        dialogos.mensagens.clear();
+        dialogos.respostas.enqueue(true);
+        publicar(false);
+        QCOMPARE(dialogos.mensagens.size(), 1);
+        QVERIFY(dialogos.mensagens[0].contains(ultimo));
+        conferir();
+        QCOMPARE(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{ultimo + QStringLiteral(".anterior")});
     }
 
     // A month without a confirmed roster, and a text that is no month: said, nothing asked.
