@@ -5,6 +5,7 @@
 
 #include "ApoioEscala.h"
 #include "data/Relogio.h"
+#include "rules/Confirmacao.h"
 #include "rules/Historico.h"
 #include "schedule/UHistorico.h"
 #include "widgets/GraficoDeBarras.h"
@@ -39,8 +40,9 @@ TabelaCsv Confirmar(DialogosTeste& dialogos, int servico, bool deTurnos,
     return confirmada;
 }
 
-// What the schedule window shows of its pending shift roster, column by column: the
-// candidates panel with the current cell there (greyed ones "-") and the cells drawn red.
+// What the schedule window shows of its pending roster, column by column: the candidates
+// panel (a sequenced service: the day's situation) with the current cell there, greyed ones
+// "-", and the cells drawn red.
 QStringList PainelEMarcas(TFGEscalar& j) {
     QStringList v;
     const StringGrid& g = *j.SGEscalar;
@@ -330,6 +332,73 @@ private slots:
             static_cast<TFHistorico&>(h).BReabrir->click();
         });
         QCOMPARE(dialogos.mensagens, QStringList{});
+    }
+
+    // A sequenced roster reopened, one day's code changed and confirmed: the next roster's
+    // start stored again the same, the register as the first confirmation left it, and the
+    // history as a first confirmation of the changed roster would have it (what reopening it
+    // again needs included), beside the replaced record.
+    void reabrirSequenciada() {
+        auto& [pasta, dialogos] = ambiente();
+        QStringList situacao; // the panel, day by day
+        const TabelaCsv confirmada =
+            Confirmar(dialogos, 4, false, [&](TFGEscalar& j) { situacao = PainelEMarcas(j); });
+        QVERIFY(!situacao.isEmpty());
+        const QByteArray diversos = pasta.ler(ArqDiversos), pessoal = pasta.ler(ArqPessoal);
+        const EscalaConfirmada primeira =
+            LerEscalaDoHistorico(ListarHistorico().escalas[0].arquivo);
+        QCOMPARE(primeira.escala, confirmada);
+        const QString seguinte = Conversao::DateToStr(primeira.ate.addDays(1));
+        QCOMPARE(VetDataSeq[4], seguinte);
+        TabelaCsv corrigida;
+        NaJanelaModal(dialogos, janelas().porNome(QStringLiteral("FHistorico")), [&](Janela& h) {
+            static_cast<TFHistorico&>(h).SGEscalasClick(1);
+            dialogos.aoAbrir(QStringLiteral("FGEscalar"), [&](Janela& janela) {
+                auto& j = static_cast<TFGEscalar&>(janela);
+                QVERIFY(j.EscalaReabertaPendente());
+                QCOMPARE(j.EditDe->text(), Conversao::DateToStr(primeira.de));
+                QCOMPARE(j.EditAte->text(), Conversao::DateToStr(primeira.ate));
+                QCOMPARE(TabelaDaEscala(*j.SGEscalar, nullptr, 1), confirmada);
+                QCOMPARE(PainelEMarcas(j), situacao);
+                // The first member's first day: a day off where he worked, or the reverse.
+                const int r = PrimeiraLinhaDeMembro - 1;
+                const QString codigo = j.SGEscalar->cell(2, r);
+                QVERIFY(!codigo.isEmpty());
+                j.GradeEscalar->digitar(
+                    2, r, codigo.startsWith(u'F') ? QStringLiteral("S1") : QStringLiteral("F1"));
+                corrigida = TabelaDaEscala(*j.SGEscalar, nullptr, 1);
+                Relogio::definirHoje(Relogio::hoje().addDays(1));
+                j.BConfirmarSeq->click();
+                QVERIFY(!j.EscalaPendente);
+                QVERIFY(!j.EscalaReabertaPendente());
+                QCOMPARE(j.EditDe->text(), seguinte);
+            });
+            static_cast<TFHistorico&>(h).BReabrir->click();
+        });
+        QCOMPARE(dialogos.mensagens, QStringList{});
+        QVERIFY(corrigida != confirmada);
+        QCOMPARE(pasta.ler(ArqDiversos), diversos);
+        QCOMPARE(pasta.ler(ArqPessoal), pessoal);
+        QCOMPARE(VetDataSeq[4], seguinte);
+
+        const Historico historico = CarregarHistorico();
+        QCOMPARE(historico.escalas.size(), 2);
+        const EscalaConfirmada& nova = historico.escalas[0];
+        const EscalaConfirmada& antiga = historico.escalas[1];
+        QCOMPARE(nova.escala, corrigida);
+        QCOMPARE(nova.substitui, primeira.arquivo);
+        QCOMPARE(antiga.arquivo, primeira.arquivo);
+        QCOMPARE(antiga.substituidaPor, nova.arquivo);
+        QCOMPARE(antiga.substituidaEm, nova.confirmadaEm);
+        QCOMPARE(MudancasEntre(antiga, nova).size(), 1);
+        // What reopening needs is what the first confirmation found, kept again.
+        QVERIFY(nova.reabertura.guardada);
+        QCOMPARE(nova.reabertura.inicioSeguinteAntes, primeira.reabertura.inicioSeguinteAntes);
+        QCOMPARE(nova.reabertura.digesto, primeira.reabertura.digesto);
+        QCOMPARE(nova.reabertura.registro.size(), primeira.reabertura.registro.size());
+        EscalaReaberta denovo;
+        const Resultado r = ReabrirEscala(nova.arquivo, denovo);
+        QVERIFY2(r.feito, qPrintable(r.mensagem));
     }
 
     void afastamentosNosTurnosDoIntegrante_data() {
