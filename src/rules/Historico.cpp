@@ -989,10 +989,39 @@ EscalaListada DoCabecalho(const QString& caminho) {
         LeitorCsv leitor(TextoDoArquivoDeHistorico(bytes));
         LerCabecalho(leitor, e, cabecalho, textos);
     }
+    const auto utc = [](const QDateTime& m) {
+        return m.isValid() ? QDateTime(m.date(), m.time(), Qt::UTC) : QDateTime();
+    };
     return EscalaListada{
-        caminho, e.servico, e.nomeServico,
-        e.de,    e.ate,     QDateTime(e.confirmadaEm.date(), e.confirmadaEm.time(), Qt::UTC),
-        e.versao};
+        caminho,  e.servico,        e.nomeServico,       e.de, e.ate, utc(e.confirmadaEm),
+        e.versao, e.substituidaPor, utc(e.substituidaEm)};
+}
+
+// Only a roster of the same service and period confirmed later can replace another: of such
+// rosters (next to each other in the list, the latest confirmation first) the older ones are
+// marked from their headings. A history of many years has few of them.
+void MarcarSubstituidas(QList<EscalaListada>& escalas) {
+    for (qsizetype i = 0; i < escalas.size();) {
+        qsizetype fim = i + 1;
+        while (fim < escalas.size() && escalas[fim].de == escalas[i].de &&
+               escalas[fim].ate == escalas[i].ate)
+            ++fim;
+        for (qsizetype k = i + 1; k < fim; ++k) {
+            EscalaListada& e = escalas[k];
+            bool maisNova = false; // a roster of its service and period confirmed after it
+            for (qsizetype j = i; j < k && !maisNova; ++j)
+                maisNova = escalas[j].servico == e.servico;
+            if (!maisNova || e.versao == 1) continue;
+            try {
+                const EscalaListada lida = DoCabecalho(e.arquivo);
+                e.substituidaPor = lida.substituidaPor;
+                e.substituidaEm = lida.substituidaEm;
+            } catch (const ErroVelmora&) {
+                // Said when the roster is opened.
+            }
+        }
+        i = fim;
+    }
 }
 
 // The newest period first; of one period, the latest confirmation; then by file name.
@@ -1114,6 +1143,7 @@ ListaDoHistorico ListarHistorico() {
     }
     if (!temporarios.isEmpty()) DescartarTemporariosDoHistorico(temporarios);
     std::sort(lista.escalas.begin(), lista.escalas.end(), MaisNova<EscalaListada>);
+    MarcarSubstituidas(lista.escalas);
     return lista;
 }
 

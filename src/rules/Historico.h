@@ -138,6 +138,10 @@ struct EscalaListada {
     QDate ate;
     QDateTime confirmadaEm; // the clock's time as written, kept as UTC: no time zone applied
     int versao = 0;         // of the file, when its heading was read; 0: listed from the name
+    // A record replaced by its correction: the file of the record in force and its moment (as
+    // confirmadaEm, UTC). Empty for a record in force.
+    QString substituidaPor;
+    QDateTime substituidaEm;
 };
 struct ListaDoHistorico {
     QList<EscalaListada> escalas; // the newest period first
@@ -145,6 +149,10 @@ struct ListaDoHistorico {
 };
 // The rosters of the data folder's history (none when there is no Historico/). The temporary
 // files of a save killed before it landed are removed on the way, where this copy writes.
+// Listed from the file names: a heading is read only where the name cannot say the service's
+// name, and where a service has more than one roster of the same period (the correction of a
+// reopened roster and the record it replaced): the older ones' headings say whether they were
+// replaced. A heading read only for that mark that does not read leaves the roster unmarked.
 ListaDoHistorico ListarHistorico();
 
 // The roster of slot servico in the history whose period touches de..ate, the latest period

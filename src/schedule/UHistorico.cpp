@@ -157,10 +157,11 @@ QWidget* TFHistorico::CriarPaginaEscalas() {
     CBServicos->setMinimumWidth(200);
     SGEscalas = NovaGrade(QStringLiteral("SGEscalas"),
                           {QStringLiteral("Serviço"), QStringLiteral("De"), QStringLiteral("Até"),
-                           QStringLiteral("Confirmada em")},
+                           QStringLiteral("Confirmada em"), QStringLiteral("Situação")},
                           this);
     SGEscalas->setColWidth(0, 160);
     SGEscalas->setColWidth(3, 130);
+    SGEscalas->setColWidth(4, 270);
     SGEscala = new StringGrid(QStringLiteral("SGEscala"), 2, 1, this);
     SGEscala->setFixedRows(3);
     SGEscala->setFixedCols(2);
@@ -531,6 +532,12 @@ void TFHistorico::ListarEscalas() {
         SGEscalas->setCell(1, r + 1, textoDe);
         SGEscalas->setCell(2, r + 1, textoAte);
         SGEscalas->setCell(3, r + 1, Momento(e.confirmadaEm));
+        // The record that replaced it is the roster of the same period confirmed at that moment.
+        SGEscalas->setCell(4, r + 1,
+                           e.substituidaPor.isEmpty()
+                               ? QString()
+                               : QStringLiteral("substituída pela confirmada em ") +
+                                     Momento(e.substituidaEm));
     }
     MostrarEscala(nullptr);
     // The heading is current until the user moves: nothing is read before, and the first

@@ -207,6 +207,39 @@ private slots:
         QCOMPARE(PainelEMarcas(reabertas.escalar, reaberta.inicio()), antes);
     }
 
+    // The list of the history, made from the file names, marks a record replaced by its
+    // correction; a roster of the same period confirmed again without reopening replaces
+    // nothing.
+    void listaMarcaSubstituidas() {
+        PastaDeDados pasta;
+        Preparar();
+        GradesSemJanela grades;
+        Escalar(grades);
+        Confirmar(grades);
+        const QString primeira = UltimaDoServico(1);
+        Relogio::definirHoje(Segundo);
+        EscalaReaberta reaberta;
+        QVERIFY(ReabrirEscala(primeira, reaberta).feito);
+        GradesSemJanela reabertas;
+        EscolherServico(reabertas, 1);
+        EscalaReabertaNasGrades(reaberta, reabertas.g);
+        Trocar(reabertas.escalar);
+        EscalaConfirmada correcao = EscalaParaConfirmar(reabertas.escalar, &reabertas.falta,
+                                                        SGResSv(), 1, Relogio::agora());
+        QVERIFY(ConfirmarEscalaReabertaDeTurnos(reaberta, reabertas.escalar, SGResSv(), correcao)
+                    .feito);
+        Relogio::definirHoje(Segundo.addDays(1));
+        Confirmar(grades); // the same period once more, as a new roster
+        const QList<EscalaListada> lista = ListarHistorico().escalas;
+        QCOMPARE(lista.size(), 3);
+        QCOMPARE(lista[1].arquivo, correcao.arquivo);
+        QCOMPARE(lista[2].arquivo, primeira);
+        QVERIFY(lista[0].substituidaPor.isEmpty());
+        QVERIFY(lista[1].substituidaPor.isEmpty());
+        QCOMPARE(lista[2].substituidaPor, correcao.arquivo);
+        QCOMPARE(lista[2].substituidaEm, lista[1].confirmadaEm);
+    }
+
     // The calendar follows the correction: exported again, a member's duties carry the same
     // UIDs with a higher SEQUENCE, and the duty he gave away is cancelled in his file; a
     // calendar library importing the first file and then the second keeps his duties of the

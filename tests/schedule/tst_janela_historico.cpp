@@ -272,7 +272,11 @@ private slots:
                       [&](Janela& janela) {
                           auto& h = static_cast<TFHistorico&>(janela);
                           QCOMPARE(h.SGEscalas->rowCount(), 3); // both records of the roster
-                          h.SGEscalasClick(1);                  // the one in force, confirmed later
+                          QCOMPARE(h.SGEscalas->cell(4, 1), QString());
+                          QCOMPARE(h.SGEscalas->cell(4, 2),
+                                   QStringLiteral("substituída pela confirmada em ") +
+                                       h.SGEscalas->cell(3, 1));
+                          h.SGEscalasClick(1); // the one in force, confirmed later
                           QCOMPARE(h.LBAlteracoes->linhas().value(1),
                                    QStringLiteral("%1 Turno 1: saiu %2, entrou %3")
                                        .arg(confirmada[0][2], saiu, entrou));
