@@ -198,19 +198,21 @@ QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquiv
     const auto guardado = [](const QString& caminho) {
         return caminho + QStringLiteral(".anterior");
     };
-    QList<bool> tinha;
+    // guardou[i]: the earlier file of name i was put aside (and only then is it put back: a
+    // name aside that could not be taken is somebody else's, never moved over the file).
+    QList<bool> guardou;
     for (qsizetype i = 0; i < arquivos.size(); ++i) {
         const QString& caminho = arquivos[i].first;
-        tinha << QFile::exists(caminho);
-        const bool posto = (!tinha.last() || SubstituirArquivo(caminho, guardado(caminho))) &&
+        const bool tinha = QFile::exists(caminho);
+        guardou << (tinha && SubstituirArquivo(caminho, guardado(caminho)));
+        const bool posto = (!tinha || guardou.last()) &&
                            SubstituirArquivo(TemporarioDeExportacao(caminho), caminho);
         if (posto) continue;
         // What was put in place goes back as it was.
         for (qsizetype j = 0; j <= i; ++j) {
             const QString& anterior = arquivos[j].first;
-            if (j < i) QFile::remove(anterior);
-            if (tinha[j] && QFile::exists(guardado(anterior)))
-                SubstituirArquivo(guardado(anterior), anterior);
+            if (j < i || guardou[j]) QFile::remove(anterior);
+            if (guardou[j]) SubstituirArquivo(guardado(anterior), anterior);
         }
         for (qsizetype j = i; j < arquivos.size(); ++j)
             QFile::remove(TemporarioDeExportacao(arquivos[j].first));
@@ -218,7 +220,7 @@ QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquiv
                                                  "anterior"));
     }
     for (qsizetype i = 0; i < arquivos.size(); ++i)
-        if (tinha[i]) QFile::remove(guardado(arquivos[i].first));
+        if (guardou[i]) QFile::remove(guardado(arquivos[i].first));
     return QString();
 }
 
