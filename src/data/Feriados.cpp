@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QRegularExpression>
 
-const QString ArqFeriados = QStringLiteral("Feriados.Txt");
 const QString TipoFeriadoTexto = QStringLiteral("Feriado");
 const QString TipoPontoFacultativoTexto = QStringLiteral("Ponto facultativo");
 

@@ -13,10 +13,11 @@
 // A file that does not read so is refused by name, as any damaged data file, and never
 // written back over.
 
+#include "data/NomesDosArquivos.h" // ArqFeriados
+
 #include <QList>
 #include <QString>
 
-extern const QString ArqFeriados;
 constexpr int MaxNomeFeriado = 40;
 constexpr int MaxFeriadosDoEscritorio = 200;
 extern const QString TipoFeriadoTexto;          // "Feriado"

@@ -130,9 +130,15 @@ bool SubstituirInsistindo(const QString& de, const QString& para, int& erro) {
     }
 }
 
+// The files of the data folder a grouped save may write: the data files and the optional
+// ones beside them.
+QStringList ArquivosGravaveis() {
+    return ArquivosDeDados() << ArqFeriados << ArqHorarios;
+}
+
 // Only the program's own files may be named by a journal: it is read back from the folder.
 bool ArquivoDoPrograma(const QString& nome) {
-    return ArquivosDeDados().contains(nome) || ArquivoDoHistorico(nome);
+    return ArquivosGravaveis().contains(nome) || ArquivoDoHistorico(nome);
 }
 
 // The folders the files land in: the data folder, and the folder of any file saved in one (the
@@ -442,7 +448,7 @@ void ConcluirGravacaoPendente() {
     // Temporary files of saves that never landed (no journal names them any more). The history
     // folder, which grows with every roster, is looked through only after a journal that named
     // one of its files; otherwise its temporary files go when the history is next listed.
-    const QStringList nossos = ArquivosDeDados() << ArqDiario;
+    const QStringList nossos = ArquivosGravaveis() << ArqDiario;
     for (const QString& arquivo : nossos) QFile::remove(NomeTemporario(arquivo));
     if (historico) {
         const QDir pasta(PastaDoHistorico);

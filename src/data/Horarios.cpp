@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <tuple>
 
-const QString ArqHorarios = QStringLiteral("Horarios.Txt");
 
 namespace {
 

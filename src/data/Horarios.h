@@ -13,12 +13,12 @@
 // A file that does not read so is refused by name, as any damaged data file, and never
 // written back over.
 
+#include "data/NomesDosArquivos.h" // ArqHorarios
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTime>
-
-extern const QString ArqHorarios;
 
 struct HorarioDoTurno {
     int servico = 0; // 1..MaxServ

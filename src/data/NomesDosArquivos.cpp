@@ -7,6 +7,8 @@ const QString ArqPessoal = QStringLiteral("Pessoal.Txt");
 const QString ArqQuantPes = QStringLiteral("ArqQuantPes.Txt");
 const QString ArqDescricao = QStringLiteral("ArqDescricao.Txt");
 const QString ArqDiversos = QStringLiteral("ArqDiversos.Txt");
+const QString ArqFeriados = QStringLiteral("Feriados.Txt");
+const QString ArqHorarios = QStringLiteral("Horarios.Txt");
 const QString PastaDoHistorico = QStringLiteral("Historico");
 
 QString NomeArqResSv(int n) {

@@ -12,6 +12,11 @@ extern const QString ArqQuantPes;
 extern const QString ArqDescricao;
 extern const QString ArqDiversos;
 
+// The optional files beside them: the office's days (data/Feriados.h) and the turns' clock
+// times (data/Horarios.h). A folder may lack them; a grouped save writes them as the others.
+extern const QString ArqFeriados;
+extern const QString ArqHorarios;
+
 // The counters file and the sequence table of service n.
 QString NomeArqResSv(int n);
 QString NomeArqResSeq(int n);

@@ -378,33 +378,43 @@ private slots:
 
     // A kill after the journal was in place: the start-up finishes the renames. A kill before
     // it: the old files stay and the temporary files go. A journal naming anything but the
-    // program's files lands nothing.
+    // program's files lands nothing. The optional files beside the data files are the
+    // program's too.
     void inicioConcluiOuDescarta_data() {
         QTest::addColumn<QByteArray>("diario"); // empty: no journal
         QTest::addColumn<bool>("concluida");
+        QTest::addColumn<bool>("opcionais"); // the journal names Feriados.Txt and Horarios.Txt
         QTest::newRow("com diário") << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\n"
                                                   "Pessoal.Txt\nfim\n")
-                                    << true;
-        QTest::newRow("sem diário") << QByteArray() << false;
+                                    << true << false;
+        QTest::newRow("sem diário") << QByteArray() << false << false;
+        QTest::newRow("diário com os arquivos opcionais")
+            << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\nFeriados.Txt\n"
+                          "Horarios.Txt\nPessoal.Txt\nfim\n")
+            << true << true;
         QTest::newRow("diário sem fim")
-            << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\nPessoal.Txt\n") << false;
+            << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\nPessoal.Txt\n") << false
+            << false;
         QTest::newRow("diário com caminho")
             << QByteArray("Velmora: gravacao conjunta\nArqResSv1.Txt\n../Pessoal.Txt\nfim\n")
-            << false;
+            << false << false;
         QTest::newRow("diário codificado")
-            << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\nPessoal.Txt\nfim\n")
-            << true;
+            << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\nPessoal.Txt\nfim\n") << true
+            << false;
         QTest::newRow("diário codificado com caminho")
             << QByteArray("Velmora: gravacao conjunta 2\nArqResSv1.Txt\n..%2FPessoal.Txt\nfim\n")
-            << false;
+            << false << false;
     }
     void inicioConcluiOuDescarta() {
         QFETCH(QByteArray, diario);
         QFETCH(bool, concluida);
+        QFETCH(bool, opcionais);
         PastaDeDados pasta(PastaDeDados::demo());
         const auto antes = Conteudo(pasta);
         pasta.escrever("ArqResSv1.Txt.gravando", "novo 1");
         pasta.escrever("Pessoal.Txt.gravando", "novo 2");
+        pasta.escrever("Feriados.Txt.gravando", "novo 3");
+        pasta.escrever("Horarios.Txt.gravando", "novo 4");
         pasta.escrever("Servicos.Txt.gravando", "nunca");
         if (!diario.isEmpty()) pasta.escrever("Velmora.Diario", diario);
         ConcluirGravacaoPendente();
@@ -412,6 +422,10 @@ private slots:
         if (concluida) {
             esperado["ArqResSv1.Txt"] = "novo 1";
             esperado["Pessoal.Txt"] = "novo 2";
+        }
+        if (opcionais) {
+            esperado["Feriados.Txt"] = "novo 3";
+            esperado["Horarios.Txt"] = "novo 4";
         }
         QCOMPARE(Conteudo(pasta), esperado);
     }
