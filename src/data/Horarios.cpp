@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <tuple>
 
-
 namespace {
 
 TabelaDeHorarios& Tabela() {
@@ -72,10 +71,9 @@ TabelaDeHorarios LerTextoDosHorarios(const QByteArray& bytes) {
         bool ok = false;
         const int n = texto.toInt(&ok);
         if (!ok || n < de || n > ate)
+            // One pass: a "%1" in the line quoted is not a place for the next value.
             throw erro(QStringLiteral("'%1' não é %2 de %3 a %4")
-                           .arg(Citacao(texto), oque)
-                           .arg(de)
-                           .arg(ate));
+                           .arg(Citacao(texto), oque, QString::number(de), QString::number(ate)));
         return n;
     };
     const auto hora = [&] {

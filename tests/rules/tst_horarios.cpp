@@ -55,6 +55,9 @@ private slots:
         const QString frase = QStringLiteral("Não foi possível ler o arquivo Horarios.Txt, linha ");
         QTest::newRow("serviço fora") << Linhas({"11", "1", "07:00", "19:00"})
                                       << frase + "1: '11' não é um serviço de 1 a 10";
+        // What the line held is quoted as it stands, a "%1" in it included.
+        QTest::newRow("serviço com marcador") << Linhas({"%1", "1", "07:00", "19:00"})
+                                              << frase + "1: '%1' não é um serviço de 1 a 10";
         QTest::newRow("turno fora")
             << Linhas({"1", "4", "07:00", "19:00"}) << frase + "2: '4' não é um turno de 1 a 3";
         QTest::newRow("hora impossível")
