@@ -4,6 +4,7 @@
 #include "data/Conversao.h"
 #include "data/Erros.h"
 #include "data/GravacaoConjunta.h"
+#include "data/Horarios.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
@@ -80,6 +81,16 @@ void ConferirRegistro(const StringGrid& registro, bool deTurnos) {
             "Um serviço sequenciado tem um turno por dia: a coluna \"Turnos\" deve ser 1."));
 }
 
+// The clock times without those of service n's turns above the given number (0: all of its
+// turns). Times left for a turn the service no longer has would come back to that turn when
+// it is added again, or to a new service created in the slot.
+TabelaDeHorarios HorariosSemOsTurnos(int n, int turnos) {
+    TabelaDeHorarios tabela = HorariosDosTurnos();
+    tabela.turnos.removeIf(
+        [n, turnos](const HorarioDoTurno& h) { return h.servico == n && h.turno > turnos; });
+    return tabela;
+}
+
 } // namespace
 
 Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& guia,
@@ -147,8 +158,15 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
     const bool deTurnos = DeTurnos(VetServ[n].Seq);
     ConferirRegistro(registro, deTurnos);
     if (deTurnos) ConferirPostos(postos, postos.rowCount() - 1);
-    const QStringList arquivos =
+    const int turnos = StrToInt(registro.cell(2, 1));
+    // Fewer turns: the times of those that go are dropped, from Horarios.Txt as it is now (a
+    // file damaged since the start refuses the alteration by name rather than keep them).
+    if (turnos < VetServ[n].Turnos) LerArqHorarios();
+    const TabelaDeHorarios horarios = HorariosSemOsTurnos(n, turnos);
+    const bool mudamHorarios = horarios != HorariosDosTurnos();
+    QStringList arquivos =
         deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos};
+    if (mudamHorarios) arquivos << ArqHorarios;
     ExigirGravavel(arquivos);
 
     GravacaoConjunta gravacao;
@@ -161,7 +179,9 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
         GradeParaQuantPes(n, postos);
         GravarArqQuantPes();
     }
+    if (mudamHorarios) GravarArqHorarios(horarios);
     gravacao.concluir();
+    if (mudamHorarios) DefinirHorariosDosTurnos(horarios);
     return Resultado::Feito();
 }
 
@@ -225,10 +245,17 @@ void SoltarDoServico(int n) {
 Resultado ExcluirServico(int n, StringGrid& postos, StringGrid& guia) {
     const MemoriaDaOperacao memoria{&postos, &guia};
     const bool deTurnos = DeTurnos(VetServ[n].Seq);
+    // The slot's clock times go with it, from Horarios.Txt as it is now: a file that cannot be
+    // read stops the deletion, since what it holds for the slot would pass to the next service
+    // created there. A folder without the file stays without it.
+    LerArqHorarios();
+    const TabelaDeHorarios horarios = HorariosSemOsTurnos(n, 0);
+    const bool mudamHorarios = horarios != HorariosDosTurnos();
     LerPessoalEDescricoes();
-    const QStringList arquivos =
+    QStringList arquivos =
         QStringList{ArqServicos, ArqPessoal, ArqDescricao} +
         (deTurnos ? QStringList{ArqQuantPes, NomeArqResSv(n)} : QStringList{NomeArqResSeq(n)});
+    if (mudamHorarios) arquivos << ArqHorarios;
     ExigirGravavel(arquivos); // the tables just read match their files
 
     GravacaoConjunta gravacao;
@@ -249,6 +276,8 @@ Resultado ExcluirServico(int n, StringGrid& postos, StringGrid& guia) {
     SoltarDoServico(n);
     GravarPessoal();
     GravarArqDescricao();
+    if (mudamHorarios) GravarArqHorarios(horarios);
     gravacao.concluir();
+    if (mudamHorarios) DefinirHorariosDosTurnos(horarios);
     return Resultado::Feito();
 }

@@ -41,7 +41,8 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
                        StringGrid& descricoes);
 
 // Alters shift service n from its record row (row 1 of registro, as the user left it; the
-// rests go into its columns 7 to 9) and, while it is a shift service, its posts.
+// rests go into its columns 7 to 9) and, while it is a shift service, its posts. Turns taken
+// away lose their clock times (Horarios.Txt read again; a file that cannot be read refuses).
 Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, StringGrid& registro,
                                  StringGrid& postos);
 // Alters sequenced service n from its record row and its pattern row; the reference date and
@@ -54,5 +55,6 @@ Resultado AlterarServicoSequenciado(int n, StringGrid& registro, const StringGri
 QString PerguntaDaExclusaoDoServico(int n);
 // Deletes service n: the slot is freed (keeping the posts of the grid), its counters file
 // emptied or its sequence table reduced to today's date and an empty pattern (written into
-// guia too), its members become "Sem serviço" and its descriptions are freed.
+// guia too), its members become "Sem serviço", its descriptions are freed and its turns'
+// clock times dropped (Horarios.Txt read again first; a file that cannot be read refuses).
 Resultado ExcluirServico(int n, StringGrid& postos, StringGrid& guia);

@@ -168,6 +168,13 @@ Periodo De(const QString& de, const QString& ate) {
 
 const QDate Hoje(2026, 12, 10);
 
+// Clock times for the first turn of service 1 and the three turns of service 3 (RONDA).
+void HorariosDaRonda() {
+    QVERIFY(GravarHorariosDoServico(1, {{"07:00", "19:00"}}).feito);
+    QVERIFY(GravarHorariosDoServico(3, {{"07:00", "15:00"}, {"15:00", "23:00"}, {"23:00", "07:00"}})
+                .feito);
+}
+
 QList<std::pair<const char*, Caso>> Casos() {
     const QString pessoal = PastaDeDados::fixture(QStringLiteral("pessoal"));
     return {
@@ -242,6 +249,27 @@ QList<std::pair<const char*, Caso>> Casos() {
               ResSeqParaGrade(G().guia, 0);
           },
           [] { QVERIFY(ExcluirServico(4, G().postos, G().guia).feito); }}},
+        {"exclusão de serviço com horários",
+         {PastaDeDados::demo(), Hoje,
+          [] {
+              HorariosDaRonda();
+              ServParaGrade(3, G().registro);
+              G().postos.setRowCount(VetServ[3].Turnos + 1);
+              QuantPesParaGrade(3, G().postos);
+          },
+          [] { QVERIFY(ExcluirServico(3, G().postos, G().guia).feito); }}},
+        {"alteração de serviço com menos turnos",
+         {PastaDeDados::demo(), Hoje,
+          [] {
+              HorariosDaRonda();
+              ServParaGrade(3, G().registro);
+              G().registro.setCell(2, 1, QStringLiteral("2"));
+              G().postos.setRowCount(3);
+              QuantPesParaGrade(3, G().postos);
+          },
+          [] {
+              QVERIFY(AlterarServicoDeTurnos(3, {"3", "3", "3"}, G().registro, G().postos).feito);
+          }}},
         {"quadro de contadores",
          {pessoal, Hoje,
           [] {

@@ -8,6 +8,7 @@
 #include "apoio/MensagensGravadas.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
+#include "data/Horarios.h"
 #include "data/Relogio.h"
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
@@ -59,6 +60,16 @@ QStringList CodigosDoServico(int n) {
     return codigos;
 }
 
+// Clock times for turn 1 of PORTARIA and every turn of RONDA MOTORIZADA (service 3, three
+// turns), and the same without the turns of service 3 above the given number.
+TabelaDeHorarios HorariosDeRonda(int turnosDaRonda = 3) {
+    TabelaDeHorarios tabela{{{1, 1, QTime(7, 0), QTime(19, 0)}}};
+    const QTime inicios[] = {QTime(7, 0), QTime(15, 0), QTime(23, 0)};
+    for (int t = 1; t <= turnosDaRonda; ++t)
+        tabela.turnos << HorarioDoTurno{3, t, inicios[t - 1], inicios[t % 3]};
+    return tabela;
+}
+
 NovoServico DoTipo(int tipo, const QString& nome) {
     const TipoDeServico& t = TiposDeServico()[tipo];
     const QString folga = QString::number(FolgaDoTipo(tipo));
@@ -77,6 +88,7 @@ private slots:
         LerPessoal();
         LerArqQuantPes();
         LerArqDescricao();
+        LerArqHorarios(); // none: the demo folder has no Horarios.Txt
         ServAtual = 0;
     }
     void cleanup() {
@@ -414,6 +426,88 @@ private slots:
         QCOMPARE(VetPes[1].Nome, QStringLiteral("mudado só na memória"));
         QCOMPARE(VetPes[1].Servico, servicoDoPrimeiro);
         QCOMPARE(m_pasta->arquivosDeDados(), antes);
+    }
+
+    // A deleted service's clock times go with it, in the deletion's save: a service created
+    // in the freed slot starts without any. Fewer turns drop the times of those that go.
+    void horariosQueSaemComOsTurnos() {
+        m_pasta->escrever(ArqHorarios, TextoDosHorarios(HorariosDeRonda()));
+        LerArqHorarios();
+        Grades g;
+        g.doServico(3);
+        g.registro.setCell(2, 1, QStringLiteral("2"));
+        g.postos.setRowCount(3);
+        QVERIFY(AlterarServicoDeTurnos(3, {"3", "3", "0"}, g.registro, g.postos).feito);
+        QCOMPARE(VetServ[3].Turnos, 2);
+        QCOMPARE(HorariosDosTurnos(), HorariosDeRonda(2));
+        QCOMPARE(m_pasta->ler(ArqHorarios), TextoDosHorarios(HorariosDeRonda(2)));
+
+        g.doServico(3);
+        QVERIFY(ExcluirServico(3, g.postos, g.guia).feito);
+        QCOMPARE(HorariosDosTurnos(), HorariosDeRonda(0));
+        QCOMPARE(m_pasta->ler(ArqHorarios), TextoDosHorarios(HorariosDeRonda(0)));
+        Grades nova;
+        nova.doTipo(5);
+        QVERIFY(CriarServico(DoTipo(5, QStringLiteral("NOVA RONDA")), nova.postos, nova.guia,
+                             nova.descricoes)
+                    .feito);
+        QCOMPARE(ServAtual, 3);
+        LerArqHorarios();
+        for (int t = 1; t <= 3; ++t) QVERIFY(!HorariosDosTurnos().horario(3, t));
+        QVERIFY(HorariosDosTurnos().horario(1, 1));
+    }
+
+    // Horarios.Txt is written only when times go: a folder without it stays without it, and a
+    // file damaged since the start (read again by the operation) is never written over. The
+    // deletion and the fewer turns are then refused by name, since the times they would drop
+    // might be in it; an alteration that takes no turn away goes through and leaves it alone.
+    void horariosAusentesOuDanificados_data() {
+        QTest::addColumn<QByteArray>("arquivo"); // empty: no Horarios.Txt
+        QTest::addColumn<int>("turnos");         // of service 3 after the click; 0: deleted
+        QTest::addColumn<QString>("erro");
+        const QString danificado =
+            QStringLiteral("Não foi possível ler o arquivo Horarios.Txt, linha 2: '4' não é um "
+                           "turno de 1 a 3");
+        const QByteArray ruim = "3\r\n4\r\n07:00\r\n15:00\r\n";
+        QTest::newRow("sem arquivo: exclusão") << QByteArray() << 0 << QString();
+        QTest::newRow("sem arquivo: menos turnos") << QByteArray() << 2 << QString();
+        QTest::newRow("danificado: exclusão") << ruim << 0 << danificado;
+        QTest::newRow("danificado: menos turnos") << ruim << 2 << danificado;
+        QTest::newRow("danificado: mesmos turnos") << ruim << 3 << QString();
+    }
+    void horariosAusentesOuDanificados() {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(int, turnos);
+        QFETCH(QString, erro);
+        if (!arquivo.isEmpty()) {
+            m_pasta->escrever(ArqHorarios, arquivo);
+            QVERIFY(!Erro([] { LerArqHorarios(); }).isEmpty());
+        }
+        Grades g;
+        g.doServico(3);
+        const TipoServ antes = VetServ[3];
+        const auto arquivos = m_pasta->arquivosDeDados();
+        if (turnos > 0) {
+            g.registro.setCell(2, 1, QString::number(turnos));
+            g.postos.setRowCount(turnos + 1);
+        }
+        const QString dito = Dito([&] {
+            return turnos == 0 ? ExcluirServico(3, g.postos, g.guia)
+                               : AlterarServicoDeTurnos(3, {"3", "3", "3"}, g.registro, g.postos);
+        });
+        QCOMPARE(dito, erro);
+        if (erro.isEmpty()) {
+            QCOMPARE(VetServ[3].Turnos, turnos);
+        } else {
+            QCOMPARE(VetServ[3].NomeServ, antes.NomeServ);
+            QCOMPARE(VetServ[3].Turnos, antes.Turnos);
+            QCOMPARE(m_pasta->arquivosDeDados(), arquivos);
+        }
+        if (arquivo.isEmpty())
+            QVERIFY(!QFileInfo::exists(m_pasta->caminho(ArqHorarios)));
+        else
+            QCOMPARE(m_pasta->ler(ArqHorarios), arquivo);
+        QCOMPARE(HorariosDosTurnos(), TabelaDeHorarios{});
     }
 
 private:
