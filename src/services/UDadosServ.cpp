@@ -303,7 +303,9 @@ void TFDadosServ::Button2Click() {
     if (!ServicoEmMaos()) return;
     const Resultado r = AlterarServicoDeTurnos(
         ServEscolhido, TextosDasFolgas({Edit1, Edit2, Edit3}), *Servicos, *QuantPes);
-    if (MostrarResultado(r)) AtualizarListaServicos(*CBServicos);
+    if (!MostrarResultado(r)) return;
+    AtualizarListaServicos(*CBServicos);
+    MostrarHorarios(ServEscolhido); // the fields of the turns it has now
 }
 
 void TFDadosServ::BGravarClick() {
@@ -318,6 +320,7 @@ void TFDadosServ::BExcluirClick() {
     if (!MostrarResultado(ExcluirServico(ServEscolhido, *QuantPes, *Guia))) return;
     Servicos->limparTudo();
     Descricao->limparTudo();
+    MostrarHorarios(ServEscolhido); // a freed slot has no turns
     AtualizarListaServicos(*CBServicos);
 }
 

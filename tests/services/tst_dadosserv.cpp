@@ -210,6 +210,33 @@ private slots:
         QCOMPARE(pasta.arquivosDeDados(), antes);
     }
 
+    // A service altered to fewer turns shows the fields of those it keeps, and the times of the
+    // turn taken away are gone from the file; a service deleted, none.
+    void horariosDeMenosTurnos() {
+        auto& [pasta, dialogos] = ambiente();
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(0);
+            j.EditInicio2->digitarTexto(QStringLiteral("19:00"));
+            j.EditFim2->digitarTexto(QStringLiteral("07:00"));
+            j.BGravarHorarios->click();
+            j.SGServicos->digitar(2, 1, QStringLiteral("1"));
+            j.Button2->click();
+            QVERIFY(j.EditInicio1->isVisible());
+            QVERIFY(!j.EditInicio2->isVisible());
+            j.EditInicio1->digitarTexto(QStringLiteral("07:00"));
+            j.EditFim1->digitarTexto(QStringLiteral("19:00"));
+            j.BGravarHorarios->click();
+            QCOMPARE(pasta.ler(ArqHorarios), QByteArray("1\r\n1\r\n07:00\r\n19:00\r\n"));
+            dialogos.respostas.enqueue(true);
+            j.BExcluir->click();
+            QVERIFY(!j.EditInicio1->isVisible());
+            QCOMPARE(j.EditInicio1->text(), QString());
+        });
+        QCOMPARE(dialogos.mensagens,
+                 (QStringList{"Horários dos turnos gravados", "Horários dos turnos gravados"}));
+        QCOMPARE(pasta.ler(ArqHorarios), QByteArray());
+    }
+
     void alterarPadrao_data() {
         QTest::addColumn<int>("celula");
         QTest::addColumn<QString>("codigo");
