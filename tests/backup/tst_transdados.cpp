@@ -271,8 +271,16 @@ private slots:
         Unidades u;
         QVERIFY(QDir().mkpath(u.backup(u.e)));
         for (const QString& nome : Listados())
-            if (nome != "ArqResSeq11.Txt")
-                QVERIFY(QFile::copy(nome, QDir(u.backup(u.e)).filePath(nome)));
+            if (nome != "ArqResSeq11.Txt") {
+                const QString copia = QDir(u.backup(u.e)).filePath(nome);
+                QVERIFY(QFile::copy(nome, copia));
+                // A backup made now (a copy on Windows keeps the time of the checkout's file,
+                // which may be of another day).
+                QFile arquivo(copia);
+                QVERIFY(arquivo.open(QIODevice::ReadWrite) &&
+                        arquivo.setFileTime(QDateTime::currentDateTime(),
+                                            QFileDevice::FileModificationTime));
+            }
         // The data folder now differs from the backup: clear-all, then one member by hand.
         LimparTodosArquivos();
         VetPes[1] = TipoPes{"777", "Depois do backup", "1", {}};
