@@ -29,8 +29,8 @@ struct Plantao {
     bool cancelado = false;
     // The turn's clock times, when its service has them (data/Horarios.h); invalid: the duty
     // is a whole day. An end at or before the beginning is on the next day.
-    QTime inicio;
-    QTime fim;
+    QTime inicio{};
+    QTime fim{};
 };
 
 // The UID of a duty's event: the same duty always gives the same UID.

@@ -563,8 +563,8 @@ private slots:
         v.Total = -1; // a field a spreadsheet would take for a formula
         v.USvG = 11519;
         e.reabertura.contadoresAntes << qMakePair(3, v);
-        TipoPes antes{QStringLiteral("7"), QStringLiteral("JOÃO; DA CONCEIÇÃO"),
-                      QStringLiteral("3")};
+        TipoPes antes{
+            QStringLiteral("7"), QStringLiteral("JOÃO; DA CONCEIÇÃO"), QStringLiteral("3"), {}};
         antes.Afast[4] = {11500, 11510, QStringLiteral("Férias")};
         TipoPes depois = antes;
         depois.Afast[4] = {};
