@@ -5,9 +5,9 @@ cd "$(dirname "$0")"
 # poppler-utils: the tests read the text of the PDFs the report writes (pdftotext); lintian,
 # appstream, desktop-file-utils and devscripts (hardening-check) check the Debian package.
 # clang-format checks the layout of the sources; python3-icalendar reads the calendar files the
-# program exports.
+# program exports, and khal, a calendar program, imports them.
 ./tools/instalar-dependencias.sh libbenchmark-dev poppler-utils lintian appstream desktop-file-utils \
-    devscripts clang-format python3-icalendar
+    devscripts clang-format python3-icalendar khal
 # No source includes from a layer above its own (core < widgets < windows < app); every source
 # and acceptance script is in a CMake list; every source is laid out as .clang-format says.
 ./tools/conferir-camadas.sh
