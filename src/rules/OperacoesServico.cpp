@@ -12,6 +12,10 @@
 #include "rules/Operacao.h"
 #include "rules/TiposServico.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using Conversao::StrToInt;
 
 int PrimeiroServicoLivre() {
@@ -91,6 +95,88 @@ TabelaDeHorarios HorariosSemOsTurnos(int n, int turnos) {
     return tabela;
 }
 
+// A stored turn-slot of a service of `antes` turns a day read for `depois` turns: the same day
+// and, while the service still has it, the same turn. A turn taken away becomes the last turn
+// of that day, so that the slot stays on its day (a later turn would fall on the next day) and
+// keeps the order of the slots of that day. 0 (nothing stored) stays 0.
+int SlotNosNovosTurnos(int slot, int antes, int depois, bool ultimoTurno = false) {
+    if (slot == 0) return 0;
+    const qint64 dia = qint64(std::floor(double(slot) / double(antes)));
+    const int turno = ultimoTurno ? depois : std::min(int(slot - dia * antes) + 1, depois);
+    const qint64 novo = dia * depois + (turno - 1);
+    if (novo <= std::numeric_limits<int>::min() || novo >= std::numeric_limits<int>::max())
+        throw ErroVelmora(QStringLiteral("Um turno guardado do serviço está fora das datas que "
+                                         "o programa conhece: o número de turnos não foi "
+                                         "alterado."));
+    return int(novo);
+}
+
+// The turn after a turn for a service of `turnos` turns a day (0: no turn, no preference).
+int TurnoSeguinte(int turno, int turnos) {
+    if (turno == 0) return 0;
+    return turno < turnos ? turno + 1 : 1;
+}
+
+// The counters of the service as loaded, read for the new turns: the last duties keep their
+// days, the next roster starts on the same day and the turn due next follows the last turn
+// worked. The counts of each turn stay.
+void ContadoresNosNovosTurnos(int antes, int depois) {
+    UltTurnoResSv = SlotNosNovosTurnos(UltTurnoResSv, antes, depois);
+    for (int i = 1; i <= MaxPes; ++i) {
+        TipoResSv& r = VetResSv[i];
+        if (r.Numero == 0) continue;
+        for (int TipoResSv::*campo :
+             {&TipoResSv::USv1, &TipoResSv::USv2, &TipoResSv::USv3, &TipoResSv::USvG})
+            r.*campo = SlotNosNovosTurnos(r.*campo, antes, depois);
+        r.TurAnt = std::min(r.TurAnt, depois);
+        if (r.TurAnt != 0 && r.ProxTur != 0)
+            r.ProxTur = TurnoSeguinte(r.TurAnt, depois);
+        else
+            r.ProxTur = r.ProxTur > depois ? 1 : r.ProxTur;
+    }
+}
+
+bool TemPeriodo(const TipoAfast& a) {
+    return a.De != 0 || a.Ate != 0 || !a.Motivo.isEmpty();
+}
+
+// Where a leave period of index k goes for a service of `depois` turns a day, blocking the same
+// turns of the same days: a turn taken away passes to the last turn; a one-turn service keeps
+// its only period (the whole day) in index 1, which for more turns is index 4 (all turns),
+// and the other way round.
+int IndiceNosNovosTurnos(int k, int antes, int depois) {
+    if (antes == 1 && k == 1) return 4;
+    if (depois == 1) return 1;
+    return k == 4 ? 4 : std::min(k, depois);
+}
+
+// The leave periods of the members of service n read for the new turns: each keeps its first
+// and last day. Two periods that would fall into one index are refused by member, since a
+// record holds one period per index.
+void AfastamentosNosNovosTurnos(int n, int antes, int depois) {
+    const QString numero = QString::number(n);
+    for (int i = 1; i <= MaxPes; ++i) {
+        TipoPes& p = VetPes[i];
+        if (p.Servico != numero) continue;
+        std::array<TipoAfast, 5> novos{};
+        for (int k = 1; k <= 4; ++k) {
+            const TipoAfast& a = p.Afast[k];
+            if (!TemPeriodo(a)) continue;
+            const int destino = IndiceNosNovosTurnos(k, antes, depois);
+            if (TemPeriodo(novos[destino]))
+                throw ErroVelmora(
+                    QStringLiteral("O integrante %1 (%2) tem períodos fora da escala que, com "
+                                   "%3 turno(s) por dia, ficariam num só: ajuste-os antes de "
+                                   "alterar o número de turnos.")
+                        .arg(p.Numero, p.Nome)
+                        .arg(depois));
+            novos[destino] = {SlotNosNovosTurnos(a.De, antes, depois),
+                              SlotNosNovosTurnos(a.Ate, antes, depois, true), a.Motivo};
+        }
+        for (int k = 1; k <= 4; ++k) p.Afast[k] = novos[k];
+    }
+}
+
 } // namespace
 
 Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& guia,
@@ -167,7 +253,18 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
     QStringList arquivos =
         deTurnos ? QStringList{ArqServicos, ArqQuantPes} : QStringList{ArqServicos};
     if (mudamHorarios) arquivos << ArqHorarios;
+    // The turn-slots stored for the service count its turns a day: with another number they
+    // would be read on other dates, so they are converted in the same save.
+    const int antes = VetServ[n].Turnos;
+    const bool mudamTurnos = deTurnos && turnos != antes && antes >= 1 && antes <= 3;
+    if (mudamTurnos) arquivos << NomeArqResSv(n) << ArqPessoal;
     ExigirGravavel(arquivos);
+    const CopiaDasTabelasDeServico contadores;
+    if (mudamTurnos) {
+        LerArqResSv(n);
+        ContadoresNosNovosTurnos(antes, turnos);
+        AfastamentosNosNovosTurnos(n, antes, turnos);
+    }
 
     GravacaoConjunta gravacao;
     registro.setCell(7, 1, QString::number(a));
@@ -179,9 +276,16 @@ Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, St
         GradeParaQuantPes(n, postos);
         GravarArqQuantPes();
     }
+    if (mudamTurnos) {
+        GravarArqResSv(n);
+        GravarPessoal();
+    }
     if (mudamHorarios) GravarArqHorarios(horarios);
     gravacao.concluir();
     if (mudamHorarios) DefinirHorariosDosTurnos(horarios);
+    // The counters in memory stay those of the current service, as it was chosen: a window
+    // showing service n chooses it again to take its new turns (TornarServicoAtual).
+    if (mudamTurnos) contadores.restaurar();
     return Resultado::Feito();
 }
 

@@ -43,6 +43,11 @@ Resultado CriarServico(const NovoServico& novo, StringGrid& postos, StringGrid& 
 // Alters shift service n from its record row (row 1 of registro, as the user left it; the
 // rests go into its columns 7 to 9) and, while it is a shift service, its posts. Turns taken
 // away lose their clock times (Horarios.Txt read again; a file that cannot be read refuses).
+// Another number of turns converts, in the same save, every turn-slot stored for the service
+// (its counters file, the leave periods of its members in Pessoal.Txt), so each is read on the
+// same day; the counters in memory stay as they were (the caller makes the service current
+// again when it is the current one). Periods that the new turns would put in one index of a
+// member refuse the alteration by member.
 Resultado AlterarServicoDeTurnos(int n, const std::array<QString, 3>& folgas, StringGrid& registro,
                                  StringGrid& postos);
 // Alters sequenced service n from its record row and its pattern row; the reference date and

@@ -304,6 +304,10 @@ void TFDadosServ::Button2Click() {
     const Resultado r = AlterarServicoDeTurnos(
         ServEscolhido, TextosDasFolgas({Edit1, Edit2, Edit3}), *Servicos, *QuantPes);
     if (!MostrarResultado(r)) return;
+    // The service chosen is the current one: with other turns a day it is made current again,
+    // so that the turns and the counters in memory are those just written.
+    if (ServAtual == ServEscolhido && TurnosServAtual != VetServ[ServEscolhido].Turnos)
+        MostrarResultado(TornarServicoAtual(ServEscolhido));
     AtualizarListaServicos(*CBServicos);
     MostrarHorarios(ServEscolhido); // the fields of the turns it has now
 }

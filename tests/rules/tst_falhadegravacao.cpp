@@ -270,6 +270,18 @@ QList<std::pair<const char*, Caso>> Casos() {
           [] {
               QVERIFY(AlterarServicoDeTurnos(3, {"3", "3", "3"}, G().registro, G().postos).feito);
           }}},
+        {"alteração de serviço com mais turnos",
+         {pessoal, Hoje,
+          [] {
+              QVERIFY(TornarServicoAtual(1).feito);
+              ServParaGrade(1, G().registro);
+              G().registro.setCell(2, 1, QStringLiteral("3"));
+              G().postos.setRowCount(4);
+              QuantPesParaGrade(1, G().postos);
+          },
+          [] {
+              QVERIFY(AlterarServicoDeTurnos(1, {"3", "3", "3"}, G().registro, G().postos).feito);
+          }}},
         {"quadro de contadores",
          {pessoal, Hoje,
           [] {

@@ -13,6 +13,7 @@
 #include "data/Rotinas.h"
 #include "data/ServicoAtual.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "rules/OperacoesServico.h"
 #include "rules/TiposServico.h"
 
@@ -508,6 +509,110 @@ private slots:
         else
             QCOMPARE(m_pasta->ler(ArqHorarios), arquivo);
         QCOMPARE(HorariosDosTurnos(), TabelaDeHorarios{});
+    }
+
+    // Another number of turns: every turn-slot stored for the service is read on the same day
+    // with the new turns (a leave period, the start of the next roster, a last duty); the turn
+    // of a last duty stays while the service has it, else it is the last turn of that day.
+    void turnosAlteradosMantemAsDatas_data() {
+        QTest::addColumn<int>("servico");
+        QTest::addColumn<int>("antes");
+        QTest::addColumn<int>("depois");
+        QTest::addColumn<bool>("atual"); // the service is the current one
+        QTest::newRow("2 para 3") << 1 << 2 << 3 << true;
+        QTest::newRow("3 para 2") << 3 << 3 << 2 << false;
+        QTest::newRow("1 para 2") << 2 << 1 << 2 << false;
+        QTest::newRow("2 para 1") << 1 << 2 << 1 << true;
+    }
+    void turnosAlteradosMantemAsDatas() {
+        QFETCH(int, servico);
+        QFETCH(int, antes);
+        QFETCH(int, depois);
+        QFETCH(bool, atual);
+        QCOMPARE(VetServ[servico].Turnos, antes);
+        int i = 1;
+        while (VetPes[i].Servico != QString::number(servico)) ++i;
+        const QDate inicio(2027, 1, 5), fim(2027, 1, 10), proxima(2027, 1, 11);
+        const QDate servido(2026, 12, 10), outro(2026, 12, 20);
+        // A period of the whole day (index 1 for one turn, 4 otherwise) and one of the last
+        // turn only where there are several.
+        const int todos = antes == 1 ? 1 : 4;
+        VetPes[i].Afast = {};
+        VetPes[i].Afast[todos] = {DeDoDia(inicio, antes), AteDoDia(fim, antes), "FÉRIAS"};
+        GravarPessoal();
+        LerArqResSv(servico);
+        UltTurnoResSv = NumTurnoInt(1, proxima, antes);
+        TipoResSv& r = VetResSv[1];
+        r = TipoResSv{};
+        r.Numero = VetPes[i].Numero.toInt();
+        r.Tot1 = 7;
+        r.Tot3 = 5;
+        r.USv1 = NumTurnoInt(1, outro, antes);
+        r.USvG = NumTurnoInt(antes, servido, antes);
+        (antes == 3 ? r.USv3 : antes == 2 ? r.USv2 : r.USv1) = r.USvG;
+        r.TurAnt = antes;
+        r.ProxTur = 1;
+        GravarArqResSv(servico);
+        if (atual) QVERIFY(TornarServicoAtual(servico).feito);
+        const auto contadoresEmMemoria = VetResSv[1].USvG;
+
+        Grades g;
+        g.doServico(servico);
+        g.registro.setCell(2, 1, QString::number(depois));
+        g.postos.setRowCount(depois + 1);
+        QVERIFY(AlterarServicoDeTurnos(servico, {"3", "3", "3"}, g.registro, g.postos).feito);
+        QCOMPARE(VetServ[servico].Turnos, depois);
+        // The counters in memory are as the choice of the service loaded them.
+        QCOMPARE(VetResSv[1].USvG, contadoresEmMemoria);
+        if (atual) QCOMPARE(TurnosServAtual, antes);
+
+        LerPessoal();
+        const int todosDepois = depois == 1 ? 1 : 4;
+        const TipoAfast& a = VetPes[i].Afast[todosDepois];
+        QCOMPARE(DataDoTurnoComoData(1, a.De, depois), inicio);
+        QCOMPARE(DataDoTurnoComoData(depois, a.Ate, depois), fim);
+        QCOMPARE(a.Ate, AteDoDia(fim, depois));
+        QCOMPARE(a.Motivo, QStringLiteral("FÉRIAS"));
+        for (int k = 1; k <= 4; ++k)
+            if (k != todosDepois) QCOMPARE(VetPes[i].Afast[k].De, 0);
+
+        LerArqResSv(servico);
+        QCOMPARE(DataDoTurnoComoData(1, UltTurnoResSv, depois), proxima);
+        QCOMPARE(UltTurnoResSv, NumTurnoInt(1, proxima, depois));
+        const int turno = std::min(antes, depois);
+        const TipoResSv& c = VetResSv[1];
+        QCOMPARE(c.USvG, NumTurnoInt(turno, servido, depois));
+        QCOMPARE(c.USv1, antes == 1 ? c.USvG : NumTurnoInt(1, outro, depois));
+        QCOMPARE(c.TurAnt, turno);
+        QCOMPARE(c.ProxTur, turno < depois ? turno + 1 : 1);
+        QCOMPARE(QList<int>({c.Tot1, c.Tot2, c.Tot3}), QList<int>({7, 0, 5}));
+    }
+
+    // Two periods that the new turns would put in one place: refused by member, nothing
+    // written, so that no period is lost.
+    void turnosQueJuntariamPeriodos() {
+        int i = 1;
+        while (VetPes[i].Servico != QLatin1String("1")) ++i;
+        VetPes[i].Afast = {};
+        VetPes[i].Afast[1] = {DeDoDia(QDate(2027, 1, 5), 2), AteDoDia(QDate(2027, 1, 6), 2), {}};
+        VetPes[i].Afast[2] = {DeDoDia(QDate(2027, 2, 5), 2), AteDoDia(QDate(2027, 2, 6), 2), {}};
+        GravarPessoal();
+        const auto periodos = VetPes[i].Afast;
+        Grades g;
+        g.doServico(1);
+        g.registro.setCell(2, 1, QStringLiteral("1"));
+        g.postos.setRowCount(2);
+        const auto arquivos = m_pasta->arquivosDeDados();
+        QCOMPARE(Dito([&] {
+                     return AlterarServicoDeTurnos(1, {"3", "3", "3"}, g.registro, g.postos);
+                 }),
+                 QStringLiteral("O integrante %1 (%2) tem períodos fora da escala que, com 1 "
+                                "turno(s) por dia, ficariam num só: ajuste-os antes de alterar o "
+                                "número de turnos.")
+                     .arg(VetPes[i].Numero, VetPes[i].Nome));
+        QCOMPARE(m_pasta->arquivosDeDados(), arquivos);
+        QCOMPARE(VetServ[1].Turnos, 2);
+        QCOMPARE(VetPes[i].Afast[2].De, periodos[2].De);
     }
 
 private:

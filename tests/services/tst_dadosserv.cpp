@@ -7,6 +7,7 @@
 #include "data/Horarios.h"
 #include "data/Relogio.h"
 #include "data/UGlobal.h"
+#include "rules/Afastamentos.h"
 #include "services/UCadServ.h"
 #include "services/UDadosServ.h"
 #include "widgets/Controles.h"
@@ -180,6 +181,46 @@ private slots:
         QCOMPARE(pasta.ler("ArqQuantPes.Txt"), ArquivoDeLinhas(postos));
         for (const QString& n : QStringList{"Pessoal.Txt", "ArqDescricao.Txt", "ArqResSv1.Txt"})
             QCOMPARE(pasta.ler(n), antes[n]);
+    }
+
+    // Three turns a day for a service with a confirmed roster and a member on leave: the leave
+    // period, the next roster's start and the last duty keep their dates, and the service,
+    // current since its choice, takes the new turns with the counters just written.
+    void alterarOsTurnosMantemAsDatas() {
+        auto& [pasta, dialogos] = ambiente();
+        const QDate inicio(2027, 1, 5), fim(2027, 1, 10), proxima(2026, 12, 16);
+        const QDate servido(2026, 12, 15);
+        int i = 1;
+        while (VetPes[i].Servico != QLatin1String("1")) ++i;
+        VetPes[i].Afast = {};
+        VetPes[i].Afast[4] = {DeDoDia(inicio, 2), AteDoDia(fim, 2), QStringLiteral("LICENÇA")};
+        LerArqResSv(1);
+        UltTurnoResSv = NumTurnoInt(1, proxima, 2); // as the confirmation up to 15/12 left it
+        VetResSv[1] = TipoResSv{};
+        VetResSv[1].Numero = VetPes[i].Numero.toInt();
+        VetResSv[1].Total = VetResSv[1].Tot2 = 1;
+        VetResSv[1].USv2 = VetResSv[1].USvG = NumTurnoInt(2, servido, 2);
+        VetResSv[1].TurAnt = 2;
+        VetResSv[1].ProxTur = 1;
+        GravarArqResSv(1);
+        NoDadosServ(dialogos, [&](TFDadosServ& j) {
+            j.CBServicos->escolher(0);
+            j.SGServicos->digitar(2, 1, QStringLiteral("3"));
+            j.Button2->click();
+            QVERIFY(j.EditInicio3->isVisible());
+        });
+        QCOMPARE(dialogos.mensagens, QStringList());
+        QCOMPARE(ServAtual, 1);
+        QCOMPARE(TurnosServAtual, 3);
+        QCOMPARE(DataDoTurnoComoData(1, UltTurnoResSv), proxima);
+        QCOMPARE(VetResSv[1].USvG, NumTurnoInt(2, servido, 3));
+        QCOMPARE(VetResSv[1].ProxTur, 3);
+        LerArqResSv(1);
+        QCOMPARE(UltTurnoResSv, NumTurnoInt(1, proxima, 3));
+        LerPessoal();
+        QCOMPARE(DataDoTurnoComoData(1, VetPes[i].Afast[4].De, 3), inicio);
+        QCOMPARE(DataDoTurnoComoData(3, VetPes[i].Afast[4].Ate, 3), fim);
+        QCOMPARE(VetPes[i].Afast[4].Motivo, QStringLiteral("LICENÇA"));
     }
 
     // The clock times of a shift service's turns: a field pair for each turn it has, saved into
