@@ -3,6 +3,8 @@
 // with CR LF; these helpers hold the lines without it.
 
 #include <QByteArrayList>
+#include <QFile>
+#include <QStringList>
 
 // The lines of a data file, without their CR LF.
 inline QByteArrayList LinhasDoArquivo(const QByteArray& bytes) {
@@ -28,4 +30,17 @@ inline QByteArray ComRegistro(const QByteArray& arquivo, int n, const QByteArray
     for (int i = 0; i < registro.size(); ++i)
         linhas[cabecalho + (n - 1) * registro.size() + i] = registro[i];
     return ArquivoDeLinhas(linhas);
+}
+
+// Texts made a data file, each ended by CR LF (texts of Latin-1 letters only).
+inline QByteArray ArquivoDeTextos(const QStringList& linhas) {
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += l.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// A file's bytes, or "(não existe)" when there is none, to compare a file that should not exist.
+inline QByteArray LerOuAusente(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(não existe)");
 }

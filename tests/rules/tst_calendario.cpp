@@ -3,6 +3,7 @@
 // absent, damaged (refused by name, never written back); its save, refused or failing at
 // each of its steps, leaves the file and memory as before.
 
+#include "apoio/ArquivosDeDados.h"
 #include "apoio/ErroDaAcao.h"
 #include "apoio/PastaDeDados.h"
 #include "data/Arquivos.h"
@@ -16,17 +17,6 @@
 #include <cerrno>
 
 namespace {
-
-QByteArray Ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(não existe)");
-}
-
-QByteArray Linhas(const QStringList& linhas) {
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += l.toLatin1() + "\r\n";
-    return bytes;
-}
 
 TabelaDeFeriados Escritorio() {
     TabelaDeFeriados t;
@@ -182,19 +172,19 @@ private slots:
         QTest::addColumn<QString>("erro");
         const QString frase = QStringLiteral("Não foi possível ler o arquivo Feriados.Txt, linha ");
         QTest::newRow("estado que não existe")
-            << Linhas({"XY"}) << frase + "1: 'XY' não é a sigla de um estado";
-        QTest::newRow("data impossível") << Linhas({"", "31/02", "Nome", "Feriado"})
+            << ArquivoDeTextos({"XY"}) << frase + "1: 'XY' não é a sigla de um estado";
+        QTest::newRow("data impossível") << ArquivoDeTextos({"", "31/02", "Nome", "Feriado"})
                                          << frase + "2: '31/02' não é uma data dd/mm ou dd/mm/aaaa";
         QTest::newRow("data que não é data")
-            << Linhas({"", "Natal", "Nome", "Feriado"})
+            << ArquivoDeTextos({"", "Natal", "Nome", "Feriado"})
             << frase + "2: 'Natal' não é uma data dd/mm ou dd/mm/aaaa";
-        QTest::newRow("sem nome") << Linhas({"", "25/12", "", "Feriado"})
+        QTest::newRow("sem nome") << ArquivoDeTextos({"", "25/12", "", "Feriado"})
                                   << frase + "3: o nome do dia deve ter de 1 a 40 caracteres";
         QTest::newRow("tipo desconhecido")
-            << Linhas({"", "25/12", "Natal", "feriado"})
+            << ArquivoDeTextos({"", "25/12", "Natal", "feriado"})
             << frase + "4: 'feriado' não é \"Feriado\" nem \"Ponto facultativo\"";
         QTest::newRow("entrada cortada")
-            << Linhas({"RJ", "25/12", "Natal"})
+            << ArquivoDeTextos({"RJ", "25/12", "Natal"})
             << frase + "4: '' não é \"Feriado\" nem \"Ponto facultativo\"";
     }
     void arquivoDanificado() {
@@ -333,7 +323,7 @@ private slots:
         QVERIFY(GravarFeriados(Escritorio()).feito);
         const QByteArray bytes = pasta.ler(ArqFeriados);
         SalvarDados(com.path());
-        QCOMPARE(Ler(PastaDeBackup(com.path()) + u'/' + ArqFeriados), bytes);
+        QCOMPARE(LerOuAusente(PastaDeBackup(com.path()) + u'/' + ArqFeriados), bytes);
         TabelaDeFeriados outra;
         outra.uf = QStringLiteral("BA");
         QVERIFY(GravarFeriados(outra).feito);

@@ -1,6 +1,7 @@
 // The clock times of the turns: Horarios.Txt byte for byte, absent, damaged (refused by name,
 // never written back), carried by backup and restore; their save; and what they make of a
 // duty's calendar event (its times, a night turn ending the next day, the reminder).
+#include "apoio/ArquivosDeDados.h"
 #include "apoio/ErroDaAcao.h"
 #include "apoio/EscalasGeradas.h"
 #include "apoio/PastaDeDados.h"
@@ -15,25 +16,14 @@
 
 namespace {
 
-QByteArray Ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(não existe)");
-}
-
-QByteArray Linhas(const QStringList& linhas) {
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += l.toLatin1() + "\r\n";
-    return bytes;
-}
-
 TabelaDeHorarios Dois() {
     return {{{1, 1, QTime(7, 0), QTime(19, 0)},
              {1, 2, QTime(19, 0), QTime(7, 0)},
              {3, 1, QTime(8, 30), QTime(17, 45)}}};
 }
 
-const QByteArray TextoDeDois =
-    Linhas({"1", "1", "07:00", "19:00", "1", "2", "19:00", "07:00", "3", "1", "08:30", "17:45"});
+const QByteArray TextoDeDois = ArquivoDeTextos(
+    {"1", "1", "07:00", "19:00", "1", "2", "19:00", "07:00", "3", "1", "08:30", "17:45"});
 
 } // namespace
 
@@ -53,25 +43,25 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("erro");
         const QString frase = QStringLiteral("Não foi possível ler o arquivo Horarios.Txt, linha ");
-        QTest::newRow("serviço fora") << Linhas({"11", "1", "07:00", "19:00"})
+        QTest::newRow("serviço fora") << ArquivoDeTextos({"11", "1", "07:00", "19:00"})
                                       << frase + "1: '11' não é um serviço de 1 a 10";
         // What the line held is quoted as it stands, a "%1" in it included.
-        QTest::newRow("serviço com marcador") << Linhas({"%1", "1", "07:00", "19:00"})
+        QTest::newRow("serviço com marcador") << ArquivoDeTextos({"%1", "1", "07:00", "19:00"})
                                               << frase + "1: '%1' não é um serviço de 1 a 10";
-        QTest::newRow("turno fora")
-            << Linhas({"1", "4", "07:00", "19:00"}) << frase + "2: '4' não é um turno de 1 a 3";
-        QTest::newRow("hora impossível")
-            << Linhas({"1", "1", "24:00", "19:00"}) << frase + "3: '24:00' não é uma hora hh:mm";
-        QTest::newRow("não é hora")
-            << Linhas({"1", "1", "07:00", "sete"}) << frase + "4: 'sete' não é uma hora hh:mm";
+        QTest::newRow("turno fora") << ArquivoDeTextos({"1", "4", "07:00", "19:00"})
+                                    << frase + "2: '4' não é um turno de 1 a 3";
+        QTest::newRow("hora impossível") << ArquivoDeTextos({"1", "1", "24:00", "19:00"})
+                                         << frase + "3: '24:00' não é uma hora hh:mm";
+        QTest::newRow("não é hora") << ArquivoDeTextos({"1", "1", "07:00", "sete"})
+                                    << frase + "4: 'sete' não é uma hora hh:mm";
         QTest::newRow("turno repetido")
-            << Linhas({"1", "1", "07:00", "19:00", "1", "1", "08:00", "20:00"})
+            << ArquivoDeTextos({"1", "1", "07:00", "19:00", "1", "1", "08:00", "20:00"})
             << frase + "6: o turno 1 do serviço 1 já tem horário";
         QTest::newRow("fora de ordem")
-            << Linhas({"2", "1", "07:00", "19:00", "1", "1", "08:00", "20:00"})
+            << ArquivoDeTextos({"2", "1", "07:00", "19:00", "1", "1", "08:00", "20:00"})
             << frase + "6: os horários devem vir na ordem dos serviços e turnos";
         QTest::newRow("entrada cortada")
-            << Linhas({"1", "1", "07:00"}) << frase + "4: '' não é uma hora hh:mm";
+            << ArquivoDeTextos({"1", "1", "07:00"}) << frase + "4: '' não é uma hora hh:mm";
     }
     void arquivoDanificado() {
         QFETCH(QByteArray, bytes);
@@ -109,7 +99,7 @@ private slots:
         LerArqHorarios();
         QVERIFY(GravarHorariosDoServico(2, {{" 6:15", "18:15 "}}).feito);
         QVERIFY(GravarHorariosDoServico(1, {{"", ""}, {"19:00", "07:00"}}).feito);
-        const QByteArray esperado = Linhas(
+        const QByteArray esperado = ArquivoDeTextos(
             {"1", "2", "19:00", "07:00", "2", "1", "06:15", "18:15", "3", "1", "08:30", "17:45"});
         QCOMPARE(pasta.ler(ArqHorarios), esperado);
         QCOMPARE(LerTextoDosHorarios(esperado), HorariosDosTurnos());
@@ -131,7 +121,7 @@ private slots:
         QVERIFY(GravarHorariosDoServico(1, {{"07:00", "19:00"}}).feito);
         const QByteArray bytes = pasta.ler(ArqHorarios);
         SalvarDados(com.path());
-        QCOMPARE(Ler(PastaDeBackup(com.path()) + u'/' + ArqHorarios), bytes);
+        QCOMPARE(LerOuAusente(PastaDeBackup(com.path()) + u'/' + ArqHorarios), bytes);
         QVERIFY(GravarHorariosDoServico(1, {{"08:00", "20:00"}}).feito);
         RecuperarDados(LerCopia(com.path()));
         QCOMPARE(pasta.ler(ArqHorarios), bytes);

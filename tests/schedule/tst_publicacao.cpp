@@ -83,6 +83,18 @@ bool Pequena(int m, int d, int t) {
     return (m == 0 && t == 1 && d < 2) || (m == 1 && t == 2 && d == 1);
 }
 
+// "Publicar" of the history window for its first roster, into the folder saida.
+void PublicarAPrimeira(DialogosTeste& dialogos, const QString& saida, bool lembrete) {
+    NaJanelaModal(dialogos,
+                  static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
+                  [&](TFHistorico& j) {
+                      j.SGEscalasClick(1);
+                      j.CBLembrete->setChecked(lembrete);
+                      dialogos.nomesParaSalvar.enqueue(saida);
+                      j.BPublicar->click();
+                  });
+}
+
 } // namespace
 
 class TestePublicacao : public SuiteDeCenario {
@@ -192,15 +204,7 @@ private slots:
         GuardarNoHistorico(primeira);
         const QString saida = pasta.caminho(QStringLiteral("publicada"));
         const auto publicarPrimeira = [&](bool lembrete) {
-            NaJanelaModal(
-                dialogos,
-                static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
-                [&](TFHistorico& j) {
-                    j.SGEscalasClick(1);
-                    j.CBLembrete->setChecked(lembrete);
-                    dialogos.nomesParaSalvar.enqueue(saida);
-                    j.BPublicar->click();
-                });
+            PublicarAPrimeira(dialogos, saida, lembrete);
         };
         publicarPrimeira(true);
         QCOMPARE(dialogos.mensagens,
@@ -320,17 +324,7 @@ private slots:
             EscalaGerada(1, QStringLiteral("PORTARIA"), QDate(2011, 1, 10), 3, 2, 3, 1, Pequena);
         GuardarNoHistorico(e);
         const QString saida = pasta.caminho(QStringLiteral("publicada"));
-        const auto publicar = [&](bool lembrete) {
-            NaJanelaModal(
-                dialogos,
-                static_cast<TFHistorico*>(janelas().porNome(QStringLiteral("FHistorico"))),
-                [&](TFHistorico& j) {
-                    j.SGEscalasClick(1);
-                    j.CBLembrete->setChecked(lembrete);
-                    dialogos.nomesParaSalvar.enqueue(saida);
-                    j.BPublicar->click();
-                });
-        };
+        const auto publicar = [&](bool lembrete) { PublicarAPrimeira(dialogos, saida, lembrete); };
         publicar(true);
         const QDir dir(saida);
         QMap<QString, QByteArray> antes;
