@@ -89,6 +89,14 @@ QString UltimaDoServico(int servico) {
     return QString();
 }
 
+// The scenario's first roster (10 and 11/01/2011) run in grades and confirmed; its history file.
+QString ConfirmarAPrimeira(GradesSemJanela& grades) {
+    Preparar();
+    Escalar(grades);
+    Confirmar(grades);
+    return UltimaDoServico(1);
+}
+
 } // namespace
 
 class TstReabertura : public QObject {
@@ -212,11 +220,8 @@ private slots:
     // nothing.
     void listaMarcaSubstituidas() {
         PastaDeDados pasta;
-        Preparar();
         GradesSemJanela grades;
-        Escalar(grades);
-        Confirmar(grades);
-        const QString primeira = UltimaDoServico(1);
+        const QString primeira = ConfirmarAPrimeira(grades);
         Relogio::definirHoje(Segundo);
         EscalaReaberta reaberta;
         QVERIFY(ReabrirEscala(primeira, reaberta).feito);
@@ -370,11 +375,8 @@ private slots:
         QFETCH(std::function<void()>, mudar);
         QFETCH(QString, motivo);
         PastaDeDados pasta;
-        Preparar();
         GradesSemJanela grades;
-        Escalar(grades);
-        Confirmar(grades);
-        const QString arquivo = UltimaDoServico(1);
+        const QString arquivo = ConfirmarAPrimeira(grades);
         Relogio::definirHoje(Segundo);
         EscalaReaberta reaberta;
         QVERIFY(ReabrirEscala(arquivo, reaberta).feito);
@@ -400,11 +402,8 @@ private slots:
     // A roster confirmed before the history kept what reopening needs is not reopened.
     void arquivoAntigo() {
         PastaDeDados pasta;
-        Preparar();
         GradesSemJanela grades;
-        Escalar(grades);
-        Confirmar(grades);
-        const QString arquivo = UltimaDoServico(1);
+        const QString arquivo = ConfirmarAPrimeira(grades);
         QByteArray bytes = pasta.ler(arquivo);
         bytes.replace("Versão do arquivo;2\r\n", "");
         bytes.truncate(bytes.indexOf("\r\nReabertura\r\n"));
