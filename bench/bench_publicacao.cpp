@@ -26,7 +26,8 @@ const EscalaConfirmada& Escala200() {
 void BM_Publicar_200x31x2(benchmark::State& state) {
     QTemporaryDir pasta;
     for (auto _ : state) {
-        const auto arquivos = ArquivosDaPublicacao(Escala200(), pasta.path(), true);
+        const auto arquivos =
+            ArquivosDaPublicacao(PublicacaoDaEscala(Escala200()), Escala200(), pasta.path(), true);
         const QString erro = GravarArquivosExportados(arquivos);
         if (!erro.isEmpty()) state.SkipWithError(erro.toUtf8().constData());
         benchmark::DoNotOptimize(arquivos.size());
@@ -36,7 +37,8 @@ BENCHMARK(BM_Publicar_200x31x2)->Unit(benchmark::kMillisecond);
 
 void BM_PublicarSoGravar_400Arquivos(benchmark::State& state) {
     QTemporaryDir pasta;
-    const auto arquivos = ArquivosDaPublicacao(Escala200(), pasta.path(), true);
+    const auto arquivos =
+        ArquivosDaPublicacao(PublicacaoDaEscala(Escala200()), Escala200(), pasta.path(), true);
     for (auto _ : state) {
         const QString erro = GravarArquivosExportados(arquivos);
         if (!erro.isEmpty()) state.SkipWithError(erro.toUtf8().constData());

@@ -22,9 +22,7 @@ QString DigestoDosContadores() {
     QByteArray texto = QByteArray::number(UltTurnoResSv);
     for (int i = 1; i <= MaxPes; ++i) {
         const TipoResSv& r = VetResSv[i];
-        for (const int v : {r.Numero, r.Total, r.Tot1, r.Tot2, r.Tot3, r.USv1, r.USv2, r.USv3,
-                            r.TurAnt, r.ProxTur, r.USvG})
-            texto += ' ' + QByteArray::number(v);
+        for (int TipoResSv::*campo : kCamposDoContador) texto += ' ' + QByteArray::number(r.*campo);
     }
     hash.addData(texto);
     return QString::fromLatin1(hash.result().toHex());

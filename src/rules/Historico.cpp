@@ -574,10 +574,6 @@ AfastamentoDaEscala AfastamentoDaLinha(const Campos& campos, TextosRepetidos& te
 }
 
 // The fields of a counters record in the order the history writes them, after its slot.
-constexpr std::array<int TipoResSv::*, 11> kCamposDoContador{
-    &TipoResSv::Numero, &TipoResSv::Total,   &TipoResSv::Tot1, &TipoResSv::Tot2,
-    &TipoResSv::Tot3,   &TipoResSv::USv1,    &TipoResSv::USv2, &TipoResSv::USv3,
-    &TipoResSv::TurAnt, &TipoResSv::ProxTur, &TipoResSv::USvG};
 constexpr int LarguraDoRegistro = 3 + 3 * 4; // number, name, service, then the four periods
 
 int NumeroDoCampo(const QString& texto) {

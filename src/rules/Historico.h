@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 // A leave period of a member that touches a range of days.
@@ -56,6 +57,13 @@ struct RegistroMudado {
 // confirmation, to recount from, and the digest of the service's own table (the counters of a
 // shift service, the sequence table of a sequenced one) as the confirmation left it, to know
 // that nothing changed it since.
+// The fields of a counters record, in the order the history keeps them and their digest is
+// taken.
+inline constexpr std::array<int TipoResSv::*, 11> kCamposDoContador{
+    &TipoResSv::Numero, &TipoResSv::Total,   &TipoResSv::Tot1, &TipoResSv::Tot2,
+    &TipoResSv::Tot3,   &TipoResSv::USv1,    &TipoResSv::USv2, &TipoResSv::USv3,
+    &TipoResSv::TurAnt, &TipoResSv::ProxTur, &TipoResSv::USvG};
+
 struct ReaberturaDaEscala {
     bool guardada = false; // false in a file of version 1
     QString digesto;       // SHA-256 of the table, in hexadecimal

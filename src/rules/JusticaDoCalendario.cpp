@@ -170,6 +170,18 @@ QString TextoDoDesvio(double desvio) {
     return desvio >= 0.05 ? u'+' + texto : texto;
 }
 
+namespace {
+
+// The measures a table or a printout of the counts shows: the nights only when some roster
+// counted had night turns.
+QList<int> MedidasMostradas(const JusticaDoCalendario& j) {
+    QList<int> medidas{MedidaUteis, MedidaSabados, MedidaDomingos, MedidaFeriados};
+    if (j.comNoites) medidas << MedidaNoites;
+    return medidas << MedidaTotal;
+}
+
+} // namespace
+
 int ServicosDificeis(const ContagemDoIntegrante& c) {
     return c.valores[MedidaSabados] + c.valores[MedidaDomingos] + c.valores[MedidaFeriados] +
            c.valores[MedidaNoites];
@@ -177,9 +189,7 @@ int ServicosDificeis(const ContagemDoIntegrante& c) {
 
 TabelaCsv TabelaDaJustica(const JusticaDoCalendario& j, bool comTurnos) {
     const int turnos = comTurnos ? j.turnos : 0;
-    QList<int> medidas{MedidaUteis, MedidaSabados, MedidaDomingos, MedidaFeriados};
-    if (j.comNoites) medidas << MedidaNoites;
-    medidas << MedidaTotal;
+    const QList<int> medidas = MedidasMostradas(j);
     TabelaCsv tabela;
     QStringList cabecalho{QStringLiteral("Número"), QStringLiteral("Nome"),
                           QStringLiteral("Dias no serviço")};
@@ -213,9 +223,7 @@ QStringList LinhasDaJustica(const JusticaDoCalendario& j) {
     static const QStringList curtos{QStringLiteral("úteis"),  QStringLiteral("sáb"),
                                     QStringLiteral("dom"),    QStringLiteral("fer"),
                                     QStringLiteral("noites"), QStringLiteral("total")};
-    QList<int> medidas{MedidaUteis, MedidaSabados, MedidaDomingos, MedidaFeriados};
-    if (j.comNoites) medidas << MedidaNoites;
-    medidas << MedidaTotal;
+    const QList<int> medidas = MedidasMostradas(j);
     QStringList linhas{QStringLiteral("Justiça"), QString()};
     for (const ContagemDoIntegrante& c : j.integrantes) {
         QStringList partes;

@@ -301,12 +301,13 @@ QByteArray PdfDaPublicacao(const PublicacaoDoIntegrante& integrante,
     return bytes;
 }
 
-QList<QPair<QString, QByteArray>> ArquivosDaPublicacao(const EscalaConfirmada& escala,
-                                                       const QString& pasta, bool lembrete) {
+QList<QPair<QString, QByteArray>>
+ArquivosDaPublicacao(const QList<PublicacaoDoIntegrante>& integrantes,
+                     const EscalaConfirmada& escala, const QString& pasta, bool lembrete) {
     QList<QPair<QString, QByteArray>> arquivos;
     const QDir dir(pasta);
     const QDateTime agora = Relogio::agora();
-    for (const PublicacaoDoIntegrante& i : PublicacaoDaEscala(escala)) {
+    for (const PublicacaoDoIntegrante& i : integrantes) {
         arquivos.append({dir.filePath(i.arquivo + QStringLiteral(".ics")),
                          AgendaDaPublicacao(i, escala.nomeServico, agora, lembrete)});
         arquivos.append(
@@ -316,7 +317,9 @@ QList<QPair<QString, QByteArray>> ArquivosDaPublicacao(const EscalaConfirmada& e
 }
 
 void PublicarEscala(const EscalaConfirmada& escala, bool lembrete) {
-    if (PublicacaoDaEscala(escala).isEmpty()) {
+    // Worked out once: it reads the records the roster replaced.
+    const QList<PublicacaoDoIntegrante> integrantes = PublicacaoDaEscala(escala);
+    if (integrantes.isEmpty()) {
         Dialogos::atual().mensagem(QStringLiteral("Não há serviços na escala para publicar"));
         return;
     }
@@ -336,7 +339,7 @@ void PublicarEscala(const EscalaConfirmada& escala, bool lembrete) {
         return;
     }
     const QList<QPair<QString, QByteArray>> arquivos =
-        ArquivosDaPublicacao(escala, pasta, lembrete);
+        ArquivosDaPublicacao(integrantes, escala, pasta, lembrete);
     int existentes = 0;
     for (const auto& [caminho, bytes] : arquivos) {
         if (bytes.isEmpty()) {

@@ -58,10 +58,11 @@ void SalvarPdfQuadroMensal(const QuadroMensal& quadro);
 // The page of one member's duties as a PDF, in memory.
 QByteArray PdfDaPublicacao(const PublicacaoDoIntegrante& integrante,
                            const EscalaConfirmada& escala);
-// What a publication writes: per member of the record, his calendar "<file>.ics" and his page
-// "<file>.pdf", in the folder given (paths).
-QList<QPair<QString, QByteArray>> ArquivosDaPublicacao(const EscalaConfirmada& escala,
-                                                       const QString& pasta, bool lembrete);
+// What a publication writes: per member of the record (PublicacaoDaEscala), his calendar
+// "<file>.ics" and his page "<file>.pdf", in the folder given (paths).
+QList<QPair<QString, QByteArray>>
+ArquivosDaPublicacao(const QList<PublicacaoDoIntegrante>& integrantes,
+                     const EscalaConfirmada& escala, const QString& pasta, bool lembrete);
 // "Publicar": asks for the folder, once whether to replace the files of the same names there
 // ("Não" leaves them), and writes every member's calendar and page, all together or none.
 void PublicarEscala(const EscalaConfirmada& escala, bool lembrete);

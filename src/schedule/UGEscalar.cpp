@@ -319,8 +319,11 @@ void TFGEscalar::LigarEventos() {
     Ligar(GradeEscalarAux, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
     Ligar(GradeFaltaEscalar, &Grade::saiu, this, [this] { SGEscalarAuxExit(); });
 
-    // The candidates follow the roster's current cell and what the roster holds.
-    connect(GradeEscalar, &Grade::atualMudou, this, [this] { AtualizarCandidatos(); });
+    // The candidates follow the roster's current column and what the roster holds (a move
+    // within the column shows the same ones: they are worked out again only for another).
+    connect(GradeEscalar, &Grade::atualMudou, this, [this](int col, int) {
+        if (m_candidatos.coluna == 0 || col != m_candidatos.coluna) AtualizarCandidatos();
+    });
     connect(SGEscalar, &QAbstractItemModel::dataChanged, this, [this] { AtualizarCandidatos(); });
     connect(SGEscalar, &QAbstractItemModel::modelReset, this, [this] { AtualizarCandidatos(); });
     connect(GradeCandidatos, &Grade::tecla, this, [this](int tecla) {

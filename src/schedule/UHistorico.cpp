@@ -603,9 +603,6 @@ void TFHistorico::MostrarResumo(const TabelaCsv& bloco) {
 
 void TFHistorico::MostrarAlteracoes() {
     QStringList linhas;
-    const auto momento = [](const QDateTime& m) {
-        return m.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    };
     // The other record of the pair read now, as the roster shown was; one that does not read
     // is said in the list.
     const auto mudancas = [&linhas](const EscalaConfirmada& antiga, const EscalaConfirmada& nova) {
@@ -621,12 +618,12 @@ void TFHistorico::MostrarAlteracoes() {
         if (m_temEscala && !m_escala.substituidaPor.isEmpty()) {
             const EscalaConfirmada nova = LerEscalaDoHistorico(m_escala.substituidaPor);
             linhas << QStringLiteral("Escala substituída em %1 pela escala corrigida; o que mudou:")
-                          .arg(momento(m_escala.substituidaEm));
+                          .arg(Momento(m_escala.substituidaEm));
             mudancas(m_escala, nova);
         } else if (m_temEscala && !m_escala.substitui.isEmpty()) {
             const EscalaConfirmada antiga = LerEscalaDoHistorico(m_escala.substitui);
             linhas << QStringLiteral("Escala em vigor; corrige a confirmada em %1. O que mudou:")
-                          .arg(momento(antiga.confirmadaEm));
+                          .arg(Momento(antiga.confirmadaEm));
             mudancas(antiga, m_escala);
         } else if (m_temEscala) {
             linhas << QStringLiteral("Escala em vigor, sem alterações depois da confirmação.");
