@@ -122,12 +122,20 @@ void GravarPessoal() {
     escritor.gravar(kPessoal);
 }
 
+namespace {
+
+// An optional file is there: on disk, or held by a save still pending, whose bytes it reads.
+bool OpcionalExiste(const QString& nome) {
+    return GravacaoConjunta::retido(nome) != nullptr || QFileInfo::exists(nome);
+}
+
+} // namespace
+
 void LerArqFeriados() {
     Carregar(ArqFeriados, [] {
-        const bool existe =
-            GravacaoConjunta::retido(ArqFeriados) != nullptr || QFileInfo::exists(ArqFeriados);
-        DefinirFeriadosDoEscritorio(existe ? LerTextoDosFeriados(LerArquivoBruto(ArqFeriados))
-                                           : TabelaDeFeriados{});
+        DefinirFeriadosDoEscritorio(OpcionalExiste(ArqFeriados)
+                                        ? LerTextoDosFeriados(LerArquivoBruto(ArqFeriados))
+                                        : TabelaDeFeriados{});
     });
 }
 
@@ -138,10 +146,9 @@ void GravarArqFeriados(const TabelaDeFeriados& tabela) {
 
 void LerArqHorarios() {
     Carregar(ArqHorarios, [] {
-        const bool existe =
-            GravacaoConjunta::retido(ArqHorarios) != nullptr || QFileInfo::exists(ArqHorarios);
-        DefinirHorariosDosTurnos(existe ? LerTextoDosHorarios(LerArquivoBruto(ArqHorarios))
-                                        : TabelaDeHorarios{});
+        DefinirHorariosDosTurnos(OpcionalExiste(ArqHorarios)
+                                     ? LerTextoDosHorarios(LerArquivoBruto(ArqHorarios))
+                                     : TabelaDeHorarios{});
     });
 }
 
@@ -301,7 +308,7 @@ bool EhArquivoDoPrograma(const QString& caminho) {
         return false;
     QStringList nossos = ArquivosDeDados()
                          << NomeArqResSeq(SemServico) << QStringLiteral("Manual.Txt") << ArqDiario
-                         << ArqTrava << ArqFeriados << ArqHorarios;
+                         << ArqTrava << ArquivosOpcionais();
     for (const QString& nome : QStringList(nossos)) nossos << NomeTemporario(nome);
     // Compared as Windows compares names, where they are one file whatever their case.
     return nossos.contains(arquivo.fileName(), Qt::CaseInsensitive);

@@ -164,9 +164,9 @@ QStringList CopiarDaPastaDeDados(const QString& destino, const QString& quandoLe
         else if (dados.contains(nome)) // ArqResSeq11.Txt, which no operation creates, is no loss
             ausentes << nome;
     }
-    // The office's days, kept beside the data files where the office has them.
-    if (QFileInfo::exists(ArqFeriados)) copiar(ArqFeriados, pasta.filePath(ArqFeriados));
-    if (QFileInfo::exists(ArqHorarios)) copiar(ArqHorarios, pasta.filePath(ArqHorarios));
+    // The office's days and the turns' clock times, kept where the office has them.
+    for (const QString& nome : ArquivosOpcionais())
+        if (QFileInfo::exists(nome)) copiar(nome, pasta.filePath(nome));
     const QString prefixo = PastaDoHistorico + u'/';
     for (auto it = historico.cbegin(); it != historico.cend(); ++it) {
         const QString& arquivo = it.key();
@@ -423,23 +423,17 @@ CopiaEncontrada LerCopia(const QString& raiz) {
         const QDateTime data = QFileInfo(caminho).lastModified();
         if (!copia.data.isValid() || data > copia.data) copia.data = data;
     }
-    // The office's days come back as the backup holds them; a backup made before the office had
-    // any brings back none (an empty file is a folder without office days).
-    if (QFileInfo::exists(backup.filePath(ArqFeriados)))
-        copia.arquivos[ArqFeriados] = LerComum(
-            backup.filePath(ArqFeriados),
-            QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
-                           "foram alterados."));
-    else if (QFileInfo::exists(ArqFeriados))
-        copia.arquivos[ArqFeriados] = QByteArray();
-    // The turns' clock times likewise.
-    if (QFileInfo::exists(backup.filePath(ArqHorarios)))
-        copia.arquivos[ArqHorarios] = LerComum(
-            backup.filePath(ArqHorarios),
-            QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados não "
-                           "foram alterados."));
-    else if (QFileInfo::exists(ArqHorarios))
-        copia.arquivos[ArqHorarios] = QByteArray();
+    // The optional files come back as the backup holds them; a backup made before the office had
+    // one brings back none (an empty file is a folder without office days or clock times).
+    for (const QString& nome : ArquivosOpcionais()) {
+        if (QFileInfo::exists(backup.filePath(nome)))
+            copia.arquivos[nome] = LerComum(
+                backup.filePath(nome),
+                QStringLiteral("A recuperação não foi feita: %1 não pôde ser lido (%2). Os dados "
+                               "não foram alterados."));
+        else if (QFileInfo::exists(nome))
+            copia.arquivos[nome] = QByteArray();
+    }
     // The history comes back with the data; the check of the set below does not read it. A
     // name with a control character (a line break) is no name the program gives its files.
     for (const QString& nome : ArquivosDoHistorico(copia.pasta)) {

@@ -133,7 +133,7 @@ bool SubstituirInsistindo(const QString& de, const QString& para, int& erro) {
 // The files of the data folder a grouped save may write: the data files and the optional
 // ones beside them.
 QStringList ArquivosGravaveis() {
-    return ArquivosDeDados() << ArqFeriados << ArqHorarios;
+    return ArquivosDeDados() + ArquivosOpcionais();
 }
 
 // Only the program's own files may be named by a journal: it is read back from the folder.

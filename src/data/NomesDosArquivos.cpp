@@ -11,6 +11,10 @@ const QString ArqFeriados = QStringLiteral("Feriados.Txt");
 const QString ArqHorarios = QStringLiteral("Horarios.Txt");
 const QString PastaDoHistorico = QStringLiteral("Historico");
 
+QStringList ArquivosOpcionais() {
+    return {ArqFeriados, ArqHorarios};
+}
+
 QString NomeArqResSv(int n) {
     return QStringLiteral("ArqResSv%1.Txt").arg(n);
 }

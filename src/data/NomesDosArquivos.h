@@ -16,6 +16,8 @@ extern const QString ArqDiversos;
 // times (data/Horarios.h). A folder may lack them; a grouped save writes them as the others.
 extern const QString ArqFeriados;
 extern const QString ArqHorarios;
+// Both, for what treats every optional file alike (backup, restore, grouped saves).
+QStringList ArquivosOpcionais();
 
 // The counters file and the sequence table of service n.
 QString NomeArqResSv(int n);
