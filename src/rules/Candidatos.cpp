@@ -16,31 +16,16 @@
 
 namespace {
 
-struct ColunaDoPeriodo {
-    int coluna, slot, turno;
-};
-
-// The period columns up to and including coluna, while their turn-slot and turn are whole
-// numbers; empty when coluna is not among them.
+// The period columns up to and including coluna; empty when coluna is not among them.
 QList<ColunaDoPeriodo> ColunasAte(const StringGrid& escalar, int coluna) {
-    QList<ColunaDoPeriodo> colunas;
-    if (coluna < 2 || coluna >= escalar.colCount()) return {};
-    for (int c = 2; c <= coluna; ++c) {
-        bool slotOk = false, turnoOk = false;
-        const int slot = escalar.cellRef(c, 0).toInt(&slotOk);
-        const int turno = escalar.cellRef(c, 1).toInt(&turnoOk);
-        if (!slotOk || !turnoOk) return {};
-        colunas.append({c, slot, turno});
-    }
+    QList<ColunaDoPeriodo> colunas = ColunasDoPeriodo(escalar);
+    while (!colunas.isEmpty() && colunas.last().coluna > coluna) colunas.removeLast();
+    if (colunas.isEmpty() || colunas.last().coluna != coluna) return {};
     return colunas;
 }
 
 int TurnoDoSlot(int slot, int turnos) {
     return int((qint64(slot) % turnos + turnos) % turnos) + 1;
-}
-
-QString DiaEMes(int slot, int turnos) {
-    return DataDoTurnoComoData(1, slot, turnos).toString(QStringLiteral("dd/MM"));
 }
 
 // The register as it is now, put back when the object goes (also when an error ends the

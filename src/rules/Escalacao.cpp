@@ -144,6 +144,23 @@ int UltimaLinhaDeIntegrante(const StringGrid& escalar) {
     return LinhaDosPostos(escalar) - 1;
 }
 
+QList<ColunaDoPeriodo> ColunasDoPeriodo(const StringGrid& escalar) {
+    QList<ColunaDoPeriodo> colunas;
+    colunas.reserve(std::max(0, escalar.colCount() - 2));
+    for (int c = 2; c < escalar.colCount(); ++c) {
+        bool slotOk = false, turnoOk = false;
+        const int slot = escalar.cellRef(c, 0).toInt(&slotOk);
+        const int turno = escalar.cellRef(c, 1).toInt(&turnoOk);
+        if (!slotOk || !turnoOk) break;
+        colunas.append({c, slot, turno});
+    }
+    return colunas;
+}
+
+QString DiaEMes(int slot, int turnos) {
+    return DataDoTurnoComoData(1, slot, turnos).toString(QStringLiteral("dd/MM"));
+}
+
 void ListarIntegrantes(StringGrid& escalar, int servico) {
     const QString codigo = IntToStr(servico);
     int quantos = 0;

@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -53,6 +54,16 @@ bool Cobre(const TipoAfast& afast, int slot);
 // Posts row of the roster grid (the last row) and the last member row before it.
 int LinhaDosPostos(const StringGrid& escalar);
 int UltimaLinhaDeIntegrante(const StringGrid& escalar);
+
+// A period column of the roster grid: its turn-slot (row 0) and turn (row 1).
+struct ColunaDoPeriodo {
+    int coluna, slot, turno;
+};
+// The period columns, from the third, while their turn-slot and turn are whole numbers (a
+// cell typed over them ends the list rather than raising a conversion error).
+QList<ColunaDoPeriodo> ColunasDoPeriodo(const StringGrid& escalar);
+// "dd/MM" of the day of a turn-slot, for the reasons and marks shown beside the roster.
+QString DiaEMes(int slot, int turnos);
 
 // Lists the members of service servico (VetPes order) in columns 0 and 1 from row 2, sizing
 // the grid so that every member has a row above the posts row.

@@ -12,29 +12,6 @@
 
 namespace {
 
-struct Coluna {
-    int coluna, slot, turno;
-};
-
-// The period columns, while their turn-slot and turn are whole numbers (the drawing never
-// stops on a conversion error).
-QList<Coluna> ColunasDoPeriodo(const StringGrid& escalar) {
-    QList<Coluna> colunas;
-    colunas.reserve(std::max(0, escalar.colCount() - 2));
-    for (int c = 2; c < escalar.colCount(); ++c) {
-        bool slotOk = false, turnoOk = false;
-        const int slot = escalar.cellRef(c, 0).toInt(&slotOk);
-        const int turno = escalar.cellRef(c, 1).toInt(&turnoOk);
-        if (!slotOk || !turnoOk) break;
-        colunas.append({c, slot, turno});
-    }
-    return colunas;
-}
-
-QString DiaEMes(int slot, int turnos) {
-    return DataDoTurnoComoData(1, slot, turnos).toString(QStringLiteral("dd/MM"));
-}
-
 QString Afastado(const TipoAfast& a, int turnos) {
     const QString motivo = a.Motivo.trimmed();
     return QStringLiteral("Afastado: ") + (motivo.isEmpty() ? QString() : motivo + u' ') +
@@ -95,7 +72,7 @@ bool EncerrarNoSlot(TipoPes& pes, int slot) {
 }
 
 // The marks of roster row r that break a rule, one member from the first column to the last.
-void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& colunas,
+void MarcasDaLinha(const StringGrid& escalar, int r, const QList<ColunaDoPeriodo>& colunas,
                    const Registros& registros, const TipoServ& regras,
                    QList<MarcaIrregular>& marcas) {
     const QString& numero = escalar.cellRef(0, r);
@@ -104,7 +81,7 @@ void MarcasDaLinha(const StringGrid& escalar, int r, const QList<Coluna>& coluna
     const TipoResSv* contadores = registros.contadores(numero);
     int usvG = contadores ? contadores->USvG : 0;
     int turAnt = contadores ? contadores->TurAnt : 0;
-    for (const Coluna& col : colunas) {
+    for (const ColunaDoPeriodo& col : colunas) {
         if (contadores && EncerrarNoSlot(pes, col.slot)) usvG = turAnt = 0;
         if (!EhMarca(escalar.cellRef(col.coluna, r))) continue;
         QStringList motivos;
@@ -128,7 +105,7 @@ QList<MarcaIrregular> MarcasIrregulares(const StringGrid& escalar, int servico,
     if (servico < 1 || servico > MaxServ || VetServ[servico].Seq != u"0" ||
         VetServ[servico].Turnos < 1)
         return marcas;
-    const QList<Coluna> colunas = ColunasDoPeriodo(escalar);
+    const QList<ColunaDoPeriodo> colunas = ColunasDoPeriodo(escalar);
     if (colunas.isEmpty()) return marcas;
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     const Registros registros(inicio);

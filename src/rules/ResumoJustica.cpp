@@ -12,7 +12,8 @@ using Conversao::StrToInt;
 
 namespace {
 
-int ColunasDoPeriodo(const StringGrid& escalar) {
+// The column after the last one holding a turn-slot.
+int FimDoPeriodo(const StringGrid& escalar) {
     int c = 2;
     while (!escalar.cell(c, 0).isEmpty()) ++c;
     return c;
@@ -71,7 +72,7 @@ ResumoDeJustica ResumoDaEscalaServ(const StringGrid& escalar, int turnos) {
     resumo.deTurnos = true;
     resumo.turnos = std::clamp(turnos, 1, 3);
     resumo.linhas = Integrantes(escalar);
-    const int colunas = ColunasDoPeriodo(escalar);
+    const int colunas = FimDoPeriodo(escalar);
     const QHash<QString, int> totais = TotaisDepois(escalar, turnos);
 
     const QList<std::pair<int, int>> ultimoDia = TurnosDoUltimoDia(escalar, colunas, turnos);
@@ -108,7 +109,7 @@ ResumoDeJustica ResumoDaEscalaSeq(const StringGrid& escalar) {
     ResumoDeJustica resumo;
     resumo.deTurnos = false;
     resumo.linhas = Integrantes(escalar);
-    const int colunas = ColunasDoPeriodo(escalar);
+    const int colunas = FimDoPeriodo(escalar);
     const int ultima = UltimaLinhaDeIntegrante(escalar);
     int i = 0;
     for (int r = 2; r <= ultima; ++r) {
