@@ -138,6 +138,23 @@ namespace {
 QString MotivoDoSistema(const QString& caminho) {
     return MotivoDaFalhaDeArquivo(ErroDoArquivo(caminho, errno), true);
 }
+
+const QString kNaoPosNoLugar =
+    QStringLiteral("não foi possível pôr o arquivo no lugar do anterior");
+
+// Writes an export's bytes beside its place (synced to the disk when asked); the reason it
+// could not, with nothing left behind, or empty.
+QString EscreverTemporario(const QString& caminho, const QByteArray& bytes, bool sincronizar) {
+    QFile arquivo(TemporarioDeExportacao(caminho));
+    errno = 0;
+    const bool escrito = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         arquivo.write(bytes) == bytes.size() && arquivo.flush() &&
+                         (!sincronizar || SincronizarArquivo(arquivo));
+    const QString erro = escrito ? QString() : MotivoDoSistema(caminho);
+    arquivo.close();
+    if (!escrito) QFile::remove(TemporarioDeExportacao(caminho));
+    return erro;
+}
 } // namespace
 
 QString ConcluirExportacao(const QString& caminho, bool completo) {
@@ -150,24 +167,14 @@ QString ConcluirExportacao(const QString& caminho, bool completo) {
     else if (!SincronizarArquivo(arquivo))
         erro = MotivoDoSistema(caminho);
     arquivo.close();
-    if (erro.isEmpty() && !SubstituirArquivo(temporario, caminho))
-        erro = QStringLiteral("não foi possível pôr o arquivo no lugar do anterior");
+    if (erro.isEmpty() && !SubstituirArquivo(temporario, caminho)) erro = kNaoPosNoLugar;
     if (!erro.isEmpty()) QFile::remove(temporario);
     return erro;
 }
 
 QString GravarArquivoExportado(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(TemporarioDeExportacao(caminho));
-    errno = 0;
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return MotivoDoSistema(caminho);
-    const bool escrito = arquivo.write(bytes) == bytes.size() && arquivo.flush();
-    const QString erro = escrito ? QString() : MotivoDoSistema(caminho);
-    arquivo.close();
-    if (!escrito) {
-        QFile::remove(TemporarioDeExportacao(caminho));
-        return erro;
-    }
-    return ConcluirExportacao(caminho, true);
+    const QString erro = EscreverTemporario(caminho, bytes, false);
+    return erro.isEmpty() ? ConcluirExportacao(caminho, true) : erro;
 }
 
 QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquivos) {
@@ -181,17 +188,10 @@ QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquiv
     };
     // Every file written and synced beside its place.
     for (qsizetype i = 0; i < arquivos.size(); ++i) {
-        const QString& caminho = arquivos[i].first;
-        QFile arquivo(TemporarioDeExportacao(caminho));
-        errno = 0;
-        bool escrito = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       arquivo.write(arquivos[i].second) == arquivos[i].second.size() &&
-                       arquivo.flush() && SincronizarArquivo(arquivo);
-        const QString motivo = escrito ? QString() : MotivoDoSistema(caminho);
-        arquivo.close();
-        if (!escrito) {
-            descartar(i + 1);
-            return naoGravou(caminho, motivo);
+        const QString motivo = EscreverTemporario(arquivos[i].first, arquivos[i].second, true);
+        if (!motivo.isEmpty()) {
+            descartar(i);
+            return naoGravou(arquivos[i].first, motivo);
         }
     }
     // Then in place, each earlier file of the name kept aside until all have landed.
@@ -216,8 +216,7 @@ QString GravarArquivosExportados(const QList<QPair<QString, QByteArray>>& arquiv
         }
         for (qsizetype j = i; j < arquivos.size(); ++j)
             QFile::remove(TemporarioDeExportacao(arquivos[j].first));
-        return naoGravou(caminho, QStringLiteral("não foi possível pôr o arquivo no lugar do "
-                                                 "anterior"));
+        return naoGravou(caminho, kNaoPosNoLugar);
     }
     for (qsizetype i = 0; i < arquivos.size(); ++i)
         if (guardou[i]) QFile::remove(guardado(arquivos[i].first));
