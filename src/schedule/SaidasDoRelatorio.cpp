@@ -193,11 +193,16 @@ void ExportarTabelaCsv(const QString& titulo, const TabelaCsv& tabela, const QSt
 namespace {
 
 QColor CorDaTinta(int tinta) {
+    const auto doDia = [](TipoDeDia tipo) {
+        DiaDoCalendario dia;
+        dia.tipo = tipo;
+        return MarcaDoDia(dia).fundo;
+    };
     switch (tinta) {
-    case 1:
-        return QColor(0xDC, 0xDC, 0xF0); // a weekend, as the roster's grid marks it
-    case 2:
-        return QColor(0xFF, 0xE6, 0xBE); // a holiday or ponto facultativo
+    case 1: // a weekend, as the roster's grid marks it
+        return doDia(TipoDeDia::Sabado);
+    case 2: // a holiday or ponto facultativo, in the lighter of the roster's two tints
+        return doDia(TipoDeDia::PontoFacultativo);
     default:
         return QColor(0xEE, 0xEE, 0xEE); // the heading
     }
