@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
+#include <tuple>
 
 const QString TipoFeriadoTexto = QStringLiteral("Feriado");
 const QString TipoPontoFacultativoTexto = QStringLiteral("Ponto facultativo");
@@ -63,13 +65,27 @@ bool LerDataDoFeriado(const QString& texto, TipoFeriado& feriado) {
     return true;
 }
 
+bool MesmaData(const TipoFeriado& a, const TipoFeriado& b) {
+    return a.dia == b.dia && a.mes == b.mes && a.ano == b.ano;
+}
+
+void OrdenarFeriados(QList<TipoFeriado>& dias) {
+    std::stable_sort(dias.begin(), dias.end(), [](const TipoFeriado& a, const TipoFeriado& b) {
+        return std::tuple(a.mes, a.dia, a.ano) < std::tuple(b.mes, b.dia, b.ano);
+    });
+}
+
+QString TextoDoTipo(const TipoFeriado& feriado) {
+    return feriado.pontoFacultativo ? TipoPontoFacultativoTexto : TipoFeriadoTexto;
+}
+
 QByteArray TextoDosFeriados(const TabelaDeFeriados& tabela) {
     EscritorLinhas escritor;
     escritor.linha(tabela.uf);
     for (const TipoFeriado& f : tabela.dias) {
         escritor.linha(DataDoFeriado(f));
         escritor.linha(f.nome);
-        escritor.linha(f.pontoFacultativo ? TipoPontoFacultativoTexto : TipoFeriadoTexto);
+        escritor.linha(TextoDoTipo(f));
     }
     return escritor.bytes();
 }

@@ -52,6 +52,12 @@ TabelaDeFeriados LerTextoDosFeriados(const QByteArray& bytes);
 
 // The date of an entry as the file and the window write it: "25/12" or "25/12/2026".
 QString DataDoFeriado(const TipoFeriado& feriado);
+// Two entries of the same date (of every year, or of the same year).
+bool MesmaData(const TipoFeriado& a, const TipoFeriado& b);
+// The entries in the order the file and the window keep them: by month, day, then year.
+void OrdenarFeriados(QList<TipoFeriado>& dias);
+// "Feriado" or "Ponto facultativo", as the file says a day's kind.
+QString TextoDoTipo(const TipoFeriado& feriado);
 // The date text back into an entry's day, month and year; false when it is no such date
 // (29/02 for every year is one: it falls on leap years).
 bool LerDataDoFeriado(const QString& texto, TipoFeriado& feriado);

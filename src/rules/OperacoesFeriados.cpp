@@ -31,8 +31,7 @@ QStringList ProblemasDosFeriados(const TabelaDeFeriados& tabela) {
             problemas << QStringLiteral("O nome do dia %1 tem caracteres que o arquivo não guarda")
                              .arg(data);
         for (qsizetype j = 0; j < i; ++j)
-            if (tabela.dias[j].dia == f.dia && tabela.dias[j].mes == f.mes &&
-                tabela.dias[j].ano == f.ano) {
+            if (MesmaData(tabela.dias[j], f)) {
                 problemas << QStringLiteral("O dia %1 está duas vezes na lista").arg(data);
                 break;
             }
@@ -45,10 +44,7 @@ Resultado GravarFeriados(TabelaDeFeriados tabela) {
     const QStringList problemas = ProblemasDosFeriados(tabela);
     if (!problemas.isEmpty()) return Resultado::Recusa(problemas);
     if (const Resultado pode = PodeGravar({ArqFeriados}); !pode.feito) return pode;
-    std::stable_sort(tabela.dias.begin(), tabela.dias.end(),
-                     [](const TipoFeriado& a, const TipoFeriado& b) {
-                         return std::tuple(a.mes, a.dia, a.ano) < std::tuple(b.mes, b.dia, b.ano);
-                     });
+    OrdenarFeriados(tabela.dias);
     GravacaoConjunta gravacao;
     GravarArqFeriados(tabela);
     gravacao.concluir();

@@ -20,10 +20,6 @@ namespace {
 
 const QString SemEstado = QStringLiteral("Nenhum estado");
 
-QString TipoDoDia(const TipoFeriado& f) {
-    return f.pontoFacultativo ? TipoPontoFacultativoTexto : TipoFeriadoTexto;
-}
-
 QString Origem(OrigemDoFeriado origem) {
     switch (origem) {
     case OrigemDoFeriado::Nacional:
@@ -173,7 +169,7 @@ void TFFeriados::Mostrar() {
         const TipoFeriado& f = m_tabela.dias[i];
         SGFeriados->setCell(0, i + 1, DataDoFeriado(f));
         SGFeriados->setCell(1, i + 1, f.nome);
-        SGFeriados->setCell(2, i + 1, TipoDoDia(f));
+        SGFeriados->setCell(2, i + 1, TextoDoTipo(f));
     }
 
     const int ano = Relogio::hoje().year();
@@ -224,10 +220,8 @@ void TFFeriados::BIncluirClick() {
         return;
     }
     f.pontoFacultativo = CBTipo->currentIndex() == 1;
-    const auto mesmo =
-        std::find_if(m_tabela.dias.begin(), m_tabela.dias.end(), [&f](const TipoFeriado& d) {
-            return d.dia == f.dia && d.mes == f.mes && d.ano == f.ano;
-        });
+    const auto mesmo = std::find_if(m_tabela.dias.begin(), m_tabela.dias.end(),
+                                    [&f](const TipoFeriado& d) { return MesmaData(d, f); });
     if (mesmo != m_tabela.dias.end())
         *mesmo = f;
     else if (m_tabela.dias.size() >= MaxFeriadosDoEscritorio) {
@@ -236,10 +230,7 @@ void TFFeriados::BIncluirClick() {
         return;
     } else
         m_tabela.dias.append(f);
-    std::stable_sort(m_tabela.dias.begin(), m_tabela.dias.end(),
-                     [](const TipoFeriado& a, const TipoFeriado& b) {
-                         return std::tuple(a.mes, a.dia, a.ano) < std::tuple(b.mes, b.dia, b.ano);
-                     });
+    OrdenarFeriados(m_tabela.dias);
     EditData->clear();
     EditNome->clear();
     Alterado();
