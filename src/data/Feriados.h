@@ -61,5 +61,11 @@ QString TextoDoTipo(const TipoFeriado& feriado);
 // The date text back into an entry's day, month and year; false when it is no such date
 // (29/02 for every year is one: it falls on leap years).
 bool LerDataDoFeriado(const QString& texto, TipoFeriado& feriado);
-// True for the two letters of one of the 27 federal units.
+struct UnidadeDaFederacao {
+    QString sigla;
+    QString nome;
+};
+// The 27 federal units, in the order of their letters.
+const QList<UnidadeDaFederacao>& UnidadesDaFederacao();
+// True for the two letters of one of them.
 bool EhUnidadeDaFederacao(const QString& uf);

@@ -129,39 +129,6 @@ QList<FeriadoDoAno> FeriadosNacionais(int ano) {
     return f;
 }
 
-const QList<UnidadeDaFederacao>& UnidadesDaFederacao() {
-    static const QList<UnidadeDaFederacao> ufs{
-        {QStringLiteral("AC"), QStringLiteral("Acre")},
-        {QStringLiteral("AL"), QStringLiteral("Alagoas")},
-        {QStringLiteral("AM"), QStringLiteral("Amazonas")},
-        {QStringLiteral("AP"), QStringLiteral("Amapá")},
-        {QStringLiteral("BA"), QStringLiteral("Bahia")},
-        {QStringLiteral("CE"), QStringLiteral("Ceará")},
-        {QStringLiteral("DF"), QStringLiteral("Distrito Federal")},
-        {QStringLiteral("ES"), QStringLiteral("Espírito Santo")},
-        {QStringLiteral("GO"), QStringLiteral("Goiás")},
-        {QStringLiteral("MA"), QStringLiteral("Maranhão")},
-        {QStringLiteral("MG"), QStringLiteral("Minas Gerais")},
-        {QStringLiteral("MS"), QStringLiteral("Mato Grosso do Sul")},
-        {QStringLiteral("MT"), QStringLiteral("Mato Grosso")},
-        {QStringLiteral("PA"), QStringLiteral("Pará")},
-        {QStringLiteral("PB"), QStringLiteral("Paraíba")},
-        {QStringLiteral("PE"), QStringLiteral("Pernambuco")},
-        {QStringLiteral("PI"), QStringLiteral("Piauí")},
-        {QStringLiteral("PR"), QStringLiteral("Paraná")},
-        {QStringLiteral("RJ"), QStringLiteral("Rio de Janeiro")},
-        {QStringLiteral("RN"), QStringLiteral("Rio Grande do Norte")},
-        {QStringLiteral("RO"), QStringLiteral("Rondônia")},
-        {QStringLiteral("RR"), QStringLiteral("Roraima")},
-        {QStringLiteral("RS"), QStringLiteral("Rio Grande do Sul")},
-        {QStringLiteral("SC"), QStringLiteral("Santa Catarina")},
-        {QStringLiteral("SE"), QStringLiteral("Sergipe")},
-        {QStringLiteral("SP"), QStringLiteral("São Paulo")},
-        {QStringLiteral("TO"), QStringLiteral("Tocantins")},
-    };
-    return ufs;
-}
-
 QList<FeriadoDoAno> FeriadosEstaduais(const QString& uf, int ano) {
     QList<FeriadoDoAno> f;
     if (uf.isEmpty()) return f;

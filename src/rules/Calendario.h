@@ -29,12 +29,6 @@ QDate DomingoDePascoa(int ano);
 // The national holidays and pontos facultativos of a year, in date order.
 QList<FeriadoDoAno> FeriadosNacionais(int ano);
 
-struct UnidadeDaFederacao {
-    QString sigla;
-    QString nome;
-};
-// The 27 federal units, in the order of their letters.
-const QList<UnidadeDaFederacao>& UnidadesDaFederacao();
 // The state's own holidays in a year (none for a text that is no state), in date order.
 QList<FeriadoDoAno> FeriadosEstaduais(const QString& uf, int ano);
 // The office's own days that fall in a year.

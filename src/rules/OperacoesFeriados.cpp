@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <tuple>
 
 QStringList ProblemasDosFeriados(const TabelaDeFeriados& tabela) {
     QStringList problemas;
